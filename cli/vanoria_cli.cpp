@@ -1,0 +1,17 @@
+// vanoria-cli: the headless tool; reads, converts and analyses puzzle files without a window.
+#include "cli/verbs.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"vanoria-cli: inspect, convert and analyse colour picture-logic puzzles"};
+    app.require_subcommand(1);
+    std::vector<vanoria::cli::Verb> verbs;
+    for (auto factory : vanoria::cli::AllVerbs()) verbs.push_back(factory(app));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    for (auto& verb : verbs)
+        if (verb.command->parsed()) return verb.run();
+    return vanoria::cli::kExitFailure;
+}

@@ -1,0 +1,11 @@
+// The table of verbs.
+#include "cli/verbs.h"
+
+namespace vanoria::cli {
+
+const std::vector<VerbFactory>& AllVerbs() {
+    static const std::vector<VerbFactory> verbs = {};
+    return verbs;
+}
+
+}  // namespace vanoria::cli

@@ -1,0 +1,25 @@
+// The verbs of vanoria-cli: each adds its subcommand and says how to run it.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <vector>
+
+namespace vanoria::cli {
+
+// Exit codes shared by every verb.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitFileError = 2;
+
+struct Verb {
+    CLI::App* command = nullptr;
+    std::function<int()> run;
+};
+
+using VerbFactory = Verb (*)(CLI::App& app);
+
+// Every verb the tool knows, in the order --help lists them.
+const std::vector<VerbFactory>& AllVerbs();
+
+}  // namespace vanoria::cli

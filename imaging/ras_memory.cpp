@@ -44,6 +44,8 @@ std::size_t RasMemSize(const void* block) {
     return size;
 }
 
-void RasSetAllocationBudget(long allowed) { allocationBudget = allowed; }
+void RasSetAllocationBudget(long allowed) {
+    allocationBudget = allowed;
+}
 
 }  // namespace vanoria

@@ -1,4 +1,5 @@
-// The imaging library's memory calls: the allocator every model, solver and answer block comes from.
+// The imaging library's memory calls: the allocator every model, solver and answer block comes
+// from.
 #pragma once
 
 #include <cstddef>

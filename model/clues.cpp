@@ -85,9 +85,14 @@ bool LinesSatisfied(const Model& model, const Direction& dir) {
         int p = 0;
         for (int k = 0; k < line.count; ++k) {
             const int colour = line.items[k].color;
-            while (p < length && dir.At(model, i, p).shown != colour) ++p;
+            // Blank cells never belong to a run, even for an item of colour 0.
+            auto inRun = [&](int q) {
+                const int c = dir.At(model, i, q).shown;
+                return c != 0 && c == colour;
+            };
+            while (p < length && !inRun(p)) ++p;
             int run = 0;
-            while (p < length && dir.At(model, i, p).shown == colour) ++run, ++p;
+            while (p < length && inRun(p)) ++run, ++p;
             if (run != line.items[k].number) return false;
         }
     }

@@ -87,7 +87,9 @@ void CopyLines(const LineSet& from, LineSet& to, int oldCapacity, int newCapacit
     }
 }
 
-bool SizeInRange(int v) { return v >= kMinSize && v <= kGridExtent; }
+bool SizeInRange(int v) {
+    return v >= kMinSize && v <= kGridExtent;
+}
 
 template <typename Fn>
 void ForEachUsedCell(Model& model, Fn fn) {

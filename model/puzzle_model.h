@@ -1,4 +1,5 @@
-// The one puzzle: cell grid with its colour layers and marks, clue lines, colour table, comments, sizes.
+// The one puzzle: cell grid with its colour layers and marks, clue lines, colour table, comments,
+// sizes.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,9 @@ constexpr int kSizeStep = 5;
 constexpr int kMinSize = 5;
 
 // Sizes enter the model rounded up to a multiple of 5 (1..5 give 5, 6..10 give 10).
-constexpr int Round5(int v) { return ((v + kSizeStep - 1) / kSizeStep) * kSizeStep; }
+constexpr int Round5(int v) {
+    return ((v + kSizeStep - 1) / kSizeStep) * kSizeStep;
+}
 
 struct DrawCell {
     // itemOwner: 1 + the index of the item that covers the cell in its column (xItem) and in
@@ -56,7 +59,7 @@ struct NumLine {
     int16_t total = 0;
     int16_t count = 1;
     int16_t colorMask = 0;
-    int16_t lineFlags = 0;  // bit 0: dirty
+    int16_t lineFlags = 0;     // bit 0: dirty
     NumItem* items = nullptr;  // kMaxItems entries inside the set's item block
 };
 
@@ -89,7 +92,7 @@ struct Model {
     LineSet XLines;                // one line per column
     LineSet YLines;                // one line per row
     SolverScratch solverScratch;
-    uint32_t ColorTable[kColorCount] = {};  // 0x00BBGGRR
+    uint32_t ColorTable[kColorCount] = {};    // 0x00BBGGRR
     char problemComment[kCommentBytes] = {};  // Shift-JIS, NUL-terminated
     char answerComment[kCommentBytes] = {};
     SizePair DrawSize{35, 30};

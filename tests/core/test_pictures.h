@@ -1,0 +1,56 @@
+// Pictures written as strings in tests: one row per string, one hex digit per cell, '0' blank.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/clues.h"
+#include "model/puzzle_model.h"
+
+namespace vanoria::test {
+
+using Rows = std::vector<std::string>;
+
+inline int HexDigit(char c) {
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+}
+
+// Resizes the model to the picture (rounded up to 5) and puts it into shown and picture.
+inline void DrawPicture(Model& model, const Rows& rows) {
+    const int height = static_cast<int>(rows.size());
+    const int width = height ? static_cast<int>(rows[0].size()) : 0;
+    ModelResize(model, model.NumberSize.x, model.NumberSize.y, width, height, 0, 0);
+    ClearCells(model, ClearVariant::ClearAll);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            model.Cell(x, y).shown = HexDigit(rows[y][x]);
+            model.Cell(x, y).picture = model.Cell(x, y).shown;
+        }
+}
+
+// The picture, its clues derived and totalled.
+inline void MakePuzzle(Model& model, const Rows& rows) {
+    DrawPicture(model, rows);
+    DeriveClues(model, 0);
+    ComputeTotals(model);
+}
+
+inline Rows ShownRows(const Model& model) {
+    Rows rows(model.DrawSize.y, std::string(model.DrawSize.x, '0'));
+    for (int y = 0; y < model.DrawSize.y; ++y)
+        for (int x = 0; x < model.DrawSize.x; ++x)
+            rows[y][x] = "0123456789abcdef"[model.Cell(x, y).shown];
+    return rows;
+}
+
+// A line's items as "number:colour" pairs, for compact comparisons.
+inline std::string LineText(const NumLine& line) {
+    std::string text;
+    for (int k = 0; k < line.count; ++k) {
+        if (k) text += ' ';
+        text += std::to_string(line.items[k].number) + ":" + std::to_string(line.items[k].color);
+    }
+    return text;
+}
+
+}  // namespace vanoria::test

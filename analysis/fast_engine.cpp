@@ -1,0 +1,86 @@
+// Runs the fast engine on a model's clues and shows its first answer in the model.
+#include "analysis/fast_engine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "analysis/fast_probe.h"
+#include "analysis/fast_search.h"
+#include "model/puzzle_model.h"
+
+namespace vanoria {
+namespace {
+
+void SumColors(const LineSet& set, int lines, int64_t* sums) {
+    for (int i = 0; i < lines; ++i) {
+        const NumLine& line = set.lines[i];
+        for (int k = 0; k < line.count; ++k) sums[line.items[k].color] += line.items[k].number;
+    }
+}
+
+// Every painted cell is counted once by its column and once by its row, colour by colour.
+bool ColorTotalsAgree(const Model& model) {
+    int64_t columns[kColorCount] = {};
+    int64_t rows[kColorCount] = {};
+    SumColors(model.XLines, model.DrawSize.x, columns);
+    SumColors(model.YLines, model.DrawSize.y, rows);
+    return std::equal(columns + 1, columns + kColorCount, rows + 1);
+}
+
+}  // namespace
+
+int FastAnalyse(const Model& model, const FastOptions& options, FastResult& result) {
+    result = FastResult{};
+    result.width = model.DrawSize.x;
+    result.height = model.DrawSize.y;
+    auto grid = std::make_unique<FastGrid>();
+    if (!grid->Load(model)) {
+        result.malformed = true;
+        return 0;
+    }
+    if (!ColorTotalsAgree(model)) return 0;
+    grid->SetStop(options.stop);
+    FastProber prober(*grid);
+    prober.Reset();
+    FastSearch search(*grid, prober);
+    FastAnswers answers;
+    const FastStep step = search.Count(std::max(1, options.maxAnswers), answers);
+    result.answers = answers.count;
+    result.limitReached = answers.limitReached;
+    result.stopped = step == FastStep::Stopped;
+    result.answer = std::move(answers.first);
+    for (int y = 0; y < result.height && !answers.differs.empty(); ++y)
+        for (int x = 0; x < result.width; ++x)
+            if (answers.differs[y * result.width + x]) result.differingCells.push_back({x, y});
+    return std::min(result.answers, 2);
+}
+
+void FastShowResult(Model& model, const FastResult& result) {
+    if (result.answers == 0 || result.width != model.DrawSize.x ||
+        result.height != model.DrawSize.y)
+        return;
+    for (int x = 0; x < result.width; ++x)
+        for (int y = 0; y < result.height; ++y) {
+            DrawCell& cell = model.Cell(x, y);
+            const int color = result.answer[y * result.width + x];
+            cell.shown = color;
+            cell.mark = color == 0;
+            cell.searchMark = 0;
+            cell.xItem = cell.yItem = 0;
+            cell.picture = color;
+            cell.progress = color;
+            cell.progressMark = cell.mark;
+        }
+    model.analysisShown = 1;
+}
+
+std::string FastStatusText(const FastResult& result) {
+    if (result.answers == 0) return "答えなし";
+    if (result.answers == 1 && !result.stopped) return "答えはひとつだけ";
+    char text[64];
+    std::snprintf(text, sizeof text, "答えは %d 個あり", result.answers);
+    return text;
+}
+
+}  // namespace vanoria

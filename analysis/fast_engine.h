@@ -1,0 +1,47 @@
+// The fast analysis: does a puzzle have no, one or several answers, and where do they differ?
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/fast_grid.h"
+
+namespace vanoria {
+
+struct Model;
+
+constexpr int kFastDefaultAnswers = 2;
+
+struct FastOptions {
+    int maxAnswers = kFastDefaultAnswers;  // counting stops here; below 1 counts as 1
+    FastStop stop;
+};
+
+struct FastCell {
+    int x = 0;
+    int y = 0;
+};
+
+struct FastResult {
+    int answers = 0;
+    bool limitReached = false;  // maxAnswers answers were found, there may be more
+    bool stopped = false;       // the stop callback ended the count early
+    bool malformed = false;     // a clue no picture can have (run of length 0 or colour 0)
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> answer;           // the first answer's colours, row-major
+    std::vector<FastCell> differingCells;  // cells not of one colour in every answer found
+};
+
+// Counts the answers of the model's clues; reads only the clue lines and DrawSize.
+// Returns 0 for no answer, 1 for one, 2 for several (as far as the count went).
+int FastAnalyse(const Model& model, const FastOptions& options, FastResult& result);
+
+// Writes the first answer into the working layer as the analysis leaves it (shown, mark,
+// progress, picture); with no answer the working layer stays as it is.
+void FastShowResult(Model& model, const FastResult& result);
+
+// "答えなし", "答えはひとつだけ" or "答えは %d 個あり" for the count.
+std::string FastStatusText(const FastResult& result);
+
+}  // namespace vanoria

@@ -1,0 +1,147 @@
+// Forward and backward reachability over (run, position) decides every cell of a line at once.
+#include "analysis/fast_line_solver.h"
+
+#include <cstring>
+
+namespace vanoria {
+namespace {
+
+// Two runs of one colour need a blank between them; runs of different colours may touch.
+int Gap(const FastLineClue& clue, int a, int b) {
+    return clue.colors[a] == clue.colors[b] ? 1 : 0;
+}
+
+}  // namespace
+
+void FastLineSolver::CountMisfits(const FastLineClue& clue, int length, const CellMask* in) {
+    colorsUsed_ = kBlankBit;
+    for (int k = 0; k < clue.runCount; ++k) colorsUsed_ |= CellMask(1u << clue.colors[k]);
+    for (int c = 0; c < kFastColorCount; ++c) {
+        if (!(colorsUsed_ & (1u << c))) continue;
+        int16_t* row = misfit_[c];
+        row[0] = 0;
+        for (int p = 0; p < length; ++p) row[p + 1] = row[p] + ((in[p] >> c) & 1 ? 0 : 1);
+    }
+}
+
+// The leftmost and rightmost start of every run from the clue alone, and the windows of
+// positions where the reachability tables can hold anything.
+bool FastLineSolver::FindBounds(const FastLineClue& clue, int length) {
+    const int n = clue.runCount;
+    minStart_[0] = 0;
+    for (int k = 1; k < n; ++k)
+        minStart_[k] = minStart_[k - 1] + clue.lengths[k - 1] + Gap(clue, k - 1, k);
+    if (minStart_[n - 1] + clue.lengths[n - 1] > length) return false;
+    maxStart_[n - 1] = length - clue.lengths[n - 1];
+    for (int k = n - 2; k >= 0; --k)
+        maxStart_[k] = maxStart_[k + 1] - clue.lengths[k] - Gap(clue, k, k + 1);
+    low_[0] = 0;
+    for (int k = 1; k <= n; ++k) low_[k] = minStart_[k - 1] + clue.lengths[k - 1];
+    for (int k = 0; k < n; ++k) high_[k] = maxStart_[k];
+    high_[n] = length;
+    return true;
+}
+
+void FastLineSolver::Forward(const FastLineClue& clue, const CellMask* in) {
+    const int n = clue.runCount;
+    uint8_t* first = Reach(0);
+    first[0] = 1;
+    for (int p = 1; p <= high_[0]; ++p) first[p] = first[p - 1] && (in[p - 1] & kBlankBit);
+    for (int k = 0; k < n; ++k) {
+        const uint8_t* cur = Reach(k);
+        uint8_t* next = Reach(k + 1);
+        std::memset(next + low_[k + 1], 0, high_[k + 1] - low_[k + 1] + 1);
+        const int len = clue.lengths[k];
+        const int color = clue.colors[k];
+        const bool gap = k > 0 && Gap(clue, k - 1, k);
+        for (int s = minStart_[k]; s <= maxStart_[k]; ++s) {
+            if (!FitsColor(color, s, len)) continue;
+            // minStart_ leaves room for the gap, so s - 1 stays inside the window.
+            const bool before = gap ? cur[s - 1] && (in[s - 1] & kBlankBit) : cur[s];
+            if (before) next[s + len] = 1;
+        }
+        for (int p = low_[k + 1] + 1; p <= high_[k + 1]; ++p)
+            if (!next[p] && next[p - 1] && (in[p - 1] & kBlankBit)) next[p] = 1;
+    }
+}
+
+// Also counts every placement that both directions allow into cover_.
+void FastLineSolver::Backward(const FastLineClue& clue, int length, const CellMask* in) {
+    const int n = clue.runCount;
+    uint8_t* last = Rest(n);
+    last[length] = 1;
+    for (int p = length - 1; p >= low_[n]; --p) last[p] = last[p + 1] && (in[p] & kBlankBit);
+    for (int k = n - 1; k >= 0; --k) {
+        const uint8_t* after = Rest(k + 1);
+        const uint8_t* reach = Reach(k);
+        uint8_t* cur = Rest(k);
+        std::memset(cur + low_[k], 0, high_[k] - low_[k] + 1);
+        const int len = clue.lengths[k];
+        const int color = clue.colors[k];
+        const bool gapAfter = k + 1 < n && Gap(clue, k, k + 1);
+        const bool gapBefore = k > 0 && Gap(clue, k - 1, k);
+        int16_t* cover = cover_[color];
+        for (int s = minStart_[k]; s <= maxStart_[k]; ++s) {
+            if (!FitsColor(color, s, len)) continue;
+            const int e = s + len;
+            const bool tail =
+                gapAfter ? e < length && (in[e] & kBlankBit) && after[e + 1] : after[e];
+            if (!tail) continue;
+            cur[s] = 1;
+            const bool head = gapBefore ? reach[s - 1] && (in[s - 1] & kBlankBit) : reach[s];
+            if (head) ++cover[s], --cover[e];
+        }
+        for (int p = high_[k] - 1; p >= low_[k]; --p)
+            if (!cur[p] && cur[p + 1] && (in[p] & kBlankBit)) cur[p] = 1;
+    }
+}
+
+bool FastLineSolver::Collect(const FastLineClue& clue, int length, const CellMask* in,
+                             CellMask* out) {
+    const int n = clue.runCount;
+    std::memset(result_, 0, sizeof(CellMask) * length);
+    for (int k = 0; k <= n; ++k) {
+        const uint8_t* reach = Reach(k);
+        const uint8_t* rest = Rest(k);
+        for (int p = low_[k]; p < high_[k]; ++p)
+            if (reach[p] && rest[p + 1]) result_[p] |= kBlankBit;
+    }
+    for (int c = 1; c < kFastColorCount; ++c) {
+        if (!(colorsUsed_ & (1u << c))) continue;
+        const int16_t* cover = cover_[c];
+        int open = 0;
+        for (int p = 0; p < length; ++p) {
+            open += cover[p];
+            if (open > 0) result_[p] |= CellMask(1u << c);
+        }
+    }
+    bool ok = true;
+    for (int p = 0; p < length; ++p) {
+        out[p] = result_[p] & in[p];
+        if (!out[p]) ok = false;
+    }
+    return ok;
+}
+
+bool FastLineSolver::Solve(const FastLineClue& clue, int length, const CellMask* in,
+                           CellMask* out) {
+    if (length <= 0 || length > kFastMaxLength || clue.runCount < 0 || clue.runCount > kFastMaxRuns)
+        return false;
+    if (clue.runCount == 0) {
+        bool ok = true;
+        for (int p = 0; p < length; ++p) {
+            out[p] = in[p] & kBlankBit;
+            if (!out[p]) ok = false;
+        }
+        return ok;
+    }
+    if (!FindBounds(clue, length)) return false;
+    CountMisfits(clue, length, in);
+    for (int c = 1; c < kFastColorCount; ++c)
+        if (colorsUsed_ & (1u << c)) std::memset(cover_[c], 0, sizeof(int16_t) * (length + 1));
+    Forward(clue, in);
+    Backward(clue, length, in);
+    return Collect(clue, length, in, out);
+}
+
+}  // namespace vanoria

@@ -1,0 +1,180 @@
+// Probing with a cache: a cell is probed again only when a line its last probe touched has changed.
+#include "analysis/fast_probe.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+namespace vanoria {
+namespace {
+
+// Order keys: fewer possibilities first, then more decided neighbours.
+constexpr int kNeighbourWeight = 5;
+constexpr int kOrderKeys = (kFastColorCount + 1) * kNeighbourWeight;
+
+}  // namespace
+
+void FastProber::Reset() {
+    const int cells = grid_.CellCount();
+    records_.assign(cells, Record{});
+    union_.assign(cells, 0);
+    agree_.assign(cells, 0);
+    lastBranch_.assign(cells, 0);
+    stamp_.assign(cells, 0);
+    touched_.clear();
+    order_.clear();
+    order_.reserve(cells);
+    probeId_ = 0;
+}
+
+void FastProber::BuildOrder() {
+    const int w = grid_.Width();
+    const int h = grid_.Height();
+    auto decided = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h || grid_.Decided(y * w + x);
+    };
+    bucketStart_.assign(kOrderKeys + 1, 0);
+    std::vector<int32_t>& keys = keys_;
+    keys.assign(grid_.CellCount(), -1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i = y * w + x;
+            if (grid_.Decided(i)) continue;
+            const int around =
+                decided(x - 1, y) + decided(x + 1, y) + decided(x, y - 1) + decided(x, y + 1);
+            keys[i] = std::popcount(grid_.Mask(i)) * kNeighbourWeight - around;
+            ++bucketStart_[keys[i] + 1];
+        }
+    for (int k = 0; k < kOrderKeys; ++k) bucketStart_[k + 1] += bucketStart_[k];
+    order_.assign(bucketStart_[kOrderKeys], 0);
+    for (int i = 0; i < grid_.CellCount(); ++i)
+        if (keys[i] >= 0) order_[bucketStart_[keys[i]]++] = i;
+}
+
+bool FastProber::StillValid(int index) const {
+    const Record& r = records_[index];
+    if (r.epoch == 0) return false;
+    for (int x = r.x0; x <= r.x1; ++x)
+        if (grid_.LineEpoch(x) > r.epoch) return false;
+    for (int y = r.y0; y <= r.y1; ++y)
+        if (grid_.LineEpoch(grid_.Width() + y) > r.epoch) return false;
+    return true;
+}
+
+FastStep FastProber::Run() {
+    FastStep step = grid_.Propagate();
+    if (step != FastStep::Ok) return step;
+    for (;;) {
+        BuildOrder();
+        bool learnedAny = false;
+        for (int index : order_) {
+            if (grid_.Decided(index) || StillValid(index)) continue;
+            bool learned = false;
+            step = ProbeCell(index, learned);
+            if (step != FastStep::Ok) return step;
+            learnedAny = learnedAny || learned;
+        }
+        if (!learnedAny) return FastStep::Ok;
+    }
+}
+
+// Notes what one try left in the cells it changed; only cells the first try changed can be
+// narrowed, as a cell some try leaves alone keeps all its possibilities in the union.
+void FastProber::Collect(int probed, size_t mark, int branch, Record& box) {
+    const int w = grid_.Width();
+    for (size_t pos = mark; pos < grid_.TrailSize(); ++pos) {
+        const int u = grid_.TrailCell(pos);
+        const int16_t x = static_cast<int16_t>(u % w);
+        const int16_t y = static_cast<int16_t>(u / w);
+        box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
+        box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
+        if (u == probed) continue;
+        if (stamp_[u] != probeId_) {
+            if (branch != 0) continue;
+            stamp_[u] = probeId_;
+            union_[u] = 0;
+            agree_[u] = 0;
+            lastBranch_[u] = UINT8_MAX;
+            touched_.push_back(u);
+        }
+        if (lastBranch_[u] == branch) continue;
+        lastBranch_[u] = static_cast<uint8_t>(branch);
+        ++agree_[u];
+        union_[u] |= grid_.Mask(u);
+    }
+}
+
+// Applies what the tries taught: possibilities that failed go, and every cell that all
+// surviving tries narrowed keeps only the union of what they left.
+FastStep FastProber::Learn(int index, CellMask keep, int branches, bool& learned) {
+    if (keep != grid_.Mask(index)) {
+        grid_.Narrow(index, keep);
+        learned = true;
+    }
+    if (branches > 1) {
+        for (int u : touched_) {
+            if (agree_[u] != branches) continue;
+            const CellMask narrowed = union_[u] & grid_.Mask(u);
+            if (narrowed == grid_.Mask(u)) continue;
+            grid_.Narrow(u, narrowed);
+            learned = true;
+        }
+    }
+    return learned ? grid_.Propagate() : FastStep::Ok;
+}
+
+FastStep FastProber::ProbeCell(int index, bool& learned) {
+    const CellMask mask = grid_.Mask(index);
+    CellMask keep = 0;
+    int branches = 0;
+    ++probeId_;
+    touched_.clear();
+    Record box;
+    box.x0 = box.x1 = static_cast<int16_t>(index % grid_.Width());
+    box.y0 = box.y1 = static_cast<int16_t>(index / grid_.Width());
+    box.impact = INT32_MAX;
+    grid_.SetTentative(true);
+    for (CellMask rest = mask; rest != 0; rest &= rest - 1) {
+        const CellMask bit = rest & -rest;
+        const size_t mark = grid_.TrailSize();
+        grid_.Narrow(index, bit);
+        const FastStep step = grid_.Propagate();
+        if (step == FastStep::Ok) {
+            keep |= bit;
+            box.impact = std::min<int32_t>(box.impact, grid_.TrailSize() - mark);
+            Collect(index, mark, branches++, box);
+        }
+        grid_.UndoTo(mark);
+        if (step == FastStep::Stopped) {
+            grid_.SetTentative(false);
+            return step;
+        }
+    }
+    grid_.SetTentative(false);
+    if (keep == 0) return FastStep::Contradiction;
+    const FastStep step = Learn(index, keep, branches, learned);
+    if (step == FastStep::Ok && !learned) {
+        box.epoch = grid_.Epoch();
+        records_[index] = box;
+    }
+    return step;
+}
+
+int FastProber::BestCell() const {
+    int best = -1;
+    int bestCount = INT_MAX;
+    int32_t bestImpact = -1;
+    for (int i = 0; i < grid_.CellCount(); ++i) {
+        if (grid_.Decided(i)) continue;
+        const int count = std::popcount(grid_.Mask(i));
+        const int32_t impact = records_[i].impact;
+        if (count < bestCount || (count == bestCount && impact > bestImpact)) {
+            best = i;
+            bestCount = count;
+            bestImpact = impact;
+        }
+    }
+    return best;
+}
+
+}  // namespace vanoria

@@ -1,0 +1,53 @@
+// Probing: tries each possibility of an open cell with propagation and keeps what every try agrees
+// on.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "analysis/fast_grid.h"
+
+namespace vanoria {
+
+class FastProber {
+  public:
+    explicit FastProber(FastGrid& grid) : grid_(grid) {}
+
+    // Sizes the tables for the grid's current puzzle and forgets every earlier probe.
+    void Reset();
+    // Propagates, then probes open cells until no probe teaches anything new.
+    FastStep Run();
+    // The open cell to branch on: fewest possibilities, then the one whose tries decided the
+    // most cells; -1 when every cell is decided. Valid right after Run returned Ok.
+    int BestCell() const;
+
+  private:
+    // What the last probe of a cell saw: the lines its tries touched lie in the box, and it
+    // stays true while none of those lines changed after epoch.
+    struct Record {
+        uint32_t epoch = 0;
+        int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int32_t impact = 0;
+    };
+
+    void BuildOrder();
+    bool StillValid(int index) const;
+    FastStep ProbeCell(int index, bool& learned);
+    void Collect(int probed, size_t mark, int branch, Record& box);
+    FastStep Learn(int index, CellMask keep, int branches, bool& learned);
+
+    FastGrid& grid_;
+    std::vector<Record> records_;
+    // Per probe: the union of what the tries left in each cell and how many tries changed it.
+    std::vector<CellMask> union_;
+    std::vector<uint8_t> agree_;
+    std::vector<uint8_t> lastBranch_;
+    std::vector<uint32_t> stamp_;
+    std::vector<int32_t> touched_;
+    std::vector<int32_t> order_;
+    std::vector<int32_t> keys_;
+    std::vector<int32_t> bucketStart_;
+    uint32_t probeId_ = 0;
+};
+
+}  // namespace vanoria

@@ -1,0 +1,63 @@
+// The search keeps its path as a stack of frames; each frame holds a cell and the colours left to
+// try.
+#include "analysis/fast_search.h"
+
+namespace vanoria {
+
+void FastSearch::Record(FastAnswers& answers) {
+    const int cells = grid_.CellCount();
+    if (answers.count == 0) {
+        answers.first.resize(cells);
+        answers.differs.assign(cells, 0);
+        for (int i = 0; i < cells; ++i) answers.first[i] = static_cast<uint8_t>(grid_.ColorAt(i));
+    } else {
+        for (int i = 0; i < cells; ++i)
+            if (grid_.ColorAt(i) != answers.first[i]) answers.differs[i] = 1;
+    }
+    ++answers.count;
+}
+
+// Moves to the next untried colour of the deepest frame that has one and solves that state;
+// Ok at a consistent state, Contradiction when the whole tree is done.
+FastStep FastSearch::Advance() {
+    while (!frames_.empty()) {
+        Frame& frame = frames_.back();
+        grid_.UndoTo(frame.mark);
+        if (frame.left == 0) {
+            frames_.pop_back();
+            continue;
+        }
+        const CellMask bit = frame.left & -frame.left;
+        frame.left &= ~bit;
+        grid_.Narrow(frame.cell, bit);
+        const FastStep step = prober_.Run();
+        if (step != FastStep::Contradiction) return step;
+    }
+    return FastStep::Contradiction;
+}
+
+FastStep FastSearch::Count(int limit, FastAnswers& answers) {
+    frames_.clear();
+    const size_t start = grid_.TrailSize();
+    FastStep step = prober_.Run();
+    while (step == FastStep::Ok) {
+        if (grid_.Undecided() == 0) {
+            // The line solver has seen every line as it is now, so this check is a safety net.
+            if (grid_.MatchesClues()) Record(answers);
+            if (answers.count >= limit) {
+                answers.limitReached = true;
+                break;
+            }
+        } else {
+            const int cell = prober_.BestCell();
+            frames_.push_back({grid_.TrailSize(), cell, grid_.Mask(cell)});
+        }
+        step = Advance();
+    }
+    frames_.clear();
+    grid_.UndoTo(start);
+    if (step == FastStep::Stopped) return step;
+    return FastStep::Ok;
+}
+
+}  // namespace vanoria

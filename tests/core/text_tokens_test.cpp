@@ -40,6 +40,19 @@ struct TokenCase {
     std::size_t end;
 };
 
+using TokenReader = int (*)(std::string_view, std::string&, std::size_t&);
+
+template <std::size_t N>
+void ExpectTokens(TokenReader read, const TokenCase (&cases)[N]) {
+    for (const TokenCase& c : cases) {
+        std::string token = "junk";
+        std::size_t end = 99;
+        EXPECT_EQ(read(c.text, token, end), c.found) << testing::PrintToString(c.text);
+        EXPECT_EQ(token, c.token) << testing::PrintToString(c.text);
+        EXPECT_EQ(end, c.end) << testing::PrintToString(c.text);
+    }
+}
+
 TEST(ReadToken, SeparatorsAndEnds) {
     const TokenCase cases[] = {
         {"EditMag=15", 1, "EditMag", 7},
@@ -55,13 +68,7 @@ TEST(ReadToken, SeparatorsAndEnds) {
         // UTF-8 bytes never hide a separator: a trail byte is at least 0x40.
         {"\xE3\x81\x82=1", 1, "\xE3\x81\x82", 3},
     };
-    for (const TokenCase& c : cases) {
-        std::string token = "junk";
-        std::size_t end = 99;
-        EXPECT_EQ(ReadToken(c.text, token, end), c.found) << testing::PrintToString(c.text);
-        EXPECT_EQ(token, c.token) << testing::PrintToString(c.text);
-        EXPECT_EQ(end, c.end) << testing::PrintToString(c.text);
-    }
+    ExpectTokens(ReadToken, cases);
 }
 
 TEST(ReadQuotedToken, QuotesAndPlainTokens) {
@@ -77,13 +84,7 @@ TEST(ReadQuotedToken, QuotesAndPlainTokens) {
         {"\"\x95\x5C\"", 1, "\x95\x5C", 4},
         {" , ", 0, "", 3},
     };
-    for (const TokenCase& c : cases) {
-        std::string token = "junk";
-        std::size_t end = 99;
-        EXPECT_EQ(ReadQuotedToken(c.text, token, end), c.found) << testing::PrintToString(c.text);
-        EXPECT_EQ(token, c.token) << testing::PrintToString(c.text);
-        EXPECT_EQ(end, c.end) << testing::PrintToString(c.text);
-    }
+    ExpectTokens(ReadQuotedToken, cases);
 }
 
 TEST(ParseDecimal, SignsDigitsAndStops) {

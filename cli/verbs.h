@@ -22,4 +22,7 @@ using VerbFactory = Verb (*)(CLI::App& app);
 // Every verb the tool knows, in the order --help lists them.
 const std::vector<VerbFactory>& AllVerbs();
 
+Verb InfoVerb(CLI::App& app);     // info_verb.cpp
+Verb ConvertVerb(CLI::App& app);  // convert_verb.cpp
+
 }  // namespace vanoria::cli

@@ -1,0 +1,32 @@
+// JSON views of a puzzle for the tool's verbs: colours, clue lines, cell layers and totals.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "model/puzzle_model.h"
+
+namespace vanoria::cli {
+
+// "#RRGGBB" of a colour stored with red in the low byte.
+std::string ColorText(uint32_t color);
+
+// The 16 entries of the colour table as "#RRGGBB" strings.
+nlohmann::json ColorsJson(const Model& model);
+// One array per line, each item as [number, color, shownFixed].
+nlohmann::json LinesJson(const LineSet& set);
+// One string per row, one character per cell, as `cellChar` gives it.
+nlohmann::json CellRowsJson(const Model& model, char (*cellChar)(const DrawCell&));
+char PictureChar(const DrawCell& cell);
+char ProgressChar(const DrawCell& cell);
+char ShownChar(const DrawCell& cell);
+char ProgressMarkChar(const DrawCell& cell);
+// {columns, rows, balanced} from the totals of the last ComputeTotals.
+nlohmann::json TotalsJson(const Model& model);
+
+// Everything `info --json` prints; `numberSize` is given as the file stated it. The totals are
+// those of the last ComputeTotals.
+nlohmann::json PuzzleJson(const Model& model, SizePair numberSize);
+
+}  // namespace vanoria::cli

@@ -1,0 +1,184 @@
+// vanoria-cli run as a process on puzzle files written by the tests: info, convert, exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "files/pzb_format.h"
+#include "model/clues.h"
+
+namespace vanoria {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class CliTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("cli_test_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs the tool with `args` (already quoted where needed).
+    RunResult Run(const std::string& args) {
+        const fs::path errPath = folder / "stderr.txt";
+        const std::string command =
+            std::string("'") + VANORIA_CLI + "' " + args + " 2>'" + errPath.string() + "'";
+        RunResult result;
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.err = ReadText(errPath);
+        return result;
+    }
+
+    // A ten by ten puzzle in two colours with a Japanese comment, progress, a mark and a done
+    // number.
+    fs::path WritePuzzle(const std::string& name) {
+        Model model;
+        EXPECT_EQ(ModelAllocate(model), 1);
+        ModelResize(model, 5, 5, 10, 10, 0, 0);
+        for (int x = 0; x < 4; ++x) model.Cell(x, 0).shown = model.Cell(x, 0).picture = 1;
+        model.Cell(9, 9).shown = model.Cell(9, 9).picture = 2;
+        DeriveClues(model, 0);
+        model.Cell(0, 0).progress = 1;
+        model.Cell(5, 5).progressMark = 1;
+        model.Row(0).items[0].shownFixed = 1;
+        std::strcpy(model.problemComment, "\x83\x65\x83\x58\x83\x67");  // "テスト"
+        model.elapsedSeconds = 61;
+        const fs::path path = folder / name;
+        EXPECT_EQ(PzbSave(path, model), 1);
+        return path;
+    }
+
+    static std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+
+    fs::path folder;
+};
+
+TEST_F(CliTest, InfoJsonHoldsThePuzzle) {
+    const fs::path path = WritePuzzle("a.pzb");
+    const RunResult r = Run("info --json " + Quote(path));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    for (const char* key :
+         {"width", "height", "numberSize", "elapsedSeconds", "colors", "problemComment",
+          "answerComment", "columns", "rows", "picture", "progress", "marks", "totals"})
+        EXPECT_TRUE(j.contains(key)) << key;
+    EXPECT_EQ(j["width"], 10);
+    EXPECT_EQ(j["numberSize"], nlohmann::json::parse("[5, 5]"));
+    EXPECT_EQ(j["elapsedSeconds"], 61);
+    EXPECT_EQ(j["colors"].size(), 16u);
+    EXPECT_EQ(j["colors"][0], "#FFFFFF");
+    EXPECT_EQ(j["colors"][2], "#FF0000");
+    EXPECT_EQ(j["problemComment"], "テスト");
+    EXPECT_EQ(j["answerComment"], "");
+    EXPECT_EQ(j["rows"][0], nlohmann::json::parse("[[4, 1, 1]]"));
+    EXPECT_EQ(j["columns"][9], nlohmann::json::parse("[[1, 2, 0]]"));
+    EXPECT_EQ(j["picture"][0], "1111000000");
+    EXPECT_EQ(j["picture"][9], "0000000002");
+    EXPECT_EQ(j["progress"][0], "1000000000");
+    EXPECT_EQ(j["marks"][5], "0000010000");
+    EXPECT_EQ(j["totals"], nlohmann::json::parse(R"({"columns": 5, "rows": 5, "balanced": true})"));
+}
+
+TEST_F(CliTest, InfoGivesTheFramesAsStored) {
+    const fs::path path = WritePuzzle("frames.pzb");
+    std::string bytes = ReadText(path);
+    bytes[16 + 4] = 3;  // column frame 3, row frame 4: rounded to 5 in the model
+    bytes[16 + 6] = 4;
+    std::ofstream(path, std::ios::binary) << bytes;
+    const RunResult r = Run("info --json " + Quote(path));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["numberSize"], nlohmann::json::parse("[3, 4]"));
+}
+
+TEST_F(CliTest, InfoSummary) {
+    const RunResult r = Run("info " + Quote(WritePuzzle("a.pzb")));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* part : {"10 x 10", "1=#000000", "2=#FF0000", "columns 5, rows 5 (balanced)",
+                             "テスト", "00:01:01"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+}
+
+TEST_F(CliTest, ConvertKeepsEveryByte) {
+    const fs::path in = WritePuzzle("in.pzb");
+    const fs::path out = folder / "OUT.PZB";
+    const RunResult r = Run("convert " + Quote(in) + " " + Quote(out));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(ReadText(out), ReadText(in));
+}
+
+TEST_F(CliTest, FileErrorsExitWithTwoAndOneLineNamingTheFile) {
+    const fs::path good = WritePuzzle("good.pzb");
+    const fs::path truncated = folder / "short.pzb";
+    std::ofstream(truncated, std::ios::binary) << ReadText(good).substr(0, 100);
+    fs::create_directory(folder / "dir.pzb");
+    struct Case {
+        std::string args;
+        fs::path named;
+        const char* says;
+    } cases[] = {
+        {"info " + Quote(folder / "missing.pzb"), folder / "missing.pzb", "No such file"},
+        {"info --json " + Quote(truncated), truncated, "truncated"},
+        {"convert " + Quote(truncated) + " " + Quote(folder / "x.pzb"), truncated, "truncated"},
+        {"convert " + Quote(good) + " " + Quote(folder / "no" / "x.pzb"), folder / "no" / "x.pzb",
+         "cannot write"},
+        {"convert " + Quote(good) + " " + Quote(folder / "dir.pzb"), folder / "dir.pzb",
+         "cannot write"},
+        {"convert " + Quote(good) + " " + Quote(folder / "x.bmp"), folder / "x.bmp",
+         "unknown file type"},
+        {"info " + Quote(folder / "x.txt"), folder / "x.txt", "unknown file type"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_NE(r.err.find(c.named.string()), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(folder / "x.pzb"));
+}
+
+TEST_F(CliTest, HelpOnTheToolAndEachVerb) {
+    const RunResult tool = Run("--help");
+    EXPECT_EQ(tool.status, 0);
+    EXPECT_NE(tool.out.find("info"), std::string::npos);
+    EXPECT_NE(tool.out.find("convert"), std::string::npos);
+    for (const char* verb : {"info", "convert"}) {
+        const RunResult r = Run(std::string(verb) + " --help");
+        EXPECT_EQ(r.status, 0) << verb;
+        EXPECT_NE(r.out.find(verb), std::string::npos) << r.out;
+    }
+}
+
+}  // namespace
+}  // namespace vanoria

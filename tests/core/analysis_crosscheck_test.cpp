@@ -1,0 +1,80 @@
+// The analysis against an exhaustive count on many small random puzzles.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "analysis/analysis_run.h"
+#include "analysis/answer_store.h"
+#include "analysis_test_support.h"
+
+namespace vanoria {
+namespace {
+
+using test::Rows;
+
+constexpr int kPuzzles = 300;
+constexpr int kLimit = 6;
+
+Rows RandomPicture(std::mt19937& rng) {
+    std::uniform_int_distribution<int> side(1, 8), colors(1, 4), percent(20, 80);
+    const int w = side(rng), h = side(rng), k = colors(rng), fill = percent(rng);
+    std::uniform_int_distribution<int> roll(0, 99), pick(1, k);
+    Rows rows(h, std::string(w, '0'));
+    for (auto& row : rows)
+        for (auto& cell : row)
+            if (roll(rng) < fill) cell = "0123456789abcdef"[pick(rng)];
+    // A puzzle without a single painted cell is reported as having no answer (the answer test
+    // wants painted cells), so every picture here has one.
+    rows[0][0] = "0123456789abcdef"[pick(rng)];
+    return rows;
+}
+
+std::string Expected(int trueCount, bool byLogic) {
+    if (trueCount == 0) return "答えなし";
+    if (trueCount == 1) return byLogic ? "答えはひとつだけ" : "答えはひとつだけ(背理法)";
+    return "答えは " + std::to_string(std::min(trueCount, kLimit)) + " 個あり";
+}
+
+std::string Describe(const Rows& rows) {
+    std::string text;
+    for (const auto& r : rows) text += r + "/";
+    return text;
+}
+
+void CheckOne(const Rows& picture, int algorithm) {
+    test::RecordingHost host;
+    Model model;
+    ASSERT_EQ(ModelAllocate(model), 1);
+    test::MakePuzzle(model, picture);
+    ClearCells(model, ClearVariant::ClearWorking);
+    AnalysisState state(host);
+    state.algorithm = algorithm;
+    state.calcTurn = kLimit;
+    host.model = &model;
+    const int trueCount = test::CountAnswers(model, kLimit + 1);
+    AnalysisCommand(model, state);
+    SCOPED_TRACE(Describe(picture) + " algorithm " + std::to_string(algorithm));
+    std::set<Rows> distinct;
+    for (const Rows& answer : host.answers) {
+        EXPECT_TRUE(test::MatchesClues(model, answer)) << Describe(answer);
+        distinct.insert(answer);
+    }
+    EXPECT_EQ(distinct.size(), host.answers.size());
+    EXPECT_EQ(state.outcome.answers, std::min(trueCount, kLimit));
+    const bool byLogic = !host.statuses.empty() && host.statuses.back() == "答えはひとつだけ";
+    EXPECT_EQ(host.status, Expected(trueCount, byLogic));
+    if (byLogic) EXPECT_EQ(trueCount, 1);
+}
+
+TEST(AnalysisCrossCheck, CountsAgreeWithExhaustiveSearch) {
+    std::mt19937 rng(20261218);
+    for (int i = 0; i < kPuzzles; ++i) {
+        const Rows picture = RandomPicture(rng);
+        CheckOne(picture, i % 3);
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace vanoria

@@ -1,97 +1,41 @@
-// The drawing tools' red XOR previews and the cell edits each tool makes when the button is let go.
+// The ellipse and line tools: their XOR previews and release edits run the same rasterisers.
 #include "views/tool_shapes.h"
 
-#include <QImage>
-#include <algorithm>
-
-#include "views/raster_ops.h"
+#include "views/picture_tools.h"
+#include "views/picture_view.h"
+#include "views/shape_raster.h"
 
 namespace vanoria {
 namespace {
 
-constexpr uint32_t kPreviewRed = 0x0000FF;
+using Rasteriser = void (*)(int, int, int, int, const SpanOp&, const CellOp&);
 
-// Toggles red over picture pixels [left, right) x [top, bottom), shifted by the scroll offsets.
-void RedBox(QImage& image, int left, int top, int right, int bottom) {
-    const EditorState& e = Editor();
-    XorBox(image, RgbFromColorRef(kPreviewRed), left - e.scrollX, top - e.scrollY,
-           right - e.scrollX, bottom - e.scrollY);
+// The preview toggles red cells and spans; the release edits them. Both walk the same shape,
+// so the release paints exactly what the preview showed.
+ShapeTool RasterTool(Rasteriser raster) {
+    ShapeTool tool;
+    tool.togglePreview = [raster](PictureView& view, CellPos from, CellPos to) {
+        raster(
+            from.x, from.y, to.x, to.y,
+            [&view](int x1, int y1, int x2, int y2) { view.XorCellRect(x1, y1, x2, y2); },
+            [&view](int x, int y) { view.XorCell(x, y); });
+    };
+    // The shape ends where its last preview did.
+    tool.apply = [raster](PictureView& view, CellPos from, CellPos, CellPos last) {
+        raster(
+            from.x, from.y, last.x, last.y,
+            [&view](int x1, int y1, int x2, int y2) { view.EditPictureRect(x1, y1, x2, y2); },
+            [&view](int x, int y) { view.EditPictureCell(x, y); });
+    };
+    return tool;
 }
 
 }  // namespace
 
-void XorCell(QImage& image, int x, int y) {
-    const int m = Editor().EditMag();
-    RedBox(image, x * m, y * m, (x + 1) * m, (y + 1) * m);
-}
-
-void XorCellRect(QImage& image, int x1, int y1, int x2, int y2) {
-    const int m = Editor().EditMag();
-    RedBox(image, std::min(x1, x2) * m, std::min(y1, y2) * m, (std::max(x1, x2) + 1) * m,
-           (std::max(y1, y2) + 1) * m);
-}
-
-void XorRectOutline(QImage& image, int x1, int y1, int x2, int y2) {
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
-    if (x2 - x1 < 2 || y2 - y1 < 2) {
-        XorCellRect(image, x1, y1, x2, y2);
-        return;
-    }
-    const int m = Editor().EditMag();
-    const int left = x1 * m, top = y1 * m, right = (x2 + 1) * m, bottom = (y2 + 1) * m;
-    RedBox(image, left, top, right, top + m);
-    RedBox(image, left, bottom - m, right, bottom);
-    RedBox(image, left, top + m, left + m, bottom - m);
-    RedBox(image, right - m, top + m, right, bottom - m);
-}
-
-void DrawToolPreview(QImage& image, int tool, CellPos from, CellPos to) {
-    const SpanOp span = [&](int x1, int y1, int x2, int y2) { XorCellRect(image, x1, y1, x2, y2); };
-    const CellOp cell = [&](int x, int y) { XorCell(image, x, y); };
-    switch (tool) {
-        case kToolRect:
-            XorRectOutline(image, from.x, from.y, to.x, to.y);
-            break;
-        case kToolRectFill:
-            XorCellRect(image, from.x, from.y, to.x, to.y);
-            break;
-        case kToolCircle:
-        case kToolCircleFill:
-        case kToolLine:
-            ApplyTool(tool, from, to, span, cell);
-            break;
-        default:
-            break;
-    }
-}
-
-void ApplyTool(int tool, CellPos from, CellPos to, const SpanOp& editRect, const CellOp& editCell) {
-    switch (tool) {
-        case kToolRect:
-            RasterRectOutline(from.x, from.y, to.x, to.y, editCell);
-            break;
-        case kToolRectFill:
-            editRect(from.x, from.y, to.x, to.y);
-            break;
-        case kToolCircle:
-            RasterEllipse(from.x, from.y, to.x, to.y, editRect, editCell);
-            break;
-        case kToolCircleFill:
-            RasterFilledEllipse(from.x, from.y, to.x, to.y, editRect, editCell);
-            break;
-        case kToolLine:
-            RasterLine(from.x, from.y, to.x, to.y, editRect, editCell);
-            break;
-        default:
-            break;
-    }
-}
-
-void ReleaseTool(int tool, CellPos start, CellPos release, CellPos last, const SpanOp& editRect,
-                 const CellOp& editCell) {
-    const bool rectangle = tool == kToolRect || tool == kToolRectFill;
-    ApplyTool(tool, start, rectangle ? release : last, editRect, editCell);
+void InstallShapeTools() {
+    SetShapeTool(kToolCircle, RasterTool(&RasterEllipse));
+    SetShapeTool(kToolCircleFill, RasterTool(&RasterFilledEllipse));
+    SetShapeTool(kToolLine, RasterTool(&RasterLine));
 }
 
 }  // namespace vanoria

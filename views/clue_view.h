@@ -1,0 +1,95 @@
+// The column clue view (above the picture) and the row clue view (left of it).
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include "views/editor_state.h"
+#include "views/pending_repaint.h"
+
+namespace vanoria {
+
+class NumberBoxPainter;
+
+// A place in a clue frame: a line (column or row) and a slot counted from the picture side.
+struct ClueHit {
+    int16_t line = kNoCell;
+    int16_t slot = kNoCell;
+    bool Valid() const { return line != kNoCell && slot != kNoCell; }
+    friend bool operator==(const ClueHit&, const ClueHit&) = default;
+};
+
+class ClueView : public QAbstractScrollArea {
+    Q_OBJECT
+
+  public:
+    // isColumn: the column clue view (its lines scroll with scrollX, its own bar is vertical);
+    // otherwise the row clue view (lines with scrollY, own bar horizontal).
+    ClueView(bool isColumn, QWidget* parent = nullptr);
+    ~ClueView() override;
+
+    bool isColumn() const { return isColumn_; }
+    // Records a pending shift in cells (along the lines, along the slots) for the next paint.
+    void Invalidate(int alongLines, int alongSlots);
+    void UpdateScrollRange();
+    // Every visible line's numbers again, done numbers in their style in solving mode.
+    void RepaintClues();
+    // All boxes of lines first..last; withDone draws done numbers in the done style (solving).
+    void DrawLineNumbers(int first, int last, bool withDone);
+    // Toggles the red highlight of one whole line strip.
+    void XorLine(int line);
+
+    ClueHit HitTest(int px, int py, bool bounded) const;
+    const QImage& BackBuffer();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    // Geometry along the two axes: u runs along the lines, v along the slots.
+    struct Axes {
+        int lineCount, slotCount;  // DrawSize and NumberSize of this view's direction
+        int lineOffset, boxOffset;
+        int uExtent, vExtent;  // buffer size along u and v
+    };
+    Axes CurrentAxes() const;
+    QRect ToPixels(int u0, int v0, int u1, int v1) const;
+    LineSet& Lines() const;
+    void PaintView(int alongLines, int alongSlots);
+    void EnsureBufferCurrent();
+    void OnScrollBar(int position);
+    void XorSelection(ClueHit a, ClueHit b);
+    void DrawLine(NumberBoxPainter& boxes, int line, bool withDone);
+    void FinishRelease(Qt::MouseButton button, QPoint p);
+    void ApplyLineCommand(Qt::MouseButton button, ClueHit hit);
+    void ApplyToSelection(bool recolor);
+    void PickColor(ClueHit hit);
+    void SetCursorForMode();
+
+    bool isColumn_;
+    QImage buffer_;
+    PendingRepaint pending_;
+
+    bool pressedHere_ = false;
+    bool selectionActive_ = false;
+    Qt::MouseButton selectionButton_ = Qt::NoButton;
+    ClueHit anchor_, end_;
+};
+
+// The same operations on the two views; each does nothing while its view does not exist.
+void RepaintColumnClues();
+void RepaintRowClues();
+void DrawColumnLineNumbers(int first, int last);
+void DrawRowLineNumbers(int first, int last);
+void InvalidateColumnClueView(int alongLines, int alongSlots);
+void InvalidateRowClueView(int alongLines, int alongSlots);
+void XorColumnLine(int column);
+void XorRowLine(int row);
+void UpdateClueScrollRange(bool isColumn);
+
+}  // namespace vanoria

@@ -1,0 +1,62 @@
+// One box of a clue frame: empty, or a number in one of the two styles.
+#include "views/number_box.h"
+
+#include <QFontMetrics>
+
+#include "model/puzzle_model.h"
+#include "views/editor_state.h"
+#include "views/number_fonts.h"
+#include "views/raster_ops.h"
+
+namespace vanoria {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+constexpr int kBrightPart = 128;
+
+}  // namespace
+
+uint32_t NumberTextColor(uint32_t c, bool coloredBox) {
+    if (!coloredBox) return c;
+    const uint32_t red = c & 0xFF, green = (c >> 8) & 0xFF, blue = (c >> 16) & 0xFF;
+    if (green == 0 && (red == 0 || blue == 0)) return kWhite;
+    if (red > kBrightPart || green > kBrightPart || blue > kBrightPart) return kBlack;
+    return kWhite;
+}
+
+NumberBoxPainter::NumberBoxPainter(QImage& image, const uint32_t* colorTable)
+    : image_(image),
+      colorTable_(colorTable),
+      m_(Editor().EditMag()),
+      maxX_(image.width()),
+      maxY_(image.height()) {}
+
+NumberBoxPainter::~NumberBoxPainter() = default;
+
+QPainter& NumberBoxPainter::Painter() {
+    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+void NumberBoxPainter::Draw(int x, int y, bool coloredBox, int color, int value) {
+    if (x < 0 || x > maxX_ || y < 0 || y > maxY_) return;
+    const int m = m_;
+    const bool hasColor = color >= 0 && color < kColorCount;
+    const uint32_t c = hasColor ? colorTable_[color] : kBlack;
+    const uint32_t background = value >= 0 && coloredBox && hasColor ? c : kWhite;
+    FillBox(image_, RgbFromColorRef(background), x + 1, y, x + m - 1, y + m - 2);
+    if (value < 0) return;
+    const QString text = QString::number(value);
+    const QFont& font = NumberFont(int(text.size()));
+    const QFontMetrics metrics(font);
+    const int cx = metrics.horizontalAdvance(text), cy = metrics.height();
+    const int left = cx < m - 2 ? x + 1 + (m - cx) / 2 : x + 1;
+    const int top = cy < m - 2 ? y + (m - cy) / 2 : y;
+    QPainter& p = Painter();
+    p.setFont(font);
+    p.setPen(QColor(RgbFromColorRef(hasColor ? NumberTextColor(c, coloredBox) : kBlack)));
+    p.drawText(QPoint(left, top + metrics.ascent()), text);
+}
+
+}  // namespace vanoria

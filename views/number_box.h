@@ -1,0 +1,36 @@
+// One box of a clue frame: empty, or a number in one of the two styles.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <memory>
+
+namespace vanoria {
+
+// Text colour of a number of colour c (red in the low byte). On a coloured box the text is
+// white when green is 0 and red or blue is 0, else black when any part exceeds 128, else white;
+// on a white box the number takes its own colour.
+uint32_t NumberTextColor(uint32_t c, bool coloredBox);
+
+// Draws boxes into an RGB32 image; the painter for the text is begun on the first number.
+class NumberBoxPainter {
+  public:
+    NumberBoxPainter(QImage& image, const uint32_t* colorTable);
+    ~NumberBoxPainter();
+
+    // The box whose cell has its top-left boundary at (x - 1, y - 2). `color` < 0 or
+    // `value` < 0 mean none; without a value the box is an empty white box.
+    void Draw(int x, int y, bool coloredBox, int color, int value);
+
+  private:
+    QPainter& Painter();
+
+    QImage& image_;
+    const uint32_t* colorTable_;
+    int m_;
+    int maxX_, maxY_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+}  // namespace vanoria

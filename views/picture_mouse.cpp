@@ -1,0 +1,215 @@
+// Mouse editing in the picture view: the Pencil and shape tools in picture mode, rectangles of
+// colour and marks in solving mode, and the XOR feedback of both.
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "analysis/answer_store.h"
+#include "model/clues.h"
+#include "views/clue_view.h"
+#include "views/mouse_buttons.h"
+#include "views/picture_tools.h"
+#include "views/picture_view.h"
+#include "views/raster_ops.h"
+#include "views/view_cursors.h"
+
+namespace vanoria {
+namespace {
+
+constexpr QRgb kFeedbackRed = RgbFromColorRef(0x0000FF);
+
+bool IsCell(CellPos c) {
+    return c.x != kNoCell && c.y != kNoCell;
+}
+
+bool EditsCells(int mode) {
+    return mode == kModePicture || mode == kModeSolving;
+}
+
+const ShapeTool* CurrentShapeTool() {
+    return Editor().mode == kModePicture ? FindShapeTool(Editor().currentTool) : nullptr;
+}
+
+}  // namespace
+
+void PictureView::EditPictureCell(int x, int y) {
+    Model& model = *Editor().model;
+    if (x < 0 || y < 0 || x >= model.DrawSize.x || y >= model.DrawSize.y) return;
+    DrawCell& cell = model.Cell(x, y);
+    cell.searchMark = 0;
+    if (paintWithColor_) {
+        cell.shown = Editor().currentColor & 0xF;
+        if (cell.shown) cell.mark = 0;
+        cell.picture = cell.shown;
+    } else {
+        cell.picture = 0;
+        cell.shown = 0;
+    }
+    PaintColoredCell(x, y, cell.shown != 0);
+}
+
+void PictureView::EditPictureRect(int x1, int y1, int x2, int y2) {
+    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
+        for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) EditPictureCell(x, y);
+}
+
+void PictureView::XorCell(int x, int y) {
+    EnsureBufferCurrent();
+    const EditorState& e = Editor();
+    const int m = e.EditMag();
+    const QRect box(x * m - e.scrollX, y * m - e.scrollY, m, m);
+    XorBox(buffer_, kFeedbackRed, box.left(), box.top(), box.left() + m, box.top() + m);
+    MarkDirty(box);
+}
+
+void PictureView::XorCellRect(int x1, int y1, int x2, int y2) {
+    EnsureBufferCurrent();
+    const EditorState& e = Editor();
+    const int m = e.EditMag();
+    const int left = std::min(x1, x2) * m - e.scrollX, top = std::min(y1, y2) * m - e.scrollY;
+    const int right = (std::max(x1, x2) + 1) * m - e.scrollX;
+    const int bottom = (std::max(y1, y2) + 1) * m - e.scrollY;
+    XorBox(buffer_, kFeedbackRed, left, top, right, bottom);
+    MarkDirty(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+void PictureView::XorRectOutline(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x2 - x1 < 2 || y2 - y1 < 2) return XorCellRect(x1, y1, x2, y2);
+    EnsureBufferCurrent();
+    const EditorState& e = Editor();
+    const int m = e.EditMag();
+    const int l = x1 * m - e.scrollX, t = y1 * m - e.scrollY;
+    const int r = (x2 + 1) * m - e.scrollX, b = (y2 + 1) * m - e.scrollY;
+    XorBox(buffer_, kFeedbackRed, l, t, r, t + m);          // top
+    XorBox(buffer_, kFeedbackRed, l, b - m, r, b);          // bottom
+    XorBox(buffer_, kFeedbackRed, l, t + m, l + m, b - m);  // left
+    XorBox(buffer_, kFeedbackRed, r - m, t + m, r, b - m);  // right
+    MarkDirty(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+}
+
+void PictureView::TogglePreview(CellPos from, CellPos to) {
+    if (const ShapeTool* tool = CurrentShapeTool())
+        tool->togglePreview(*this, from, to);
+    else if (Editor().mode == kModeSolving)
+        XorCellRect(from.x, from.y, to.x, to.y);
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event) {
+    const MouseButtons mb = NormalizeMouseButtons(*event);
+    const CellPos c = PixelToCell(event->position().toPoint().x(), event->position().toPoint().y());
+    EditorState& editor = Editor();
+    if (!EditsCells(editor.mode) || !IsCell(c)) {
+        viewport()->setCursor(Qt::ArrowCursor);
+        if (!editor.numberInputOpen) TrackCursorCell(c.x, c.y);
+        return;
+    }
+    TrackCursorCell(c.x, c.y);
+    viewport()->setCursor(Cursors().drawMagic);
+    if (!dragActive_ || c == dragLast_) return;
+    if (editor.mode == kModePicture && !CurrentShapeTool()) {
+        paintWithColor_ = mb.leftHeld;
+        EditPictureCell(c.x, c.y);
+    } else {
+        TogglePreview(dragStart_, dragLast_);
+        TogglePreview(dragStart_, c);
+    }
+    dragLast_ = c;
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event) {
+    const MouseButtons mb = NormalizeMouseButtons(*event);
+    if (mb.button != Qt::LeftButton && mb.button != Qt::RightButton) return;
+    const CellPos c = PixelToCell(event->position().toPoint().x(), event->position().toPoint().y());
+    if (!EditsCells(Editor().mode) || !IsCell(c)) return;
+    if (Editor().mode == kModePicture && !CurrentShapeTool()) {
+        paintWithColor_ = mb.button == Qt::LeftButton;
+        EditPictureCell(c.x, c.y);
+    } else {
+        // A second button while dragging starts the drag again at the new cell.
+        if (dragActive_) TogglePreview(dragStart_, dragLast_);
+        dragStart_ = c;
+        TogglePreview(c, c);
+    }
+    dragActive_ = true;
+    dragLast_ = c;
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+    const MouseButtons mb = NormalizeMouseButtons(*event);
+    if (mb.button != Qt::LeftButton && mb.button != Qt::RightButton) return;
+    if (!EditsCells(Editor().mode) || !dragActive_) return;
+    AnswerStoreClear(*Editor().model);
+    const CellPos c = PixelToCell(event->position().toPoint().x(), event->position().toPoint().y());
+    ApplyRelease(mb.button == Qt::LeftButton, c);
+}
+
+void PictureView::ApplyRelease(bool left, CellPos c) {
+    EditorState& editor = Editor();
+    Model& model = *editor.model;
+    const ShapeTool* tool = CurrentShapeTool();
+    bool edited = true;
+    if (IsCell(c)) {
+        if (editor.mode == kModePicture) {
+            paintWithColor_ = left;
+            if (tool) {
+                tool->togglePreview(*this, dragStart_, dragLast_);
+                tool->apply(*this, dragStart_, c, dragLast_);
+            }
+            dragActive_ = false;
+            FinishPictureEdit();
+        } else {
+            XorCellRect(dragStart_.x, dragStart_.y, dragLast_.x, dragLast_.y);
+            ApplySolvingRect(left, dragStart_, c);
+        }
+    } else if (editor.mode == kModePicture && !tool) {
+        // The Pencil edited cells while moving; the clues still have to follow.
+        FinishPictureEdit();
+    } else {
+        TogglePreview(dragStart_, dragLast_);
+        edited = false;
+    }
+    dragActive_ = false;
+    if (!edited) return;
+    ComputeTotals(model);
+    model.documentChanged = 1;
+    editor.listener->DocumentEdited();
+}
+
+void PictureView::FinishPictureEdit() {
+    Model& model = *Editor().model;
+    const SizePair frames = model.NumberSize;
+    DeriveClues(model, 0);
+    UpdateClueScrollRange(true);
+    UpdateClueScrollRange(false);
+    RepaintColumnClues();
+    RepaintRowClues();
+    model.documentChanged = 1;
+    if (model.NumberSize.x != frames.x || model.NumberSize.y != frames.y)
+        Editor().listener->ClueFramesGrown();
+}
+
+void PictureView::ApplySolvingRect(bool left, CellPos from, CellPos to) {
+    Model& model = *Editor().model;
+    const int color = Editor().currentColor & 0xF;
+    for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
+        for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
+            DrawCell& cell = model.Cell(x, y);
+            if (left) {
+                cell.shown = color;
+                if (cell.shown) cell.mark = 0;
+                cell.progress = cell.shown;
+                if (cell.shown && cell.progressMark) cell.progressMark = 0;
+                PaintColoredCell(x, y, cell.shown != 0);
+            } else {
+                cell.mark ^= 1;
+                if (cell.mark) cell.shown = 0;
+                cell.progressMark = cell.mark;
+                if (cell.progressMark) cell.progress = 0;
+                PaintMarkedCell(x, y, cell.mark);
+            }
+        }
+    }
+}
+
+}  // namespace vanoria

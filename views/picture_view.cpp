@@ -1,0 +1,281 @@
+// The picture view widget: back buffer, repaint with the pending shift, scroll ranges, painters.
+#include "views/picture_view.h"
+
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "views/cell_tiles.h"
+#include "views/clue_view.h"
+#include "views/grid_lines.h"
+#include "views/raster_ops.h"
+#include "views/scroll_bars.h"
+#include "views/view_colors.h"
+
+namespace vanoria {
+namespace {
+
+// The grid line before a cell's tile.
+constexpr int kGridLine = 2;
+
+Model& TheModel() {
+    return *Editor().model;
+}
+
+}  // namespace
+
+PictureView::PictureView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWindowTitle(" ");
+    // The view never erases its background: the pixels a scroll moves must stay valid.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    viewport()->setMouseTracking(true);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) SetUpCellScrollBar(bar);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { OnScrollBar(Qt::Horizontal, v); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { OnScrollBar(Qt::Vertical, v); });
+    Editor().pictureView = this;
+    UpdateScrollRanges(true);
+}
+
+PictureView::~PictureView() {
+    if (Editor().pictureView == this) Editor().pictureView = nullptr;
+}
+
+void PictureView::scrollContentsBy(int, int) {
+    // Scrolling is done by OnScrollBar through the pending shift, never by moving the viewport.
+}
+
+void PictureView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRanges(false);
+    pending_.Clear();
+    Invalidate(0, 0);
+}
+
+void PictureView::paintEvent(QPaintEvent* event) {
+    EnsureBufferCurrent();
+    QPainter painter(viewport());
+    painter.drawImage(event->rect(), buffer_, event->rect());
+}
+
+const QImage& PictureView::BackBuffer() {
+    EnsureBufferCurrent();
+    return buffer_;
+}
+
+void PictureView::EnsureBufferSize() {
+    const QSize size = viewport()->size();
+    if (buffer_.size() == size) return;
+    buffer_ = QImage(size, QImage::Format_RGB32);
+    pending_.Clear();
+    pending_.pending = true;
+}
+
+void PictureView::EnsureBufferCurrent() {
+    EnsureBufferSize();
+    if (!pending_.pending) return;
+    const PendingRepaint work = pending_;
+    pending_.Clear();
+    PaintPictureView(true, work.shiftA, work.shiftB);
+}
+
+void PictureView::RepaintGrid() {
+    EnsureBufferSize();
+    pending_.Clear();
+    PaintPictureView(false, 0, 0);
+}
+
+void PictureView::Invalidate(int shiftX, int shiftY) {
+    pending_.Add(shiftX, shiftY);
+    viewport()->update();
+}
+
+void PictureView::MarkDirty(const QRect& rect) {
+    dirty_ |= rect;
+    if (flushPosted_) return;
+    flushPosted_ = true;
+    QMetaObject::invokeMethod(this, &PictureView::Flush, Qt::QueuedConnection);
+}
+
+void PictureView::Flush() {
+    flushPosted_ = false;
+    if (dirty_.isEmpty()) return;
+    viewport()->update(dirty_);
+    dirty_ = QRect();
+}
+
+CellPos PictureView::PixelToCell(int px, int py) const {
+    const EditorState& editor = Editor();
+    const int m = editor.EditMag();
+    const Model& model = TheModel();
+    CellPos cell;
+    const int x = (px + editor.scrollX) / m;
+    const int y = (py + editor.scrollY) / m;
+    if (px >= 0 && px < viewport()->width() && x < model.DrawSize.x) cell.x = int16_t(x);
+    if (py >= 0 && py < viewport()->height() && y < model.DrawSize.y) cell.y = int16_t(y);
+    return cell;
+}
+
+void PictureView::CopyCellTile(int x, int y, const QImage& tile) {
+    const EditorState& editor = Editor();
+    const int m = editor.EditMag();
+    const int px = x * m - editor.scrollX + kGridLine;
+    const int py = y * m - editor.scrollY + kGridLine;
+    if (px >= buffer_.width() || py >= buffer_.height() || px + m < 0 || py + m < 0) return;
+    CopyTile(buffer_, tile, px, py);
+}
+
+void PictureView::PaintMarkedCell(int x, int y, int marked) {
+    const Model& model = TheModel();
+    if (x < 0 || y < 0 || x >= model.DrawSize.x || y >= model.DrawSize.y) return;
+    EnsureBufferCurrent();
+    const CellTiles& tiles = Tiles();
+    CopyCellTile(x, y, marked ? tiles.mark : tiles.blank);
+    const int m = Editor().EditMag();
+    MarkDirty(
+        QRect(x * m - Editor().scrollX, y * m - Editor().scrollY, m + kGridLine, m + kGridLine));
+    Editor().listener->PictureCellPainted(x, y);
+}
+
+void PictureView::PaintColoredCell(int x, int y, int hasColor) {
+    const Model& model = TheModel();
+    if (x < 0 || y < 0 || x >= model.DrawSize.x || y >= model.DrawSize.y) return;
+    EnsureBufferCurrent();
+    const DrawCell& cell = model.Cell(x, y);
+    const CellTiles& tiles = Tiles();
+    const QImage* tile = &tiles.blank;
+    if (cell.mark)
+        tile = &tiles.mark;
+    else if (hasColor)
+        tile = cell.searchMark ? &tiles.sunken[cell.shown] : &tiles.raised[cell.shown];
+    CopyCellTile(x, y, *tile);
+    const int m = Editor().EditMag();
+    MarkDirty(
+        QRect(x * m - Editor().scrollX, y * m - Editor().scrollY, m + kGridLine, m + kGridLine));
+    Editor().listener->PictureCellPainted(x, y);
+}
+
+void PictureView::PaintCellRange(int x0, int y0, int x1, int y1) {
+    const EditorState& editor = Editor();
+    const Model& model = TheModel();
+    const int m = editor.EditMag();
+    EnsureBufferCurrent();
+    // Cells outside the buffer would be clipped away whole; leave them out of the loops.
+    x0 = std::max({x0, 0, editor.scrollX / m});
+    y0 = std::max({y0, 0, editor.scrollY / m});
+    x1 = std::min({x1, model.DrawSize.x - 1, (editor.scrollX + buffer_.width()) / m});
+    y1 = std::min({y1, model.DrawSize.y - 1, (editor.scrollY + buffer_.height()) / m});
+    const CellTiles& tiles = Tiles();
+    for (int x = x0; x <= x1; ++x) {
+        const DrawCell* column = &model.Cell(x, 0);
+        for (int y = y0; y <= y1; ++y) CopyCellTile(x, y, tiles.ForCell(column[y]));
+    }
+    if (x0 <= x1 && y0 <= y1)
+        MarkDirty(QRect(x0 * m - editor.scrollX, y0 * m - editor.scrollY,
+                        (x1 - x0 + 1) * m + kGridLine, (y1 - y0 + 1) * m + kGridLine));
+}
+
+void PictureView::PaintPictureView(bool paintCells, int shiftX, int shiftY) {
+    if (buffer_.isNull()) return;
+    const EditorState& editor = Editor();
+    const Model& model = TheModel();
+    const int m = editor.EditMag();
+    const int cw = buffer_.width(), ch = buffer_.height();
+    const int nc = cw / m + 1, nr = ch / m + 1;
+    int c0 = 0, c1 = nc, r0 = 0, r1 = nr;
+    if (shiftX > 0) {
+        if (nc - 1 >= shiftX)
+            MoveBlock(buffer_, shiftX * m, 0, (nc - 1 - shiftX) * m + 2, nr * m + 2, 0, 0);
+        c0 = nc - 1 - shiftX;
+    } else if (shiftX < 0) {
+        if (nc - 1 + shiftX >= 0)
+            MoveBlock(buffer_, 0, 0, (nc + shiftX) * m + 2, nr * m + 2, -shiftX * m, 0);
+        c1 = -shiftX;
+    } else if (shiftY > 0) {
+        if (nr - 1 >= shiftY)
+            MoveBlock(buffer_, 0, shiftY * m, nc * m + 2, (nr - 1 - shiftY) * m + 2, 0, 0);
+        r0 = nr - 1 - shiftY;
+    } else if (shiftY < 0) {
+        if (nr - 1 + shiftY >= 0)
+            MoveBlock(buffer_, 0, 0, nc * m + 2, (nr + shiftY) * m + 2, 0, -shiftY * m);
+        r1 = -shiftY;
+    }
+    c0 = std::max(c0 + editor.scrollX / m, 0);
+    c1 = std::min(c1 + editor.scrollX / m, int(model.DrawSize.x));
+    r0 = std::max(r0 + editor.scrollY / m, 0);
+    r1 = std::min(r1 + editor.scrollY / m, int(model.DrawSize.y));
+
+    const ViewColors colors = CurrentViewColors();
+    const QRgb clear =
+        editor.settings ? RgbFromColorRef(editor.settings->EditClearColor) : colors.face;
+    FillBox(buffer_, clear, c0 * m - editor.scrollX, r0 * m - editor.scrollY,
+            c1 * m - editor.scrollX + 2, r1 * m - editor.scrollY + 2);
+    const int pictureRight = model.DrawSize.x * m - editor.scrollX + 2;
+    const int pictureBottom = model.DrawSize.y * m - editor.scrollY + 2;
+    if (pictureRight < cw) FillBox(buffer_, colors.face, pictureRight, 0, cw, ch);
+    if (pictureBottom < ch) FillBox(buffer_, colors.face, 0, pictureBottom, cw, ch);
+    if (c0 <= model.DrawSize.x && r0 <= model.DrawSize.y)
+        DrawGridLines(buffer_, {c0, c1, r0, r1}, m, editor.scrollX, editor.scrollY, colors);
+    if (paintCells) PaintCellRange(c0, r0, c1 - 1, r1 - 1);
+    MarkDirty(buffer_.rect());
+}
+
+void PictureView::UpdateScrollRanges(bool reset) {
+    EditorState& editor = Editor();
+    if (reset) {
+        editor.scrollX = editor.scrollY = 0;
+        editor.columnClueScroll = editor.rowClueScroll = 0;
+    }
+    const Model& model = TheModel();
+    const int m = editor.EditMag();
+    // Room for the other bar once either bar shows (the design's 20 pixels is the bar width).
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int maxX = std::max(model.DrawSize.x - (width() - kGridLine) / m, 0);
+    int maxY = std::max(model.DrawSize.y - (height() - kGridLine) / m, 0);
+    if (maxX > 0 || maxY > 0) {
+        maxX = model.DrawSize.x - (width() - kGridLine - bar) / m;
+        maxY = model.DrawSize.y - (height() - kGridLine - bar) / m;
+    }
+    maxX = std::max(maxX, 0);
+    maxY = std::max(maxY, 0);
+    const int oldX = editor.scrollX, oldY = editor.scrollY;
+    if (editor.scrollX / m > maxX) editor.scrollX = maxX * m;
+    if (editor.scrollY / m > maxY) editor.scrollY = maxY * m;
+    SetScrollBarQuietly(horizontalScrollBar(), maxX, editor.scrollX / m);
+    SetScrollBarQuietly(verticalScrollBar(), maxY, editor.scrollY / m);
+    // The pixels no longer match a moved offset.
+    if (editor.scrollX != oldX || editor.scrollY != oldY) Invalidate(0, 0);
+}
+
+void PictureView::OnScrollBar(Qt::Orientation orientation, int position) {
+    EditorState& editor = Editor();
+    const int m = editor.EditMag();
+    const bool horizontal = orientation == Qt::Horizontal;
+    int32_t& offset = horizontal ? editor.scrollX : editor.scrollY;
+    const int old = offset / m;
+    if (position == old) return;
+    // The number input's highlight would be moved with the pixels; it is drawn again later.
+    if (editor.numberInputOpen && editor.numberInputColumn == horizontal) {
+        if (horizontal)
+            XorColumnLine(editor.numberInputLine);
+        else
+            XorRowLine(editor.numberInputLine);
+    }
+    offset = position * m;
+    const int difference = position - old;
+    if (horizontal) {
+        Invalidate(difference, 0);
+        InvalidateColumnClueView(difference, 0);
+    } else {
+        Invalidate(0, difference);
+        InvalidateRowClueView(difference, 0);
+    }
+}
+
+}  // namespace vanoria

@@ -1,0 +1,99 @@
+// The picture view: the cells as a magnified grid, edited with the mouse, painted by the analysis.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QRect>
+
+#include "views/editor_state.h"
+#include "views/pending_repaint.h"
+
+namespace vanoria {
+
+class PictureView : public QAbstractScrollArea {
+    Q_OBJECT
+
+  public:
+    explicit PictureView(QWidget* parent = nullptr);
+    ~PictureView() override;
+
+    // Cell painters. They draw into the back buffer only; the screen follows at the next pass of
+    // the event loop (or at Flush), so thousands of cells cost one screen update.
+    void PaintMarkedCell(int x, int y, int marked);
+    void PaintColoredCell(int x, int y, int hasColor);
+    void PaintCellRange(int x0, int y0, int x1, int y1);
+    // Background, grid and (with paintCells) cells; a shift moves the still-valid pixels first
+    // and repaints only the uncovered strip.
+    void PaintPictureView(bool paintCells, int shiftX, int shiftY);
+    // Background and grid only, at once (the analysis paints the cells itself).
+    void RepaintGrid();
+    // Records a pending shift (in cells) for the next paint.
+    void Invalidate(int shiftX, int shiftY);
+    void UpdateScrollRanges(bool reset);
+    // Shows on screen what the painters drew since the last flush.
+    void Flush();
+
+    // Position in the view to cell; either part may be kNoCell.
+    CellPos PixelToCell(int px, int py) const;
+
+    // Picture-mode edits; the drawing tools use them as their cell and span operations.
+    void EditPictureCell(int x, int y);
+    void EditPictureRect(int x1, int y1, int x2, int y2);
+    bool paintWithColor() const { return paintWithColor_; }
+
+    // XOR previews in red; drawing one again removes it.
+    void XorCell(int x, int y);
+    void XorCellRect(int x1, int y1, int x2, int y2);
+    void XorRectOutline(int x1, int y1, int x2, int y2);
+
+    // Ends a drag without applying it (mode changes).
+    void EndDrag() { dragActive_ = false; }
+    bool dragActive() const { return dragActive_; }
+
+    // The back buffer brought up to date (tests and benchmarks look at it).
+    const QImage& BackBuffer();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    void OnScrollBar(Qt::Orientation orientation, int position);
+    void EnsureBufferSize();
+    void EnsureBufferCurrent();
+    void CopyCellTile(int x, int y, const QImage& tile);
+    void MarkDirty(const QRect& rect);
+    void ApplyRelease(bool left, CellPos cell);
+    void ApplySolvingRect(bool left, CellPos from, CellPos to);
+    void FinishPictureEdit();
+    void TogglePreview(CellPos from, CellPos to);
+
+    QImage buffer_;
+    PendingRepaint pending_;
+    QRect dirty_;
+    bool flushPosted_ = false;
+
+    bool dragActive_ = false;
+    CellPos dragStart_;
+    CellPos dragLast_;
+    bool paintWithColor_ = true;
+};
+
+// The same operations on the one picture view; each does nothing while it does not exist.
+void PaintMarkedCell(int x, int y, int marked);
+void PaintColoredCell(int x, int y, int hasColor);
+void PaintCellRange(int x0, int y0, int x1, int y1);
+void FlushPictureView();
+void RepaintPictureGrid();
+void RepaintPictureCells();
+void UpdatePictureScrollRanges(int reset);
+void InvalidatePictureView(int shiftX, int shiftY);
+void EndPictureDrag();
+// Stores the cell under the mouse as cursorCell and tells the listener when it moved.
+void TrackCursorCell(int x, int y);
+
+}  // namespace vanoria

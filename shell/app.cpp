@@ -1,0 +1,83 @@
+// Start-up in the order the parts depend on each other, the event loop, and the shutdown.
+#include "shell/app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+#include <cstring>
+
+#include "shell/app_state.h"
+#include "shell/command_line.h"
+#include "shell/desktop_model_host.h"
+#include "shell/frame_window.h"
+#include "shell/main_window.h"
+#include "shell/recent_list.h"
+#include "views/editor_state.h"
+
+namespace vanoria {
+namespace {
+
+uint32_t ColorRef(const QColor& color) {
+    return uint32_t(color.red()) | uint32_t(color.green()) << 8 | uint32_t(color.blue()) << 16;
+}
+
+SystemColors PaletteColors(const QPalette& palette) {
+    SystemColors colors;
+    colors.buttonFace = ColorRef(palette.color(QPalette::Button));
+    colors.buttonHighlight = ColorRef(palette.color(QPalette::Light));
+    return colors;
+}
+
+}  // namespace
+
+AppState& App() {
+    static AppState app;
+    return app;
+}
+
+bool DisplayAvailable(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return true;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0) return true;
+    }
+    return false;
+}
+
+int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {
+    AppState& app = App();
+    app.programDirectory = QDir::currentPath().left(kProgramDirectoryChars).toStdString();
+    app.settingsPath = SettingsPath();
+    app.currentPath.clear();
+    app.currentFolder.clear();
+    app.openAtStart = false;
+    LoadSettings(app.settings, app.model, app.settingsPath, PaletteColors(qtApp.palette()));
+    if (!ModelAllocate(app.model)) return 0;
+    static DesktopModelHost host;
+    app.model.host = &host;
+    EditorState& editor = Editor();
+    editor.model = &app.model;
+    editor.settings = &app.settings;
+    editor.mode = kModeNone;
+
+    FrameWindow frame(options.splashMilliseconds);
+    frame.Start();
+    std::string path = CommandLinePath(QCoreApplication::arguments());
+    if (!path.empty()) {
+        RecentPutFirst(app.settings, path);
+        app.openAtStart = true;
+    }
+    int code = qtApp.exec();
+
+    DestroyMainWindow();
+    editor.mode = kModeNone;
+    app.model.host = &ModelHost::None();
+    ModelFree(app.model);
+    SaveSettings(app.settings, app.model, app.settingsPath);
+    return code;
+}
+
+}  // namespace vanoria

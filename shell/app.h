@@ -1,0 +1,22 @@
+// Start-up and shutdown of the desktop program around its event loop.
+#pragma once
+
+#include "shell/splash.h"
+
+class QApplication;
+
+namespace vanoria {
+
+struct ProgramOptions {
+    int splashMilliseconds = kSplashMilliseconds;
+};
+
+// Reads the settings, allocates the puzzle, shows the splash and the mode dialog, runs the event
+// loop and writes the settings at the end. Returns the exit code (0 also when the puzzle could
+// not be allocated; nothing is written then).
+int RunVanoria(QApplication& app, const ProgramOptions& options = {});
+
+// 1 when Qt can open a window: a display, a Wayland socket or an explicit platform.
+bool DisplayAvailable(int argc, char** argv);
+
+}  // namespace vanoria

@@ -1,0 +1,26 @@
+// The desktop program's one document, its settings and the paths it works with.
+#pragma once
+
+#include <string>
+
+#include "model/puzzle_model.h"
+#include "shell/settings.h"
+
+namespace vanoria {
+
+constexpr const char* kProgramTitle = "Vanoria";
+constexpr std::size_t kProgramDirectoryChars = 511;
+
+struct AppState {
+    Settings settings;
+    Model model;
+    std::string settingsPath;
+    std::string programDirectory;  // the current directory at start-up
+    std::string currentPath;       // the puzzle file in use; empty for a new puzzle (UTF-8)
+    std::string currentFolder;
+    bool openAtStart = false;  // the command line named a file; opened with the main window
+};
+
+AppState& App();
+
+}  // namespace vanoria

@@ -1,0 +1,40 @@
+// The frame: start-up timer, mode choice, and the close that ends the event loop.
+#include "shell/frame_window.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "shell/document_commands.h"
+#include "shell/main_window.h"
+#include "shell/mode_dialog.h"
+#include "shell/shell_analysis.h"
+#include "shell/splash.h"
+
+namespace vanoria {
+
+FrameWindow::FrameWindow(int splashMilliseconds, QObject* parent)
+    : QObject(parent), splashMilliseconds_(splashMilliseconds) {}
+
+void FrameWindow::Start() {
+    ShowSplash(nullptr, splashMilliseconds_);
+    QTimer::singleShot(kModeDialogDelayMs, this, &FrameWindow::OnStartTimer);
+}
+
+void FrameWindow::OnStartTimer() {
+    int mode = ChooseMode(nullptr, 0);
+    if (mode == 0) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    SetMode(this, mode);
+}
+
+void FrameWindow::Close() {
+    if (!SavePrompt(TheMainWindow(), true)) return;
+    // A running count stops after its current run; the close itself goes on.
+    StopAnalysisForClose();
+    DestroyMainWindow();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace vanoria

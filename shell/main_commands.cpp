@@ -1,0 +1,136 @@
+// Command dispatch of the main window: each menu id to the operation that does the work.
+#include <QAction>
+#include <QMetaObject>
+
+#include "dialogs/version_box.h"
+#include "model/clues.h"
+#include "shell/app_state.h"
+#include "shell/document_commands.h"
+#include "shell/frame_window.h"
+#include "shell/help_viewer.h"
+#include "shell/main_window.h"
+#include "shell/menu_ids.h"
+#include "shell/mode_dialog.h"
+#include "shell/recent_list.h"
+#include "shell/shell_analysis.h"
+#include "views/clue_view.h"
+#include "views/number_fonts.h"
+#include "views/picture_view.h"
+
+namespace vanoria {
+namespace {
+
+void ShowLayerForMode(Model& model, int mode) {
+    ClearCells(model, ClearVariant::ClearWorkingAndBefore);
+    for (int x = 0; x < model.DrawSize.x; ++x) {
+        for (int y = 0; y < model.DrawSize.y; ++y) {
+            DrawCell& cell = model.Cell(x, y);
+            if (mode == kModeSolving) {
+                cell.shown = cell.progress;
+                cell.mark = cell.progressMark;
+            } else {
+                cell.shown = cell.picture;
+                cell.mark = 0;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void MainWindow::SwitchModeCommand() {
+    int mode = ChooseMode(this, 0, QPoint(App().settings.EditX, App().settings.EditY));
+    if (mode == 0) return;
+    ShowLayerForMode(App().model, mode);
+    SetMode(frame_, mode);
+}
+
+int MainWindow::OpenRecent(int index) {
+    AppState& app = App();
+    if (index < 0 || index >= kRecentFileSlots || app.settings.recentFiles[index].empty()) return 0;
+    std::string path = app.settings.recentFiles[index];
+    std::string oldPath = app.currentPath, oldFolder = app.currentFolder;
+    app.currentPath = path;
+    if (OpenPuzzle(this, path)) {
+        RecentPutFirst(app.settings, path);
+        TakeCurrentFromRecent(0);
+        RebuildRecentMenu();
+        return 1;
+    }
+    RecentRemove(app.settings, path);
+    app.currentPath = oldPath;
+    app.currentFolder = oldFolder;
+    RebuildRecentMenu();
+    return 0;
+}
+
+void MainWindow::Command(int id) {
+    AppState& app = App();
+    if (app.model.analysisRunning && ChangesPuzzleUnderAnalysis(id)) return;
+    if (id >= kCmdRecentFirst && id <= kCmdRecentLast) {
+        OpenRecent(id - kCmdRecentFirst);
+        return;
+    }
+    switch (id) {
+        case kCmdNew:
+            NewPuzzle(this);
+            break;
+        case kCmdOpen:
+            if (OpenFileDialog(this)) {
+                RecentPutFirst(app.settings, app.currentPath);
+                TakeCurrentFromRecent(0);
+                RebuildRecentMenu();
+            }
+            break;
+        case kCmdSave:
+            SaveCommand(this);
+            if (!app.currentPath.empty()) {
+                RecentPutFirst(app.settings, app.currentPath);
+                TakeCurrentFromRecent(0);
+                RebuildRecentMenu();
+            }
+            break;
+        case kCmdSaveAs:
+            SaveAsDialog(this);
+            break;
+        case kCmdExit:
+        case kCmdClose:
+            // Queued, as a posted close message: the frame destroys this window.
+            QMetaObject::invokeMethod(frame_, &FrameWindow::Close, Qt::QueuedConnection);
+            break;
+        case kCmdSwitchMode:
+            SwitchModeCommand();
+            break;
+        case kCmdInsertLine:
+            Editor().pendingLineCommand = kLineCommandInsert;
+            break;
+        case kCmdDeleteLine:
+            Editor().pendingLineCommand = kLineCommandDelete;
+            break;
+        case kCmdInvert:
+            InvertPicture(app.model);
+            app.model.documentChanged = 1;
+            RepaintPictureCells();
+            break;
+        case kCmdNumberFont:
+            ChooseNumberFont(this);
+            break;
+        case kCmdColorBoxes:
+            Action(kCmdColorBoxes)->setChecked(ToggleColorBoxes());
+            break;
+        case kCmdRules:
+            ShowHelpFile(this, QStringLiteral("lgcRule"));
+            break;
+        case kCmdAbout:
+            ShowHelpFile(this, QStringLiteral("KivNemwa"));
+            break;
+        case kCmdVersion:
+            ShowVersionBox(this);
+            break;
+        default:
+            RunAnalysisMenuCommand(this, id);
+            break;
+    }
+}
+
+}  // namespace vanoria

@@ -1,0 +1,101 @@
+// Layout formulas of the main window: clue frames shown whole when there is room, bars, markers.
+#include "shell/main_layout.h"
+
+#include <algorithm>
+
+namespace vanoria {
+
+// Room between a frame's edge and the bar: the bar's gap plus its two-pixel bevel.
+constexpr int kPictureLeftExtra = 22;
+constexpr int kPictureTopExtra = 12;
+constexpr int kClampTopExtra = 5;
+constexpr int kClampLeftExtra = 15;
+constexpr int kClampEdgeRoom = 5;
+constexpr int kDropOffset = 7;
+constexpr int kBarThickness = 4;
+
+void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight) {
+    layout.pictureWidth = int16_t(clientWidth - kLayoutMargin);
+    layout.pictureHeight = int16_t(clientHeight - layout.toolboxMargin);
+    layout.pictureLeft = 0;
+    layout.pictureTop = int16_t(layout.toolboxMargin - kLayoutMargin);
+}
+
+void ComputeLayout(MainLayout& layout, int mag, SizePair numberSize) {
+    int right = layout.Right();
+    int bottom = layout.Bottom();
+    layout.pictureLeft = int16_t(std::min(mag * numberSize.y + kPictureLeftExtra, right));
+    layout.pictureTop =
+        int16_t(std::min(mag * numberSize.x + layout.toolboxMargin + kPictureTopExtra, bottom));
+    layout.pictureWidth = int16_t(right - layout.pictureLeft);
+    layout.pictureHeight = int16_t(bottom - layout.pictureTop);
+}
+
+ChildRects ChildRectsOf(const MainLayout& l) {
+    return {QRect(l.pictureLeft, l.toolboxMargin, l.pictureWidth,
+                  l.pictureTop - l.toolboxMargin - kLayoutMargin),
+            QRect(kLayoutMargin, l.pictureTop, l.pictureLeft - 2 * kLayoutMargin, l.pictureHeight),
+            QRect(l.pictureLeft, l.pictureTop, l.pictureWidth, l.pictureHeight)};
+}
+
+QRect TopBarRect(const MainLayout& l) {
+    return QRect(l.pictureLeft, l.pictureTop - kDropOffset, l.pictureWidth, kBarThickness);
+}
+
+QRect LeftBarRect(const MainLayout& l) {
+    return QRect(l.pictureLeft - kDropOffset, l.pictureTop, kBarThickness, l.pictureHeight);
+}
+
+bool InTopBarRegion(const MainLayout& l, int x, int y) {
+    return x >= l.pictureLeft && x < l.Right() && y >= l.pictureTop - kLayoutMargin &&
+           y < l.pictureTop;
+}
+
+bool InLeftBarRegion(const MainLayout& l, int x, int y) {
+    return x >= l.pictureLeft - kLayoutMargin && x < l.pictureLeft && y >= l.pictureTop &&
+           y < l.Bottom();
+}
+
+int ClampTop(const MainLayout& l, int y, int mag, SizePair numberSize) {
+    if (y <= l.toolboxMargin) return l.toolboxMargin;
+    return std::min(y, std::min(mag * numberSize.x + l.toolboxMargin + kClampTopExtra,
+                                l.Bottom() - kClampEdgeRoom));
+}
+
+int ClampLeft(const MainLayout& l, int x, int mag, SizePair numberSize) {
+    if (x <= kLayoutMargin) return kLayoutMargin;
+    return std::min(x, std::min(mag * numberSize.y + kClampLeftExtra, l.Right() - kClampEdgeRoom));
+}
+
+void DropTopBar(MainLayout& l, int dragY) {
+    int bottom = l.Bottom();
+    l.pictureTop = int16_t(std::min(dragY + kDropOffset, bottom));
+    l.pictureHeight = int16_t(bottom - l.pictureTop);
+}
+
+void DropLeftBar(MainLayout& l, int dragX) {
+    int right = l.Right();
+    l.pictureLeft = int16_t(std::min(dragX + kDropOffset, right));
+    l.pictureWidth = int16_t(right - l.pictureLeft);
+}
+
+MarkerPair MarkerRects(const MainLayout& l, int c, int r, int mag, int scrollX, int scrollY) {
+    constexpr int kHalf = kMarkerSize / 2;
+    constexpr int kBarOffset = 9;
+    MarkerPair markers;
+    if (c < 0) {
+        markers.column = QRect(kHiddenMarker - 4, kHiddenMarker - 4, kMarkerSize, kMarkerSize);
+    } else {
+        int left = int((c + 0.5) * mag + l.pictureLeft - scrollX - kHalf);
+        markers.column = QRect(left, l.pictureTop - kBarOffset, kMarkerSize, kMarkerSize);
+    }
+    if (r < 0) {
+        markers.row = QRect(kHiddenMarker - 4, kHiddenMarker - 4, kMarkerSize, kMarkerSize);
+    } else {
+        int top = int((r + 0.5) * mag + l.pictureTop - scrollY - kHalf);
+        markers.row = QRect(l.pictureLeft - kBarOffset, top, kMarkerSize, kMarkerSize);
+    }
+    return markers;
+}
+
+}  // namespace vanoria

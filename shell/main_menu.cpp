@@ -1,0 +1,126 @@
+// The menu of the main window, pull-down by pull-down, as the user sees it.
+#include "shell/main_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/app_state.h"
+#include "shell/menu_ids.h"
+
+namespace vanoria {
+namespace {
+
+struct Item {
+    int id;  // 0: a separator
+    const char* caption;
+    bool checkable = false;
+};
+
+QAction* AddItem(MainMenu& menu, QMenu* pull, const Item& item) {
+    QAction* action = pull->addAction(QString::fromUtf8(item.caption));
+    action->setData(item.id);
+    action->setCheckable(item.checkable);
+    menu.actions.insert(item.id, action);
+    return action;
+}
+
+QMenu* AddPullDown(MainMenu& menu, QMenuBar* bar, const char* title,
+                   std::initializer_list<Item> items) {
+    QMenu* pull = bar->addMenu(QString::fromUtf8(title));
+    for (const Item& item : items) {
+        if (item.id == 0) {
+            pull->addSeparator();
+        } else {
+            AddItem(menu, pull, item);
+        }
+    }
+    return pull;
+}
+
+QAction* AddBarCommand(MainMenu& menu, QMenuBar* bar, int id, const char* caption) {
+    QAction* action = bar->addAction(QString::fromUtf8(caption));
+    action->setData(id);
+    menu.actions.insert(id, action);
+    return action;
+}
+
+}  // namespace
+
+// Commands that replace the puzzle, change its sizes or rewrite its cells: held off while an
+// analysis works on the model between its message pumps.
+bool ChangesPuzzleUnderAnalysis(int id) {
+    switch (id) {
+        case kCmdNew:
+        case kCmdOpen:
+        case kCmdEditSize:
+        case kCmdInvert:
+        case kCmdSwitchMode:
+        case kCmdInsertLine:
+        case kCmdDeleteLine:
+            return true;
+        default:
+            return id >= kCmdRecentFirst && id <= kCmdRecentLast;
+    }
+}
+
+MainMenu BuildMainMenu(QMenuBar* bar) {
+    MainMenu menu;
+    menu.fileMenu = AddPullDown(menu, bar, "ファイル(&F)",
+                                {{kCmdNew, "新規(&N)"},
+                                 {kCmdOpen, "ロード(&O)"},
+                                 {kCmdSave, "セーブ(&S)"},
+                                 {kCmdSaveAs, "名前をつけてセーブ(&V)"},
+                                 {0, nullptr},
+                                 {kCmdPrintScale, "印刷倍率(&M)"},
+                                 {kCmdPrintProblem, "問題の印刷(&Q)"},
+                                 {kCmdPrintAnswer, "解答の印刷(&A)"},
+                                 {kCmdPrinterSetup, "プリンタの設定(&Z)"},
+                                 {0, nullptr}});
+    // The recent-file items get their captions from the list whenever it changes.
+    for (int id = kCmdRecentFirst; id <= kCmdRecentLast; ++id) {
+        QByteArray caption = "&" + QByteArray::number(id - kCmdRecentFirst + 1);
+        AddItem(menu, menu.fileMenu, {id, caption.constData()});
+    }
+    menu.fileMenu->addSeparator();
+    AddItem(menu, menu.fileMenu, {kCmdExit, "おわり(&X)"});
+
+    AddBarCommand(menu, bar, kCmdSwitchMode, "画面切り替え(&G)");
+    AddPullDown(menu, bar, "編集(&E)",
+                {{kCmdEditSize, "編集サイズ(&S)"},
+                 {kCmdComments, "コメントの設定(&C)"},
+                 {kCmdInsertLine, "数字列の挿入(&I)"},
+                 {kCmdDeleteLine, "数字列の削除(&D)"},
+                 {kCmdInvert, "反転データ作成(&R)"},
+                 {0, nullptr},
+                 {kCmdTimerReset, "タイマーリセット(&T)"}});
+    AddPullDown(menu, bar, "表示(&V)",
+                {{kCmdViewScale, "表示倍率(&M)"},
+                 {kCmdNumberFont, "数字のフォント(&F)"},
+                 {kCmdColorBoxes, "数字枠に色をつける(&C)", true},
+                 {kCmdSpaceColor, "ｽﾍﾟｰｽの色(&S)"},
+                 {kCmdClearColor, "無表示の色(&N)"},
+                 {0, nullptr},
+                 {kCmdWholeViewPopup, "全体画面ポップアップ(&A)", true},
+                 {kCmdToolboxPopup, "ツールボックスポップアップ(&T)", true}});
+    QMenu* analysis = bar->addMenu(QStringLiteral("自動解析(&A)"));
+    AddItem(menu, analysis, {kCmdAnalyse, "解析(&C)"});
+    menu.algorithmMenu = analysis->addMenu(QStringLiteral("アルゴリズム(&M)"));
+    AddItem(menu, menu.algorithmMenu, {kCmdAlgorithmAuto, "自動(&A)", true});
+    AddItem(menu, menu.algorithmMenu, {kCmdAlgorithmSequential, "順次(&O)", true});
+    AddItem(menu, menu.algorithmMenu, {kCmdAlgorithmExtended, "拡張順次(&E)", true})
+        ->setChecked(true);  // as the menu is first built; the window then selects 自動
+    AddItem(menu, analysis, {kCmdCalcTurn, "多解答時の最大解答数"});
+    analysis->addSeparator();
+    AddItem(menu, analysis, {kCmdAnalysisResult, "解析結果(&L)"});
+
+    AddBarCommand(menu, bar, kCmdCheck, "チェック(&C)");
+    QByteArray about = QByteArray(kProgramTitle) + "について(&H)";
+    AddPullDown(menu, bar, "ヘルプ(&H)",
+                {{kCmdRules, "ﾛｼﾞｯｸのルール(&R)"},
+                 {kCmdAbout, about.constData()},
+                 {kCmdVersion, "バージョン(&A)"}});
+    return menu;
+}
+
+}  // namespace vanoria

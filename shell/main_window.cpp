@@ -1,0 +1,343 @@
+// The main window: creation, modes and their menu states, title, layout of the child views.
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+
+#include "resources/resource_pictures.h"
+#include "shell/app_state.h"
+#include "shell/document_commands.h"
+#include "shell/frame_window.h"
+#include "shell/main_client.h"
+#include "shell/menu_ids.h"
+#include "shell/shell_analysis.h"
+#include "shell/sjis.h"
+#include "views/cell_tiles.h"
+#include "views/clue_view.h"
+#include "views/number_fonts.h"
+#include "views/picture_view.h"
+#include "views/view_cursors.h"
+
+namespace vanoria {
+namespace {
+
+QPointer<MainWindow>& MainWindowPointer() {
+    static QPointer<MainWindow> window;
+    return window;
+}
+
+struct ModeMenuState {
+    int id;
+    bool enabled[3];  // number input, picture making, solving
+};
+const ModeMenuState kModeMenuStates[] = {
+    {kCmdEditSize, {true, true, false}},    {kCmdComments, {true, true, false}},
+    {kCmdInvert, {false, true, false}},     {kCmdTimerReset, {false, false, true}},
+    {kCmdInsertLine, {true, false, false}}, {kCmdDeleteLine, {true, false, false}},
+};
+
+const char* ModeWord(int mode) {
+    switch (mode) {
+        case kModeNumberInput:
+            return "問題入力";
+        case kModePicture:
+            return "問題作成";
+        default:
+            return "ロジックを解く";
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
+    setObjectName(QStringLiteral("DezoDaraz"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    AppState& app = App();
+    EditorState& editor = Editor();
+    editor.pendingLineCommand = kLineCommandNone;
+    editor.listener = this;
+    MainWindowPointer() = this;
+
+    menu_ = BuildMainMenu(menuBar());
+    for (QAction* action : menu_.actions) {
+        int id = action->data().toInt();
+        connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+    }
+    RebuildRecentMenu();
+    InitNumberFont();
+    CreateNumberFonts();
+    CreateCellTiles();
+    SelectAlgorithm(this, kCmdAlgorithmAuto);
+
+    setWindowTitle(QString::fromUtf8(kProgramTitle));
+    setWindowIcon(ProgramIcon());
+
+    ViewCursors& cursors = Cursors();
+    cursors.numInsert = LoadCursorResource(QStringLiteral("NumInsertCursor"));
+    cursors.numDelete = LoadCursorResource(QStringLiteral("NumDeleteCursor"));
+    cursors.numEdit = LoadCursorResource(QStringLiteral("NumEditCursor"));
+    cursors.drawMagic = LoadCursorResource(QStringLiteral("DrawMagicCursor"));
+
+    move(app.settings.EditX, app.settings.EditY);
+    resize(app.settings.EditWidth, app.settings.EditHeight);
+
+    client_ = new MainClient(this);
+    setCentralWidget(client_);
+    MainLayout& layout = client_->Layout();
+    layout.toolboxMargin = kToolboxMarginFloating;
+    InitialLayout(layout, client_->width(), client_->height());
+    ComputeLayout(true);
+    CreateViews();
+    connect(client_, &MainClient::LayoutChanged, this, &MainWindow::PlaceChildWindows);
+    connect(client_, &MainClient::ClientResized, this, &MainWindow::OnClientResized);
+
+    setAcceptDrops(true);
+}
+
+MainWindow::~MainWindow() {
+    EditorState& editor = Editor();
+    if (editor.listener == this) editor.listener = &EditorListener::None();
+    // The views go first (they unregister themselves), then what they drew with.
+    delete picture_;
+    delete rowClues_;
+    delete columnClues_;
+    DeleteNumberFonts();
+    DestroyCellTiles();
+    if (MainWindowPointer() == this) MainWindowPointer() = nullptr;
+}
+
+void MainWindow::CreateViews() {
+    ChildRects rects = ChildRectsOf(client_->Layout());
+    columnClues_ = new ClueView(true, client_);
+    columnClues_->setObjectName(QStringLiteral("KivNemwaNumXClass"));
+    columnClues_->setGeometry(rects.columnClues);
+    rowClues_ = new ClueView(false, client_);
+    rowClues_->setObjectName(QStringLiteral("KivNemwaNumYClass"));
+    rowClues_->setGeometry(rects.rowClues);
+    picture_ = new PictureView(client_);
+    picture_->setObjectName(QStringLiteral("KivNemwaEditViewClass"));
+    picture_->setGeometry(rects.picture);
+    UpdatePictureScrollRanges(1);
+    UpdateClueScrollRange(true);
+    UpdateClueScrollRange(false);
+    client_->RaiseOverlay();
+}
+
+void MainWindow::ComputeLayout(bool resetClueScroll) {
+    if (resetClueScroll) {
+        Editor().columnClueScroll = 0;
+        Editor().rowClueScroll = 0;
+    }
+    vanoria::ComputeLayout(client_->Layout(), Editor().EditMag(), App().model.NumberSize);
+}
+
+void MainWindow::PlaceChildWindows() {
+    if (!columnClues_) return;
+    ChildRects rects = ChildRectsOf(client_->Layout());
+    columnClues_->setGeometry(rects.columnClues);
+    rowClues_->setGeometry(rects.rowClues);
+    picture_->setGeometry(rects.picture);
+    UpdateClueScrollRange(true);
+    UpdateClueScrollRange(false);
+    client_->update();
+}
+
+void MainWindow::OnClientResized() {
+    MainLayout& layout = client_->Layout();
+    InitialLayout(layout, client_->width(), client_->height());
+    ComputeLayout(true);
+    PlaceChildWindows();
+}
+
+void MainWindow::StoreOuterRect() {
+    QRect outer = frameGeometry();
+    Settings& settings = App().settings;
+    settings.EditX = int16_t(outer.x());
+    settings.EditY = int16_t(outer.y());
+    if (outerSizeFixed_) {
+        settings.EditWidth = int16_t(outer.width());
+        settings.EditHeight = int16_t(outer.height());
+    }
+}
+
+// The stored size is the outer one; once the frame is known the inner size gives way to it.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (outerSizeFixed_) return;
+    outerSizeFixed_ = true;
+    const Settings& settings = App().settings;
+    QSize frame = frameGeometry().size() - size();
+    resize(settings.EditWidth - frame.width(), settings.EditHeight - frame.height());
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    StoreOuterRect();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    StoreOuterRect();
+}
+
+void MainWindow::SetModeState(int oldMode, bool created) {
+    int mode = Mode();
+    UpdateTitle();
+    AppState& app = App();
+    if ((!created && oldMode != mode) || app.model.analysisShown) {
+        RepaintColumnClues();
+        RepaintRowClues();
+        RepaintPictureCells();
+    }
+    app.model.analysisShown = 0;
+    RefreshMenuStates();
+}
+
+bool MainWindow::CommandBuilt(int id) const {
+    switch (id) {
+        case kCmdPrintScale:
+        case kCmdPrintProblem:
+        case kCmdPrintAnswer:
+        case kCmdPrinterSetup:
+        case kCmdEditSize:
+        case kCmdComments:
+        case kCmdTimerReset:
+        case kCmdViewScale:
+        case kCmdSpaceColor:
+        case kCmdClearColor:
+        case kCmdWholeViewPopup:
+        case kCmdToolboxPopup:
+        case kCmdCheck:
+            return false;
+        default:
+            return AnalysisCommandBuilt(id);
+    }
+}
+
+void MainWindow::RefreshMenuStates() {
+    int mode = Mode();
+    bool running = App().model.analysisRunning != 0;
+    for (QAction* action : menu_.actions) {
+        int id = action->data().toInt();
+        bool enabled = CommandBuilt(id) && !(running && ChangesPuzzleUnderAnalysis(id));
+        for (const ModeMenuState& state : kModeMenuStates) {
+            if (state.id == id && mode >= 1 && mode <= 3)
+                enabled = enabled && state.enabled[mode - 1];
+        }
+        if (id >= kCmdRecentFirst && id <= kCmdRecentLast) {
+            enabled = enabled && !App().settings.recentFiles[id - kCmdRecentFirst].empty();
+        }
+        action->setEnabled(enabled);
+    }
+    const Settings& settings = App().settings;
+    Action(kCmdColorBoxes)->setChecked(settings.ColorNumBorder);
+    Action(kCmdToolboxPopup)->setChecked(settings.ToolBoxPopup);
+    Action(kCmdWholeViewPopup)->setChecked(settings.AllViewPopup);
+}
+
+void MainWindow::UpdateTitle() {
+    AppState& app = App();
+    int mode = Mode();
+    QString text = mode == kModeSolving
+                       ? QString::fromStdString(SjisToUtf8(app.model.problemComment))
+                       : QString::fromStdString(app.currentPath);
+    setWindowTitle(
+        QStringLiteral("%1 %2 : %3")
+            .arg(QString::fromUtf8(kProgramTitle), QString::fromUtf8(ModeWord(mode)), text));
+}
+
+void MainWindow::RebuildRecentMenu() {
+    const Settings& settings = App().settings;
+    for (int k = 0; k < kRecentFileSlots; ++k) {
+        QAction* action = Action(kCmdRecentFirst + k);
+        QString caption = QStringLiteral("&%1").arg(k + 1);
+        if (!settings.recentFiles[k].empty()) {
+            caption += QLatin1Char(' ') + QString::fromStdString(settings.recentFiles[k]);
+        }
+        action->setText(caption);
+        action->setEnabled(!settings.recentFiles[k].empty() && !App().model.analysisRunning);
+    }
+}
+
+void MainWindow::DocumentEdited() {
+    UpdateTitle();
+}
+
+void MainWindow::ClueFramesGrown() {
+    ComputeLayout(false);
+    PlaceChildWindows();
+}
+
+void MainWindow::CursorCellChanged(CellPos) {
+    client_->UpdateMarkers();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The frame decides: it asks to save, then destroys this window.
+    event->ignore();
+    Command(kCmdClose);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    if (App().model.analysisRunning) return;
+    std::string path = urls.first().toLocalFile().toStdString();
+    if (path.size() >= std::size_t(kRecentPathBytes)) return;
+    OpenDroppedFile(this, path);
+}
+
+MainWindow* TheMainWindow() {
+    return MainWindowPointer().data();
+}
+
+int CurrentMode() {
+    MainWindow* window = TheMainWindow();
+    return window ? window->Mode() : 0;
+}
+
+void UpdateTitle() {
+    if (MainWindow* window = TheMainWindow()) window->UpdateTitle();
+}
+
+void SetMode(FrameWindow* frame, int mode) {
+    EditorState& editor = Editor();
+    int oldMode = editor.mode;
+    EndPictureDrag();
+    editor.mode = int16_t(mode);
+    MainWindow* window = TheMainWindow();
+    bool created = false;
+    if (!window) {
+        editor.scrollX = 0;
+        editor.scrollY = 0;
+        window = new MainWindow(frame);
+        created = true;
+    }
+    window->SetModeState(oldMode, created);
+    if (created) {
+        window->show();
+        AppState& app = App();
+        if (app.openAtStart) {
+            app.openAtStart = false;
+            window->Command(kCmdRecentFirst);
+        }
+    }
+}
+
+void DestroyMainWindow() {
+    if (MainWindow* window = TheMainWindow()) {
+        window->hide();
+        delete window;
+    }
+}
+
+}  // namespace vanoria

@@ -1,0 +1,80 @@
+// The main window: menu, three child views between two bars, mode switching, command dispatch.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "shell/main_menu.h"
+#include "views/editor_state.h"
+
+namespace vanoria {
+
+class MainClient;
+class ClueView;
+class PictureView;
+class FrameWindow;
+
+class MainWindow : public QMainWindow, public EditorListener {
+    Q_OBJECT
+  public:
+    explicit MainWindow(FrameWindow* frame);
+    ~MainWindow() override;
+
+    int Mode() const { return Editor().mode; }
+    QAction* Action(int id) const { return menu_.Action(id); }
+    MainClient* Client() const { return client_; }
+    ClueView* ColumnClues() const { return columnClues_; }
+    ClueView* RowClues() const { return rowClues_; }
+    PictureView* Picture() const { return picture_; }
+
+    // Runs a menu command as if it had been chosen.
+    void Command(int id);
+    void SetModeState(int oldMode, bool created);
+    void UpdateTitle();
+    // Enables and greys the menu for the mode and a running analysis.
+    void RefreshMenuStates();
+    void ComputeLayout(bool resetClueScroll);
+    void PlaceChildWindows();
+    // Opens recent entry i as the recent-file items do; 1 on success.
+    int OpenRecent(int index);
+    void RebuildRecentMenu();
+
+    // EditorListener
+    void DocumentEdited() override;
+    void ClueFramesGrown() override;
+    void CursorCellChanged(CellPos old) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void CreateViews();
+    void OnClientResized();
+    void SwitchModeCommand();
+    void StoreOuterRect();
+    bool CommandBuilt(int id) const;
+
+    FrameWindow* frame_;
+    MainMenu menu_;
+    MainClient* client_ = nullptr;
+    ClueView* columnClues_ = nullptr;
+    ClueView* rowClues_ = nullptr;
+    PictureView* picture_ = nullptr;
+    bool outerSizeFixed_ = false;
+};
+
+// The one main window, null before the first mode choice and after DestroyMainWindow.
+MainWindow* TheMainWindow();
+// Makes the main window on the first call; switches its mode afterwards.
+void SetMode(FrameWindow* frame, int mode);
+// (main window exists) ? its mode : 0.
+int CurrentMode();
+void UpdateTitle();
+void DestroyMainWindow();
+
+}  // namespace vanoria

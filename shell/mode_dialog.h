@@ -1,0 +1,47 @@
+// The mode dialog: four picture buttons, the chosen one gives the program's mode.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QPoint>
+#include <optional>
+
+namespace vanoria {
+
+constexpr int kModeButtonCount = 4;
+
+class ModeDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // `place`: where the dialog goes (the main window's stored corner); centred without it.
+    ModeDialog(QWidget* owner, int initialMode, std::optional<QPoint> place);
+    ~ModeDialog() override;
+
+    // Image rectangle of button i (0..3) in client coordinates.
+    static QRect ButtonRect(int i);
+    static int ButtonResult(int i);
+    int PressedButton() const { return pressed_; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+  private:
+    int ButtonAt(QPoint point) const;
+
+    int initialMode_;
+    int pressed_ = -1;
+    int stack_ = 0;
+    int upItems_[kModeButtonCount] = {};
+    int downItems_[kModeButtonCount] = {};
+    QFont captionFont_;
+};
+
+// Modal; 1 number input, 2 picture making, 3 solving, 0 cancelled (or `initialMode` for Escape).
+int ChooseMode(QWidget* owner, int initialMode, std::optional<QPoint> place = std::nullopt);
+
+}  // namespace vanoria

@@ -2,6 +2,7 @@
 #include "analysis/fast_grid.h"
 
 #include <bit>
+#include <cstring>
 
 #include "model/puzzle_model.h"
 
@@ -47,7 +48,10 @@ int FastGrid::Load(const Model& model) {
         for (int x = 0; x < width_; ++x)
             cells_[y * width_ + x] = lineColors[x] & lineColors[width_ + y];
     undecided_ = 0;
-    for (CellMask m : cells_) undecided_ += std::popcount(m) > 1 ? 1 : 0;
+    for (CellMask m : cells_) undecided_ += SingleColor(m) ? 0 : 1;
+    // Wide open bounds; the solver keeps runs in order and inside the line itself.
+    starts_.assign(lengths_.size() * 2, 0);
+    for (size_t r = 0; r < lengths_.size(); ++r) starts_[2 * r + 1] = kFastMaxLength;
     trail_.clear();
     trail_.reserve(CellCount() * 2);
     queue_.assign(LineCount(), 0);
@@ -66,6 +70,19 @@ FastLineClue FastGrid::Clue(int line) const {
     clue.lengths = lengths_.data() + firstRun_[line];
     clue.colors = colors_.data() + firstRun_[line];
     return clue;
+}
+
+// Per-line start bounds live interleaved in starts_; the solver wants them apart.
+void FastGrid::KeepStarts(int line) {
+    const int first = firstRun_[line];
+    const int16_t* found[2] = {solver_->FirstStarts(), solver_->LastStarts()};
+    for (int k = 0; k < runCount_[line]; ++k)
+        for (int side = 0; side < 2; ++side) {
+            const int slot = 2 * (first + k) + side;
+            if (starts_[slot] == found[side][k]) continue;
+            trail_.push_back({-1 - slot, static_cast<uint16_t>(starts_[slot])});
+            starts_[slot] = found[side][k];
+        }
 }
 
 void FastGrid::Enqueue(int line) {
@@ -95,7 +112,7 @@ bool FastGrid::Narrow(int index, CellMask mask) {
     if (mask == old) return true;
     if (mask == 0) return false;
     trail_.push_back({index, old});
-    if (std::popcount(old) > 1 && std::popcount(mask) == 1) --undecided_;
+    if (!SingleColor(old) && SingleColor(mask)) --undecided_;
     cells_[index] = mask;
     Touch(index);
     return true;
@@ -105,7 +122,11 @@ void FastGrid::UndoTo(size_t mark) {
     while (trail_.size() > mark) {
         const TrailEntry entry = trail_.back();
         trail_.pop_back();
-        if (std::popcount(cells_[entry.index]) == 1 && std::popcount(entry.old) > 1) ++undecided_;
+        if (entry.index < 0) {
+            starts_[-1 - entry.index] = static_cast<int16_t>(entry.old);
+            continue;
+        }
+        if (SingleColor(cells_[entry.index]) && !SingleColor(entry.old)) ++undecided_;
         cells_[entry.index] = entry.old;
         if (!tentative_) {
             ++epoch_;
@@ -130,8 +151,24 @@ FastStep FastGrid::SolveLine(int line) {
     const int length = LineLength(line);
     const int stride = line < width_ ? width_ : 1;
     const int base = CellOf(line, 0);
-    for (int p = 0; p < length; ++p) lineIn_[p] = cells_[base + p * stride];
-    if (!solver_->Solve(Clue(line), length, lineIn_, lineOut_)) return FastStep::Contradiction;
+    CellMask open = 0;
+    for (int p = 0; p < length; ++p) {
+        lineIn_[p] = cells_[base + p * stride];
+        open |= lineIn_[p] & (lineIn_[p] - 1);
+    }
+    // A decided line only needs its runs compared with the clue.
+    if (!open) return LineMatches(line) ? FastStep::Ok : FastStep::Contradiction;
+    FastLineClue clue = Clue(line);
+    const int runs = runCount_[line];
+    int16_t firstStart[kFastMaxRuns], lastStart[kFastMaxRuns];
+    for (int k = 0; k < runs; ++k) {
+        firstStart[k] = starts_[2 * (firstRun_[line] + k)];
+        lastStart[k] = starts_[2 * (firstRun_[line] + k) + 1];
+    }
+    clue.firstStart = firstStart;
+    clue.lastStart = lastStart;
+    if (!solver_->Solve(clue, length, lineIn_, lineOut_)) return FastStep::Contradiction;
+    KeepStarts(line);
     for (int p = 0; p < length; ++p)
         if (lineOut_[p] != lineIn_[p]) Narrow(base + p * stride, lineOut_[p]);
     return FastStep::Ok;

@@ -34,7 +34,7 @@ class FastGrid {
     int CellCount() const { return width_ * height_; }
     int LineCount() const { return width_ + height_; }
     CellMask Mask(int index) const { return cells_[index]; }
-    bool Decided(int index) const { return (cells_[index] & (cells_[index] - 1)) == 0; }
+    bool Decided(int index) const { return SingleColor(cells_[index]); }
     int Undecided() const { return undecided_; }
     bool Stopped() const { return stopped_; }
 
@@ -48,8 +48,11 @@ class FastGrid {
     size_t TrailSize() const { return trail_.size(); }
     // Puts back every cell changed since the trail had the given size.
     void UndoTo(size_t mark);
-    // The cells changed since the mark, oldest first (a cell may appear more than once).
-    int TrailCell(size_t position) const { return trail_[position].index; }
+    // The cells changed since the mark, oldest first (a cell may appear more than once);
+    // -1 for entries that are not cells.
+    int TrailCell(size_t position) const {
+        return trail_[position].index >= 0 ? trail_[position].index : -1;
+    }
 
     // While probing, changes are tentative: they do not age the lines' change stamps.
     void SetTentative(bool tentative) { tentative_ = tentative; }
@@ -62,9 +65,11 @@ class FastGrid {
     bool Poll();
 
   private:
+    // A cell (index >= 0) or, as -1 - slot, a run's start bound (slot 2 * run + 0 first,
+    // + 1 last) with its old value.
     struct TrailEntry {
         int32_t index;
-        CellMask old;
+        uint16_t old;
     };
 
     FastLineClue Clue(int line) const;
@@ -75,6 +80,7 @@ class FastGrid {
     void Touch(int index);
     void Enqueue(int line);
     FastStep SolveLine(int line);
+    void KeepStarts(int line);
     bool LineMatches(int line) const;
 
     int width_ = 0;
@@ -85,6 +91,7 @@ class FastGrid {
     std::vector<uint8_t> colors_;
     std::vector<int32_t> firstRun_;  // per line; lines 0..width-1 columns, then rows
     std::vector<int32_t> runCount_;
+    std::vector<int16_t> starts_;  // per run: first and last start still possible
     std::vector<TrailEntry> trail_;
     std::vector<int32_t> queue_;
     std::vector<uint8_t> queued_;

@@ -26,20 +26,33 @@ void FastLineSolver::CountMisfits(const FastLineClue& clue, int length, const Ce
 
 // The leftmost and rightmost start of every run from the clue alone, and the windows of
 // positions where the reachability tables can hold anything.
+// The start range of every run: what the caller knows, kept in order so that each run leaves
+// room for the runs before and after it; then the windows where the tables can hold anything.
 bool FastLineSolver::FindBounds(const FastLineClue& clue, int length) {
     const int n = clue.runCount;
-    minStart_[0] = 0;
-    for (int k = 1; k < n; ++k)
-        minStart_[k] = minStart_[k - 1] + clue.lengths[k - 1] + Gap(clue, k - 1, k);
-    if (minStart_[n - 1] + clue.lengths[n - 1] > length) return false;
-    maxStart_[n - 1] = length - clue.lengths[n - 1];
-    for (int k = n - 2; k >= 0; --k)
-        maxStart_[k] = maxStart_[k + 1] - clue.lengths[k] - Gap(clue, k, k + 1);
+    const bool known = clue.firstStart && clue.lastStart;
+    for (int k = 0; k < n; ++k) {
+        int lowest = k == 0 ? 0 : minStart_[k - 1] + clue.lengths[k - 1] + Gap(clue, k - 1, k);
+        if (known && clue.firstStart[k] > lowest) lowest = clue.firstStart[k];
+        minStart_[k] = static_cast<int16_t>(lowest);
+    }
+    for (int k = n - 1; k >= 0; --k) {
+        int highest = k == n - 1 ? length - clue.lengths[k]
+                                 : maxStart_[k + 1] - clue.lengths[k] - Gap(clue, k, k + 1);
+        if (known && clue.lastStart[k] < highest) highest = clue.lastStart[k];
+        if (highest < minStart_[k]) return false;
+        maxStart_[k] = static_cast<int16_t>(highest);
+    }
+    SetWindows(clue, length);
+    return true;
+}
+
+void FastLineSolver::SetWindows(const FastLineClue& clue, int length) {
+    const int n = clue.runCount;
     low_[0] = 0;
     for (int k = 1; k <= n; ++k) low_[k] = minStart_[k - 1] + clue.lengths[k - 1];
     for (int k = 0; k < n; ++k) high_[k] = maxStart_[k];
     high_[n] = length;
-    return true;
 }
 
 void FastLineSolver::Forward(const FastLineClue& clue, const CellMask* in) {
@@ -81,6 +94,7 @@ void FastLineSolver::Backward(const FastLineClue& clue, int length, const CellMa
         const bool gapAfter = k + 1 < n && Gap(clue, k, k + 1);
         const bool gapBefore = k > 0 && Gap(clue, k - 1, k);
         int16_t* cover = cover_[color];
+        firstFound_[k] = -1;
         for (int s = minStart_[k]; s <= maxStart_[k]; ++s) {
             if (!FitsColor(color, s, len)) continue;
             const int e = s + len;
@@ -89,7 +103,10 @@ void FastLineSolver::Backward(const FastLineClue& clue, int length, const CellMa
             if (!tail) continue;
             cur[s] = 1;
             const bool head = gapBefore ? reach[s - 1] && (in[s - 1] & kBlankBit) : reach[s];
-            if (head) ++cover[s], --cover[e];
+            if (!head) continue;
+            ++cover[s], --cover[e];
+            if (firstFound_[k] < 0) firstFound_[k] = static_cast<int16_t>(s);
+            lastFound_[k] = static_cast<int16_t>(s);
         }
         for (int p = high_[k] - 1; p >= low_[k]; --p)
             if (!cur[p] && cur[p + 1] && (in[p] & kBlankBit)) cur[p] = 1;
@@ -141,6 +158,8 @@ bool FastLineSolver::Solve(const FastLineClue& clue, int length, const CellMask*
         if (colorsUsed_ & (1u << c)) std::memset(cover_[c], 0, sizeof(int16_t) * (length + 1));
     Forward(clue, in);
     Backward(clue, length, in);
+    for (int k = 0; k < clue.runCount; ++k)
+        if (firstFound_[k] < 0) return false;
     return Collect(clue, length, in, out);
 }
 

@@ -17,7 +17,15 @@ struct FastLineClue {
     int runCount = 0;
     const int16_t* lengths = nullptr;  // 1..length each
     const uint8_t* colors = nullptr;   // 1..15 each
+    // Optional: every start a run can still take lies in [firstStart, lastStart] (what an
+    // earlier call found for a wider state); without them the clue alone bounds the runs.
+    const int16_t* firstStart = nullptr;
+    const int16_t* lastStart = nullptr;
 };
+
+inline bool SingleColor(CellMask m) {
+    return (m & (m - 1)) == 0;
+}
 
 // Keeps its tables between calls so that a call allocates nothing; one solver per thread.
 class FastLineSolver {
@@ -26,12 +34,17 @@ class FastLineSolver {
     // with in allows (out is a subset of in). Returns false when no placement fits, out is then
     // meaningless. in and out may be the same array.
     bool Solve(const FastLineClue& clue, int length, const CellMask* in, CellMask* out);
+    // After a successful Solve: the first and last start of each run that some placement of
+    // the whole line allows.
+    const int16_t* FirstStarts() const { return firstFound_; }
+    const int16_t* LastStarts() const { return lastFound_; }
 
   private:
     static constexpr int kStride = kFastMaxLength + 2;
 
     void CountMisfits(const FastLineClue& clue, int length, const CellMask* in);
     bool FindBounds(const FastLineClue& clue, int length);
+    void SetWindows(const FastLineClue& clue, int length);
     void Forward(const FastLineClue& clue, const CellMask* in);
     void Backward(const FastLineClue& clue, int length, const CellMask* in);
     bool Collect(const FastLineClue& clue, int length, const CellMask* in, CellMask* out);
@@ -49,6 +62,8 @@ class FastLineSolver {
     int16_t cover_[kFastColorCount][kStride];   // start/end counts of fitting placements
     int16_t minStart_[kFastMaxRuns];
     int16_t maxStart_[kFastMaxRuns];
+    int16_t firstFound_[kFastMaxRuns];
+    int16_t lastFound_[kFastMaxRuns];
     int16_t low_[kFastMaxRuns + 1];
     int16_t high_[kFastMaxRuns + 1];
     uint8_t reach_[(kFastMaxRuns + 1) * kStride];

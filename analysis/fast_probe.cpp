@@ -42,7 +42,7 @@ void FastProber::BuildOrder() {
             if (grid_.Decided(i)) continue;
             const int around =
                 decided(x - 1, y) + decided(x + 1, y) + decided(x, y - 1) + decided(x, y + 1);
-            keys[i] = std::popcount(grid_.Mask(i)) * kNeighbourWeight - around;
+            keys[i] = std::popcount(unsigned(grid_.Mask(i))) * kNeighbourWeight - around;
             ++bucketStart_[keys[i] + 1];
         }
     for (int k = 0; k < kOrderKeys; ++k) bucketStart_[k + 1] += bucketStart_[k];
@@ -84,6 +84,7 @@ void FastProber::Collect(int probed, size_t mark, int branch, Record& box) {
     const int w = grid_.Width();
     for (size_t pos = mark; pos < grid_.TrailSize(); ++pos) {
         const int u = grid_.TrailCell(pos);
+        if (u < 0) continue;
         const int16_t x = static_cast<int16_t>(u % w);
         const int16_t y = static_cast<int16_t>(u / w);
         box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
@@ -166,7 +167,7 @@ int FastProber::BestCell() const {
     int32_t bestImpact = -1;
     for (int i = 0; i < grid_.CellCount(); ++i) {
         if (grid_.Decided(i)) continue;
-        const int count = std::popcount(grid_.Mask(i));
+        const int count = std::popcount(unsigned(grid_.Mask(i)));
         const int32_t impact = records_[i].impact;
         if (count < bestCount || (count == bestCount && impact > bestImpact)) {
             best = i;

@@ -1,0 +1,156 @@
+// `vanoria-cli analyse FILE`: the automatic analysis of the editor, run on a file's clues.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "analysis/analysis_run.h"
+#include "analysis/answer_store.h"
+#include "analysis/headless_host.h"
+#include "cli/puzzle_files.h"
+#include "cli/puzzle_json.h"
+#include "cli/verbs.h"
+#include "model/clues.h"
+
+namespace vanoria::cli {
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnInterrupt(int) {
+    stopSignal = 1;
+}
+
+struct AnalyseOptions {
+    std::string path;
+    std::string algorithm = "auto";
+    std::string engine = "standard";
+    int maxAnswers = kCalcTurnDefault;
+    bool json = false;
+    std::string output;
+};
+
+const std::map<std::string, int>& AlgorithmMenuIds() {
+    static const std::map<std::string, int> ids = {
+        {"auto", kMenuAlgorithmAuto},
+        {"sequential", kMenuAlgorithmSequential},
+        {"extended", kMenuAlgorithmExtended},
+    };
+    return ids;
+}
+
+// The runs the command can repeat; nullptr is the editor's own analysis.
+const std::map<std::string, RunEngine>& Engines() {
+    static const std::map<std::string, RunEngine> engines = {
+        {"standard", nullptr},
+    };
+    return engines;
+}
+
+// The grid as the editor shows it after opening a file in picture-making mode.
+void PrepareAsOpened(Model& model) {
+    ClearCells(model, ClearVariant::ClearWorkingAndBefore);
+    for (int x = 0; x < model.DrawSize.x; ++x)
+        for (int y = 0; y < model.DrawSize.y; ++y) {
+            DrawCell& cell = model.Cell(x, y);
+            cell.shown = cell.picture;
+            cell.mark = 0;
+        }
+    AnswerStoreClear(model);
+    ComputeTotals(model);
+}
+
+void PrintPlain(const HeadlessHost& host, const AnalysisState& state, const nlohmann::json& rows,
+                double seconds) {
+    std::printf("status:     %s\n", host.status.c_str());
+    std::printf("answers:    %d%s\n", state.outcome.answers,
+                state.outcome.limitReached ? " (limit reached)" : "");
+    std::printf("difficulty: %ld\n", host.difficulty);
+    std::printf("algorithm:  %s\n", host.algorithmName.c_str());
+    std::printf("seconds:    %.3f\n", seconds);
+    std::printf("answer:\n");
+    for (const auto& row : rows) std::printf("%s\n", row.get<std::string>().c_str());
+}
+
+int RunAnalyse(const AnalyseOptions& options) {
+    std::string error;
+    if (!options.output.empty() && !CanSave(options.output, error)) {
+        ReportFileError(options.output, error);
+        return kExitFileError;
+    }
+    Model model;
+    HeadlessHost host;
+    if (!ModelAllocate(model)) {
+        ReportFileError(options.path, "not enough memory");
+        return kExitFileError;
+    }
+    LoadedPuzzle loaded;
+    if (!LoadPuzzle(options.path, model, loaded, error)) {
+        ReportFileError(options.path, error);
+        return kExitFileError;
+    }
+    PrepareAsOpened(model);
+
+    AnalysisState state(host);
+    state.engine = Engines().at(options.engine);
+    state.calcTurn = options.maxAnswers;
+    SetAlgorithm(model, state, AlgorithmMenuIds().at(options.algorithm));
+    host.stopFlag = &stopSignal;
+    const auto previous = std::signal(SIGINT, OnInterrupt);
+    const auto start = std::chrono::steady_clock::now();
+    AnalysisCommand(model, state);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::signal(SIGINT, previous);
+
+    const nlohmann::json rows = CellRowsJson(model, ShownChar);
+    if (options.json) {
+        const nlohmann::json report = {
+            {"status", host.status},
+            {"answers", state.outcome.answers},
+            {"limitReached", state.outcome.limitReached != 0},
+            {"difficulty", host.difficulty},
+            {"algorithm", host.algorithmName},
+            {"answer", rows},
+            {"seconds", seconds},
+        };
+        std::printf("%s\n", report.dump(2).c_str());
+    } else {
+        PrintPlain(host, state, rows, seconds);
+    }
+    if (!options.output.empty() && !SavePuzzle(options.output, model, error)) {
+        ReportFileError(options.output, error);
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
+template <typename Map>
+std::map<std::string, std::string> Choices(const Map& map) {
+    std::map<std::string, std::string> choices;
+    for (const auto& [name, value] : map) choices[name] = name;
+    return choices;
+}
+
+}  // namespace
+
+Verb AnalyseVerb(CLI::App& app) {
+    auto options = std::make_shared<AnalyseOptions>();
+    CLI::App* command =
+        app.add_subcommand("analyse", "Count a puzzle's answers and rate it, as the editor does");
+    command->add_option("FILE", options->path, "the puzzle file")->required();
+    command->add_option("--algorithm", options->algorithm, "auto, sequential or extended")
+        ->check(CLI::IsMember(Choices(AlgorithmMenuIds())));
+    command->add_option("--engine", options->engine, "the analysis engine")
+        ->check(CLI::IsMember(Choices(Engines())));
+    command->add_option("--max-answers", options->maxAnswers, "most answers counted (2..32767)")
+        ->check(CLI::Range(kCalcTurnMin, kCalcTurnMax));
+    command->add_flag("--json", options->json, "print the result as one JSON object");
+    command->add_option("-o,--output", options->output, "save the analysed puzzle here");
+    return {command, [options] { return RunAnalyse(*options); }};
+}
+
+}  // namespace vanoria::cli

@@ -1,0 +1,104 @@
+// The colour dialog with three scroll bars for red, green and blue ("LogicChangeColor").
+#include "dialogs/color_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace vanoria {
+
+constexpr int kColorMax = 255;
+constexpr int kColorPageStep = 16;
+
+// The sample of the working colour: a button-face border, the colour, a raised 2-pixel frame.
+class ColorSwatch : public QWidget {
+  public:
+    explicit ColorSwatch(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("swatch"));
+        setFixedSize(80, 60);
+    }
+    void SetColor(uint32_t color) {
+        color_ = color;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        const QPalette& pal = palette();
+        QPainter p(this);
+        p.fillRect(5, 5, 70, 50, pal.color(QPalette::Button));
+        p.fillRect(12, 12, 54, 34,
+                   QColor(color_ & 0xFF, (color_ >> 8) & 0xFF, (color_ >> 16) & 0xFF));
+        // A raised frame two pixels wide around (10, 10) .. (70, 50).
+        for (int i = 0; i < 2; ++i) {
+            const int l = 10 + i, t = 10 + i, r = 69 - i, b = 49 - i;
+            p.fillRect(l, t, r - l, 1, pal.color(QPalette::Light));
+            p.fillRect(l, t, 1, b - t, pal.color(QPalette::Light));
+            p.fillRect(l, b, r - l + 1, 1, pal.color(QPalette::Dark));
+            p.fillRect(r, t, 1, b - t + 1, pal.color(QPalette::Dark));
+        }
+    }
+
+  private:
+    uint32_t color_ = 0;
+};
+
+namespace {
+
+const char* const kBarIds[3] = {"1035", "1036", "1037"};
+const char* const kValueIds[3] = {"1032", "1033", "1034"};
+const char* const kBarLabels[3] = {"赤 :", "緑 :", "青 :"};
+
+int Part(uint32_t color, int i) {
+    return (color >> (8 * i)) & 0xFF;
+}
+
+}  // namespace
+
+ChangeColorDialog::ChangeColorDialog(QWidget* owner, const QString& caption, uint32_t color)
+    : QDialog(owner), working_(color) {
+    setObjectName(QStringLiteral("LogicChangeColor"));
+    setWindowTitle(caption);
+    auto* grid = new QGridLayout(this);
+    swatch_ = new ColorSwatch(this);
+    swatch_->SetColor(color);
+    grid->addWidget(swatch_, 0, 0, 3, 1);
+    for (int i = 0; i < 3; ++i) {
+        grid->addWidget(new QLabel(QString::fromUtf8(kBarLabels[i]), this), i, 1);
+        values_[i] = new QLabel(QString::number(Part(color, i)), this);
+        values_[i]->setObjectName(QLatin1String(kValueIds[i]));
+        values_[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+        grid->addWidget(values_[i], i, 2);
+        bars_[i] = new QScrollBar(Qt::Horizontal, this);
+        bars_[i]->setObjectName(QLatin1String(kBarIds[i]));
+        bars_[i]->setRange(0, kColorMax);
+        bars_[i]->setPageStep(kColorPageStep);
+        bars_[i]->setValue(Part(color, i));
+        bars_[i]->setMinimumWidth(160);
+        connect(bars_[i], &QScrollBar::valueChanged, this, &ChangeColorDialog::BarMoved);
+        grid->addWidget(bars_[i], i, 3);
+    }
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    grid->addWidget(buttons, 3, 0, 1, 4);
+}
+
+void ChangeColorDialog::BarMoved() {
+    working_ = (uint32_t(bars_[2]->value()) << 16) | (uint32_t(bars_[1]->value()) << 8) |
+               uint32_t(bars_[0]->value());
+    for (int i = 0; i < 3; ++i) values_[i]->setText(QString::number(bars_[i]->value()));
+    swatch_->SetColor(working_);
+}
+
+uint32_t ChangeColor(QWidget* owner, const QString& caption, uint32_t color) {
+    ChangeColorDialog dialog(owner, caption, color);
+    return dialog.exec() == QDialog::Accepted ? dialog.WorkingColor() : color;
+}
+
+}  // namespace vanoria

@@ -1,0 +1,88 @@
+// The dialog for the picture size and the clue-frame sizes ("EditSize", "編集サイズ").
+#include "dialogs/edit_size_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/number_text.h"
+
+namespace vanoria {
+namespace {
+
+constexpr int kSizeTextChars = 63;
+bool sizesOpen = false;
+
+QLineEdit* SizeEdit(QWidget* parent, const char* id, int value) {
+    auto* edit = new QLineEdit(QString::number(value), parent);
+    edit->setObjectName(QLatin1String(id));
+    edit->setMaxLength(kSizeTextChars);
+    return edit;
+}
+
+QGroupBox* SizeGroup(QWidget* parent, const char* title, QLineEdit* x, QLineEdit* y,
+                     const char* note) {
+    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
+    auto* form = new QFormLayout(group);
+    form->addRow(QStringLiteral("横 :"), x);
+    form->addRow(QStringLiteral("縦 :"), y);
+    form->addRow(new QLabel(QString::fromUtf8(note), group));
+    return group;
+}
+
+// The size a field asks for, or `old` when its text is no acceptable number.
+int16_t FieldSize(const QLineEdit* edit, int16_t old, bool& changed) {
+    const std::optional<int> v = ParseDialogNumber(edit->text().left(kSizeTextChars));
+    if (!v || *v < 1 || *v > kGridExtent) return old;
+    changed = true;
+    return static_cast<int16_t>(Round5(*v));
+}
+
+}  // namespace
+
+EditSizeDialog::EditSizeDialog(QWidget* owner, const Model& model) : QDialog(owner), model_(model) {
+    setObjectName(QStringLiteral("EditSize"));
+    setWindowTitle(QStringLiteral("編集サイズ"));
+    edits_[0] = SizeEdit(this, "1020", model.DrawSize.x);
+    edits_[1] = SizeEdit(this, "1021", model.DrawSize.y);
+    edits_[2] = SizeEdit(this, "1024", model.NumberSize.x);
+    edits_[3] = SizeEdit(this, "1025", model.NumberSize.y);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(
+        SizeGroup(this, "絵柄サイズ", edits_[0], edits_[1], "５から３２０まで、５きざみ"));
+    column->addWidget(
+        SizeGroup(this, "数字入力枠", edits_[2], edits_[3], "５から１６０まで、５きざみ"));
+    column->addWidget(buttons);
+}
+
+EditedSizes EditSizeDialog::Sizes() const {
+    EditedSizes s{model_.DrawSize, model_.NumberSize, false};
+    s.drawSize.x = FieldSize(edits_[0], s.drawSize.x, s.changed);
+    s.drawSize.y = FieldSize(edits_[1], s.drawSize.y, s.changed);
+    s.numberSize.x = FieldSize(edits_[2], s.numberSize.x, s.changed);
+    s.numberSize.y = FieldSize(edits_[3], s.numberSize.y, s.changed);
+    return s;
+}
+
+int EditSizes(QWidget* owner, Model& model) {
+    if (sizesOpen) return 0;
+    sizesOpen = true;
+    EditSizeDialog dialog(owner, model);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    sizesOpen = false;
+    if (!accepted) return 0;
+    const EditedSizes s = dialog.Sizes();
+    if (!s.changed) return 0;
+    return ModelResize(model, s.numberSize.x, s.numberSize.y, s.drawSize.x, s.drawSize.y, 1, 0);
+}
+
+}  // namespace vanoria

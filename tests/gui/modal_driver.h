@@ -1,0 +1,48 @@
+// Drives a modal dialog from a test: the action runs once the dialog is up and its loop is running.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace vanoria::test {
+
+// Waits (polling the event loop) for the next modal dialog and hands it to `act`, which must
+// close it. Call before the code that opens the dialog.
+inline void WhenModal(std::function<void(QDialog*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        act(dialog);
+        // A failed check returns from `act` early; the dialog must still close.
+        if (dialog->isVisible()) dialog->reject();
+    });
+    timer->start();
+}
+
+// Clicks a part of a scroll bar as the user would: the arrows (SC_ScrollBarAddLine,
+// SC_ScrollBarSubLine) or the groove beside the handle (SC_ScrollBarAddPage, SC_ScrollBarSubPage).
+inline void ClickBarPart(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+}
+
+}  // namespace vanoria::test

@@ -42,6 +42,7 @@ enum class PzbFault {
     kBadFrame,
     kBadCount,
     kBadNumber,
+    kBadColor,
     kBadComment,
     kOutOfMemory,
 };

@@ -127,8 +127,12 @@ PzbFault ReadLines(ByteCursor& in, PzbLayout& layout) {
         const uint8_t* entries = in.Take(2 * std::size_t(count));
         if (!entries) return PzbFault::kTruncated;
         for (int k = 0; k < count; ++k) {
-            const int number = (entries[2 * k] | entries[2 * k + 1] << 8) & kEntryNumberMask;
+            const int entry = entries[2 * k] | entries[2 * k + 1] << 8;
+            const int number = entry & kEntryNumberMask;
             if (number > kMaxNumber) return PzbFault::kBadNumber;
+            // Colour 0 is blank: a run cannot have it (only an empty line's zero item may).
+            const int color = (entry >> kEntryColorShift) & kEntryColorMask;
+            if (layout.colorBlock && number > 0 && color == 0) return PzbFault::kBadColor;
         }
         layout.counts[i] = count;
         layout.entries[i] = entries;
@@ -263,6 +267,8 @@ const char* PzbFaultText(PzbFault fault) {
             return "a clue list is empty or longer than its frame";
         case PzbFault::kBadNumber:
             return "a clue number is above 320";
+        case PzbFault::kBadColor:
+            return "a clue number has the blank colour 0";
         case PzbFault::kBadComment:
             return "a comment length is out of range (0..512)";
         case PzbFault::kOutOfMemory:

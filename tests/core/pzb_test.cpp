@@ -363,6 +363,8 @@ TEST(PzbRead, LimitsAreRefused) {
         {"count above frame", file(5, 5, 7, 5, 8, 0x0801), PzbFault::kBadCount},
         {"count 321", file(5, 5, 320, 5, 321, 0x0801), PzbFault::kBadCount},
         {"number 321", file(5, 5, 5, 5, 1, 0x0800 | 321), PzbFault::kBadNumber},
+        {"run of colour 0", file(5, 5, 5, 5, 1, 0x0003), PzbFault::kBadColor},
+        {"empty line of colour 0", file(5, 5, 5, 5, 1, 0x0000), PzbFault::kNone},
         {"comment -1", file(5, 5, 5, 5, 1, 0x0800, 0x18, comment(-1, 0)), PzbFault::kBadComment},
         {"comment 513", file(5, 5, 5, 5, 1, 0x0800, 0x18, comment(513, 0)), PzbFault::kBadComment},
         {"comment 512 unended", file(5, 5, 5, 5, 1, 0x0800, 0x18, comment(512, 'a')),
@@ -404,6 +406,24 @@ TEST(PzbRead, ResizeOutOfMemoryShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(fault, PzbFault::kOutOfMemory);
     EXPECT_EQ(host.messages, std::vector<std::string>{kOutOfMemoryText});
     EXPECT_EQ(Snapshot(model), before);
+}
+
+// The benchmark puzzles were written by another program; every one must read and come out again
+// byte for byte.
+TEST(PzbRoundTrip, SharedPuzzlesComeOutByteForByte) {
+    if (!fs::is_directory(VANORIA_PUZZLES)) GTEST_SKIP() << "no " << VANORIA_PUZZLES;
+    Model model;
+    Allocate(model, 5, 5);
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(VANORIA_PUZZLES)) {
+        if (entry.path().extension() != ".pzb") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const ByteVector bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_EQ(Read(bytes, model), 1) << entry.path();
+        ASSERT_EQ(Written(model), bytes) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 class PzbFileTest : public ::testing::Test {

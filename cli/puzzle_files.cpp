@@ -26,8 +26,10 @@ int LoadPzb(const std::string& path, Model& model, LoadedPuzzle& loaded, std::st
         return 1;
     }
     const int reason = errno;
-    error = report.fault == PzbFault::kCannotOpen ? WithReason(PzbFaultText(report.fault), reason)
-                                                  : PzbFaultText(report.fault);
+    const bool systemFault =
+        report.fault == PzbFault::kCannotOpen || report.fault == PzbFault::kReadError;
+    error =
+        systemFault ? WithReason(PzbFaultText(report.fault), reason) : PzbFaultText(report.fault);
     return 0;
 }
 

@@ -86,6 +86,12 @@ int PzbRead(std::FILE* file, Model& model, PzbReadReport* report) {
         return 0;
     }
     const std::size_t length = std::fread(buffer, 1, pzb::kMaxFileBytes, file);
+    // A failing device or a folder is not a short file; errno tells the caller why.
+    if (std::ferror(file)) {
+        RasFree(buffer);
+        if (report) *report = PzbReadReport{{}, PzbFault::kReadError};
+        return 0;
+    }
     const int ok = PzbReadBytes(std::span<const uint8_t>(buffer, length), model, report);
     RasFree(buffer);
     return ok;

@@ -36,6 +36,7 @@ struct PzbHeader {
 enum class PzbFault {
     kNone,
     kCannotOpen,
+    kReadError,
     kBadMagic,
     kTruncated,
     kBadSize,

@@ -255,6 +255,8 @@ const char* PzbFaultText(PzbFault fault) {
             return "no fault";
         case PzbFault::kCannotOpen:
             return "cannot open the file";
+        case PzbFault::kReadError:
+            return "cannot read the file";
         case PzbFault::kBadMagic:
             return "not a PZB puzzle file";
         case PzbFault::kTruncated:

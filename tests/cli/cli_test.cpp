@@ -156,6 +156,7 @@ TEST_F(CliTest, FileErrorsExitWithTwoAndOneLineNamingTheFile) {
         {"convert " + Quote(good) + " " + Quote(folder / "x.bmp"), folder / "x.bmp",
          "unknown file type"},
         {"info " + Quote(folder / "x.txt"), folder / "x.txt", "unknown file type"},
+        {"info " + Quote(folder / "dir.pzb"), folder / "dir.pzb", "Is a directory"},
     };
     for (const Case& c : cases) {
         const RunResult r = Run(c.args);

@@ -232,7 +232,9 @@ TEST(PzbRead, MagicTokenRule) {
         Allocate(model, 10, 10);
         PzbFault fault;
         EXPECT_EQ(Read(bytes, model, &fault), c.ok) << c.field;
-        if (!c.ok) EXPECT_EQ(fault, PzbFault::kBadMagic) << c.field;
+        if (!c.ok) {
+            EXPECT_EQ(fault, PzbFault::kBadMagic) << c.field;
+        }
     }
 }
 
@@ -384,8 +386,8 @@ TEST(PzbRead, LimitsAreRefused) {
         const int ok = Read(c.bytes, model, &fault);
         EXPECT_EQ(fault, c.fault) << c.what;
         EXPECT_EQ(ok, c.fault == PzbFault::kNone) << c.what;
-        if (!ok) EXPECT_EQ(Snapshot(model), before) << c.what;
-        if (ok) EXPECT_EQ(test::SoundnessFault(model), "") << c.what;
+        // Refused: untouched; accepted: a sound document.
+        EXPECT_EQ(ok ? test::SoundnessFault(model) : Snapshot(model), ok ? "" : before) << c.what;
     }
 }
 
@@ -462,7 +464,8 @@ TEST_F(PzbFileTest, SaveThenLoadThroughPaths) {
     PzbReadReport report;
     EXPECT_EQ(PzbLoad(folder / "missing.pzb", back, &report), 0);
     EXPECT_EQ(report.fault, PzbFault::kCannotOpen);
-    EXPECT_EQ(PzbLoad(folder, back, &report), 0);  // a folder opens but reads nothing
+    EXPECT_EQ(PzbLoad(folder, back, &report), 0);  // a folder opens but cannot be read
+    EXPECT_EQ(report.fault, PzbFault::kReadError);
 }
 
 TEST_F(PzbFileTest, ReadFromAnOpenFile) {

@@ -46,6 +46,9 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     FastSearch search(*grid, prober);
     FastAnswers answers;
     const FastStep step = search.Count(std::max(1, options.maxAnswers), answers);
+    result.linesSolved = grid->LinesSolved();
+    result.probes = prober.Probes();
+    result.branches = search.Branches();
     result.answers = answers.count;
     result.limitReached = answers.limitReached;
     result.stopped = step == FastStep::Stopped;

@@ -31,6 +31,10 @@ struct FastResult {
     int height = 0;
     std::vector<uint8_t> answer;           // the first answer's colours, row-major
     std::vector<FastCell> differingCells;  // cells not of one colour in every answer found
+    // How much work it took: lines solved, cells probed, search branches tried.
+    long linesSolved = 0;
+    long probes = 0;
+    long branches = 0;
 };
 
 // Counts the answers of the model's clues; reads only the clue lines and DrawSize.

@@ -180,6 +180,7 @@ FastStep FastGrid::Propagate() {
         queueHead_ = (queueHead_ + 1) % queue_.size();
         --queueCount_;
         queued_[line] = 0;
+        ++linesSolved_;
         if (++sincePoll_ >= kLinesPerPoll) {
             sincePoll_ = 0;
             if (Poll()) return FastStep::Stopped;

@@ -63,6 +63,7 @@ class FastGrid {
     bool MatchesClues() const;
     int ColorAt(int index) const;  // the single colour of a decided cell
     bool Poll();
+    long LinesSolved() const { return linesSolved_; }
 
   private:
     // A cell (index >= 0) or, as -1 - slot, a run's start bound (slot 2 * run + 0 first,
@@ -106,6 +107,7 @@ class FastGrid {
     FastStop stop_;
     bool stopped_ = false;
     uint32_t sincePoll_ = 0;
+    long linesSolved_ = 0;
 };
 
 }  // namespace vanoria

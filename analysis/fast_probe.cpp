@@ -129,6 +129,7 @@ FastStep FastProber::ProbeCell(int index, bool& learned) {
     CellMask keep = 0;
     int branches = 0;
     ++probeId_;
+    ++probes_;
     touched_.clear();
     Record box;
     box.x0 = box.x1 = static_cast<int16_t>(index % grid_.Width());

@@ -20,6 +20,7 @@ class FastProber {
     // The open cell to branch on: fewest possibilities, then the one whose tries decided the
     // most cells; -1 when every cell is decided. Valid right after Run returned Ok.
     int BestCell() const;
+    long Probes() const { return probes_; }
 
   private:
     // What the last probe of a cell saw: the lines its tries touched lie in the box, and it
@@ -48,6 +49,7 @@ class FastProber {
     std::vector<int32_t> keys_;
     std::vector<int32_t> bucketStart_;
     uint32_t probeId_ = 0;
+    long probes_ = 0;
 };
 
 }  // namespace vanoria

@@ -29,6 +29,7 @@ FastStep FastSearch::Advance() {
         }
         const CellMask bit = frame.left & -frame.left;
         frame.left &= ~bit;
+        ++branches_;
         grid_.Narrow(frame.cell, bit);
         const FastStep step = prober_.Run();
         if (step != FastStep::Contradiction) return step;

@@ -24,6 +24,7 @@ class FastSearch {
     // cell's possibilities apart, so no answer is met twice. Ok when the count is complete (or
     // reached the limit), Stopped when the stop callback asked.
     FastStep Count(int limit, FastAnswers& answers);
+    long Branches() const { return branches_; }
 
   private:
     struct Frame {
@@ -38,6 +39,7 @@ class FastSearch {
     FastGrid& grid_;
     FastProber& prober_;
     std::vector<Frame> frames_;
+    long branches_ = 0;
 };
 
 }  // namespace vanoria

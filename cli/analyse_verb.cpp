@@ -10,6 +10,7 @@
 #include "analysis/analysis_run.h"
 #include "analysis/answer_store.h"
 #include "analysis/headless_host.h"
+#include "cli/fast_analyse.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
 #include "cli/verbs.h"
@@ -93,6 +94,13 @@ int RunAnalyse(const AnalyseOptions& options) {
         return kExitFileError;
     }
     PrepareAsOpened(model);
+    if (options.engine == kFastEngineName) {
+        const auto previous = std::signal(SIGINT, OnInterrupt);
+        const int code = RunFastAnalyse(model, options.maxAnswers, options.json, options.output,
+                                        &stopSignal);
+        std::signal(SIGINT, previous);
+        return code;
+    }
 
     AnalysisState state(host);
     state.engine = Engines().at(options.engine);
@@ -144,8 +152,10 @@ Verb AnalyseVerb(CLI::App& app) {
     command->add_option("FILE", options->path, "the puzzle file")->required();
     command->add_option("--algorithm", options->algorithm, "auto, sequential or extended")
         ->check(CLI::IsMember(Choices(AlgorithmMenuIds())));
+    auto engines = Choices(Engines());
+    engines[kFastEngineName] = kFastEngineName;  // counts by itself, not run by run
     command->add_option("--engine", options->engine, "the analysis engine")
-        ->check(CLI::IsMember(Choices(Engines())));
+        ->check(CLI::IsMember(engines));
     command->add_option("--max-answers", options->maxAnswers, "most answers counted (2..32767)")
         ->check(CLI::Range(kCalcTurnMin, kCalcTurnMax));
     command->add_flag("--json", options->json, "print the result as one JSON object");

@@ -1,0 +1,77 @@
+// The fast engine behind `analyse --engine fast`: same report keys, plus the differing cells.
+#include "cli/fast_analyse.h"
+
+#include <chrono>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "analysis/fast_engine.h"
+#include "cli/puzzle_files.h"
+#include "cli/puzzle_json.h"
+#include "cli/verbs.h"
+
+namespace vanoria::cli {
+namespace {
+
+bool StopRequested(void* context) {
+    return *static_cast<volatile std::sig_atomic_t*>(context) != 0;
+}
+
+nlohmann::json CellsJson(const FastResult& result) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (const FastCell& cell : result.differingCells) cells.push_back({cell.x, cell.y});
+    return cells;
+}
+
+void PrintPlain(const std::string& status, const FastResult& result, const nlohmann::json& rows,
+                double seconds) {
+    std::printf("status:     %s\n", status.c_str());
+    std::printf("answers:    %d%s\n", result.answers,
+                result.limitReached ? " (limit reached)" : "");
+    std::printf("differing:  %zu cells\n", result.differingCells.size());
+    std::printf("seconds:    %.3f\n", seconds);
+    std::printf("answer:\n");
+    for (const auto& row : rows) std::printf("%s\n", row.get<std::string>().c_str());
+    if (result.differingCells.empty()) return;
+    std::printf("differing cells (x y):\n");
+    for (const FastCell& cell : result.differingCells) std::printf("%d %d\n", cell.x, cell.y);
+}
+
+}  // namespace
+
+int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& output,
+                   volatile std::sig_atomic_t* stopFlag) {
+    FastOptions options;
+    options.maxAnswers = maxAnswers;
+    if (stopFlag) options.stop = {&StopRequested, const_cast<std::sig_atomic_t*>(stopFlag)};
+    FastResult result;
+    const auto start = std::chrono::steady_clock::now();
+    FastAnalyse(model, options, result);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    FastShowResult(model, result);
+
+    const std::string status = FastStatusText(result);
+    const nlohmann::json rows = CellRowsJson(model, ShownChar);
+    if (json) {
+        const nlohmann::json report = {
+            {"status", status},
+            {"answers", result.answers},
+            {"limitReached", result.limitReached},
+            {"answer", rows},
+            {"differingCells", CellsJson(result)},
+            {"seconds", seconds},
+        };
+        std::printf("%s\n", report.dump(2).c_str());
+    } else {
+        PrintPlain(status, result, rows, seconds);
+    }
+    std::string error;
+    if (!output.empty() && !SavePuzzle(output, model, error)) {
+        ReportFileError(output, error);
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
+}  // namespace vanoria::cli

@@ -1,0 +1,148 @@
+// Building, rebuilding and destroying the toolbox; the current colour, tool and position text.
+#include "views/toolbox.h"
+
+#include <QPointer>
+
+#include "imaging/bitmap_stack.h"
+#include "imaging/button_pictures.h"
+#include "resources/resource_pictures.h"
+#include "views/editor_state.h"
+#include "views/tool_shapes.h"
+#include "views/toolbox_state.h"
+
+namespace vanoria {
+namespace {
+
+constexpr int kDockedX = -5;
+constexpr int kDockedWidth = 2048;
+constexpr int kDockedMargin = 40;
+constexpr int kFloatingMargin = 10;
+constexpr int kPositionBoxWidth = 90;
+constexpr int kToolSide = 24;
+
+const char* const kToolNames[kToolCount] = {"Pencil", "Rect",       "RectFill",
+                                            "Circle", "CircleFill", "Line"};
+
+int WidthForMode(int mode) {
+    const int left = mode == kModePicture ? 403 : mode == kModeNumberInput ? 549 : 234;
+    return left + kPositionBoxWidth;
+}
+
+bool PopupSetting() {
+    const Settings* s = Editor().settings;
+    return s && s->ToolBoxPopup;
+}
+
+// The up and down faces of each tool from its "%sUpBmp" picture; a missing picture leaves the
+// tool without faces, and it can still be chosen by its place.
+void LoadToolFaces(ToolboxState& t, const ButtonColors& colors) {
+    t.stack = StackCreate("ToolCommand2Stack", kToolSide, kToolSide);
+    for (int i = 0; i < kToolCount; ++i) {
+        t.upFace[i] = t.downFace[i] = 0;
+        const QImage bitmap = LoadBitmapResource(QStringLiteral("%1UpBmp").arg(kToolNames[i]));
+        if (!t.stack || bitmap.isNull()) continue;
+        const int loaded = StackAddBitmap(t.stack, bitmap);
+        QImage picture;
+        if (!loaded || !StackGet(t.stack, loaded, &picture)) continue;
+        t.upFace[i] = StackAddPicture(t.stack, MakeButtonUp(picture, colors));
+        t.downFace[i] = StackAddPicture(t.stack, MakeButtonDown(picture, colors));
+        StackRemove(t.stack, loaded);
+    }
+}
+
+void BuildDocked(ToolboxState& t, QWidget* client) {
+    t.margin = kDockedMargin;
+    t.strip = new ToolboxStrip(client);
+    t.strip->setGeometry(kDockedX, 0, kDockedWidth, kToolboxHeight);
+    t.strip->show();
+}
+
+void BuildFloating(ToolboxState& t, QWidget* client) {
+    t.margin = kFloatingMargin;
+    t.popup = new ToolboxPopup(client->window(), t.width);
+    t.strip = new ToolboxStrip(t.popup);
+    t.strip->setGeometry(0, kToolboxHandle, t.width, kToolboxHeight);
+    t.popup->show();
+}
+
+}  // namespace
+
+ToolboxState& Toolbox() {
+    static ToolboxState state;
+    return state;
+}
+
+ToolboxListener& TheToolboxListener() {
+    static ToolboxListener listener;
+    return listener;
+}
+
+void CreateToolbox(QWidget* client) {
+    if (!client) return;
+    ToolboxState& t = Toolbox();
+    InstallShapeTools();
+    const int width = WidthForMode(Editor().mode);
+    if (width != t.width) {
+        DestroyToolbox();
+        t.width = width;
+    }
+    const bool popup = PopupSetting();
+    if (t.strip && t.builtPopup == popup) return;
+    DestroyToolbox();
+    LoadToolFaces(t, ButtonColorsFrom(client->palette()));
+    popup ? BuildFloating(t, client) : BuildDocked(t, client);
+    t.builtPopup = popup;
+}
+
+void DestroyToolbox() {
+    ToolboxState& t = Toolbox();
+    if (t.popup)
+        delete t.popup.data();  // the strip goes with it
+    else
+        delete t.strip.data();
+    if (t.stack) StackDelete(t.stack);
+    t.stack = 0;
+}
+
+void RepaintToolbox() {
+    if (ToolboxStrip* strip = Toolbox().strip) strip->repaint();
+}
+
+int ToolboxMargin() {
+    return Toolbox().margin;
+}
+
+QWidget* ToolboxWindow() {
+    return Toolbox().strip;
+}
+
+QWidget* ToolboxPopupWindow() {
+    return Toolbox().popup;
+}
+
+int ToolboxWidth() {
+    return Toolbox().width;
+}
+
+int16_t GetCurrentColor() {
+    return Editor().currentColor;
+}
+
+void SetCurrentColor(int16_t color) {
+    if (color == Editor().currentColor) return;
+    Editor().currentColor = color;
+    if (ToolboxStrip* strip = Toolbox().strip) strip->RedrawColorBox();
+}
+
+int16_t GetCurrentTool() {
+    return Editor().currentTool;
+}
+
+void SetToolboxPositionText(const QString& text) {
+    ToolboxState& t = Toolbox();
+    if (text == t.positionText) return;
+    t.positionText = text;
+    if (t.strip) t.strip->update();
+}
+
+}  // namespace vanoria

@@ -1,0 +1,80 @@
+// The toolbox strip: palette, current colour, the six drawing tools, the position box; docked
+// along the top of the main window or floating in a small pop-up with a dark-blue handle.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace vanoria {
+
+constexpr int kToolboxHeight = 30;
+constexpr int kToolboxHandle = 7;  // the pop-up's handle above the strip
+constexpr int kToolCount = 6;
+
+// What a change of the current colour's RGB asks of windows the toolbox does not know.
+struct ToolboxListener {
+    std::function<void()> wholeViewTilesChanged;  // redraw the whole-picture view's tiles
+    std::function<void()> wholeViewCellsChanged;  // repaint its cells
+    std::function<void()> colorSumsChanged;       // RefreshColorSumWindow
+};
+ToolboxListener& TheToolboxListener();
+
+// Builds or rebuilds the toolbox for Editor().mode and settings->ToolBoxPopup. Docked, it is a
+// child of `client` (the main window's client area); popped up, its pop-up is owned by the
+// client's window. Nothing when `client` is null. Afterwards ToolboxMargin() tells the main
+// window how much room to leave above the column clue view.
+void CreateToolbox(QWidget* client);
+void DestroyToolbox();
+void RepaintToolbox();
+int ToolboxMargin();
+// The strip, or null (the number input is its child).
+QWidget* ToolboxWindow();
+// The floating pop-up, or null while docked.
+QWidget* ToolboxPopupWindow();
+int ToolboxWidth();
+
+int16_t GetCurrentColor();
+// Redraws the current-colour box when the colour changed and the toolbox exists.
+void SetCurrentColor(int16_t color);
+int16_t GetCurrentTool();
+// The text of the position box (the cursor cell while solving).
+void SetToolboxPositionText(const QString& text);
+
+// The strip itself; clicks and paint follow the fixed layout of its areas.
+class ToolboxStrip : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ToolboxStrip(QWidget* parent);
+    void RedrawColorBox();
+    void RedrawTools();
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The pop-up around the strip: its handle moves it.
+class ToolboxPopup : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ToolboxPopup(QWidget* owner, int width);
+    ~ToolboxPopup() override;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void ShowOutline(QPoint globalMouse);
+
+    bool dragging_ = false;
+    QPoint grab_;
+    QWidget* outline_ = nullptr;
+};
+
+}  // namespace vanoria

@@ -1,0 +1,89 @@
+// The toolbox's pop-up: a dark-blue handle above the strip that drags the pop-up around.
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "views/editor_state.h"
+#include "views/raster_ops.h"
+#include "views/toolbox.h"
+#include "views/view_colors.h"
+
+namespace vanoria {
+namespace {
+
+constexpr QRgb kHandleBlue = RgbFromColorRef(0x800000);
+constexpr int kPopupHeight = kToolboxHandle + kToolboxHeight;
+constexpr int kOutlinePen = 2;
+
+// The red frame that follows the mouse while the pop-up is dragged.
+class DragOutline : public QWidget {
+  public:
+    DragOutline()
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setObjectName(QStringLiteral("ToolboxDragOutline"));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(Qt::red, kOutlinePen));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
+}  // namespace
+
+ToolboxPopup::ToolboxPopup(QWidget* owner, int width)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("LOGICTOOLBOX"));
+    const Settings* s = Editor().settings;
+    // The client area's top-left corner is the stored position.
+    setGeometry(s ? s->ToolBoxX : 0, s ? s->ToolBoxY : 0, width, kPopupHeight);
+}
+
+ToolboxPopup::~ToolboxPopup() {
+    delete outline_;
+}
+
+void ToolboxPopup::paintEvent(QPaintEvent*) {
+    const ViewColors c = CurrentViewColors();
+    QImage image(size(), QImage::Format_RGB32);
+    FillBox(image, kHandleBlue, 0, 0, width(), height());
+    DrawBevel(image, 0, 0, width(), height(), 2, c.highlight, c.shadow);
+    QPainter(this).drawImage(0, 0, image);
+}
+
+void ToolboxPopup::moveEvent(QMoveEvent*) {
+    if (Settings* s = Editor().settings) {
+        s->ToolBoxX = int16_t(geometry().x());
+        s->ToolBoxY = int16_t(geometry().y());
+    }
+}
+
+void ToolboxPopup::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    dragging_ = true;
+    grab_ = event->position().toPoint();
+    ShowOutline(event->globalPosition().toPoint());
+}
+
+void ToolboxPopup::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) ShowOutline(event->globalPosition().toPoint());
+}
+
+void ToolboxPopup::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragging_ || event->button() != Qt::LeftButton) return;
+    dragging_ = false;
+    if (outline_) outline_->hide();
+    const QPoint topLeft = event->globalPosition().toPoint() - grab_;
+    setGeometry(QRect(topLeft, size()));
+}
+
+void ToolboxPopup::ShowOutline(QPoint globalMouse) {
+    if (!outline_) outline_ = new DragOutline;
+    outline_->setGeometry(QRect(globalMouse - grab_, size()));
+    outline_->show();
+}
+
+}  // namespace vanoria

@@ -1,0 +1,152 @@
+// The toolbox strip: how it looks and what a click in each of its areas does.
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "dialogs/color_dialog.h"
+#include "imaging/bitmap_stack.h"
+#include "views/cell_tiles.h"
+#include "views/clue_view.h"
+#include "views/editor_state.h"
+#include "views/picture_view.h"
+#include "views/raster_ops.h"
+#include "views/toolbox.h"
+#include "views/toolbox_state.h"
+#include "views/view_colors.h"
+
+namespace vanoria {
+namespace {
+
+// Every area spans the rows 3..27 of the strip.
+constexpr int kRowTop = 3, kRowBottom = 27, kRowHeight = 24;
+constexpr int kColorBoxLeft = 25, kColorBoxRight = 49;
+constexpr int kPaletteLeft = 59, kPaletteRight = 209, kPaletteStep = 10;
+constexpr int kToolsLeft = 234, kToolsRight = 378, kToolStep = 24;
+constexpr int kPositionBoxOffset = 90, kPositionBoxWidth = 65;
+constexpr int kPaintColors = 15;
+
+void Raised(QImage& image, const ViewColors& c, int l, int t, int w, int h) {
+    DrawBevel(image, l, t, w, h, 2, c.highlight, c.shadow);
+}
+
+void Sunken(QImage& image, const ViewColors& c, int l, int t, int w, int h) {
+    DrawBevel(image, l, t, w, h, 2, c.shadow, c.highlight);
+}
+
+const uint32_t* Colors() {
+    return Editor().model ? Editor().model->ColorTable : kStartColors;
+}
+
+void PaintColorBox(QImage& image, const ViewColors& c) {
+    Sunken(image, c, kColorBoxLeft, kRowTop, 24, 24);
+    Raised(image, c, 27, 5, 20, 20);
+    FillBox(image, RgbFromColorRef(Colors()[Editor().currentColor & 0xF]), 29, 7, 45, 23);
+}
+
+void PaintPalette(QImage& image, const ViewColors& c) {
+    for (int i = 1; i <= kPaintColors; ++i) {
+        const int left = kPaletteLeft + kPaletteStep * (i - 1);
+        FillBox(image, RgbFromColorRef(Colors()[i]), left, kRowTop, left + kPaletteStep,
+                kRowBottom);
+    }
+    Raised(image, c, kPaletteLeft, kRowTop, 150, kRowHeight);
+}
+
+void PaintTools(QImage& image) {
+    const ToolboxState& t = Toolbox();
+    for (int i = 0; i < kToolCount; ++i) {
+        const int face = i == Editor().currentTool ? t.downFace[i] : t.upFace[i];
+        QImage picture;
+        if (face && StackGet(t.stack, face, &picture))
+            CopyTile(image, picture.convertToFormat(QImage::Format_RGB32),
+                     kToolsLeft + kToolStep * i, kRowTop);
+    }
+}
+
+bool Inside(int v, int low, int high) {
+    return v >= low && v <= high;
+}
+
+bool ColorInUse(const Model& model, int color) {
+    for (int x = 0; x < model.DrawSize.x; ++x)
+        for (int y = 0; y < model.DrawSize.y; ++y)
+            if (model.Cell(x, y).shown == color) return true;
+    for (const LineSet* set : {&model.XLines, &model.YLines})
+        for (int i = 0; i < set->lineCount; ++i)
+            for (int k = 0; k < set->lines[i].count; ++k)
+                if (set->lines[i].items[k].color == color) return true;
+    return false;
+}
+
+// A new RGB for the current colour: the tiles and the toolbox always show it; the cells and
+// clues are repainted only when something uses that colour.
+void ChangeCurrentColorRgb(QWidget* owner) {
+    Model* model = Editor().model;
+    if (!model) return;
+    const int index = Editor().currentColor & 0xF;
+    const uint32_t old = model->ColorTable[index];
+    const uint32_t chosen = ChangeColor(owner, QStringLiteral("現在色の変更"), old);
+    if (chosen == old) return;
+    model->ColorTable[index] = chosen;
+    const ToolboxListener& hooks = TheToolboxListener();
+    RedrawCellTiles();
+    if (hooks.wholeViewTilesChanged) hooks.wholeViewTilesChanged();
+    RepaintToolbox();
+    if (!ColorInUse(*model, index)) return;
+    if (hooks.colorSumsChanged) hooks.colorSumsChanged();
+    if (hooks.wholeViewCellsChanged) hooks.wholeViewCellsChanged();
+    RepaintPictureCells();
+    RepaintColumnClues();
+    RepaintRowClues();
+}
+
+}  // namespace
+
+ToolboxStrip::ToolboxStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("KivNemwaToolboxClass"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ToolboxStrip::RedrawColorBox() {
+    update(kColorBoxLeft, kRowTop, 24, 24);
+}
+
+void ToolboxStrip::RedrawTools() {
+    update(kToolsLeft, kRowTop, kToolStep * kToolCount, kRowHeight);
+}
+
+void ToolboxStrip::paintEvent(QPaintEvent*) {
+    const ViewColors c = CurrentViewColors();
+    QImage image(size(), QImage::Format_RGB32);
+    FillBox(image, c.face, 0, 0, width(), height());
+    Raised(image, c, 0, 0, width(), kToolboxHeight);
+    PaintPalette(image, c);
+    if (Editor().mode == kModePicture) PaintTools(image);
+    PaintColorBox(image, c);
+    const int box = ToolboxWidth() - kPositionBoxOffset;
+    Sunken(image, c, box, kRowTop, kPositionBoxWidth, kRowHeight);
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+    painter.setPen(QColor::fromRgb(c.text));
+    painter.drawText(QRect(box + 2, kRowTop + 2, kPositionBoxWidth - 4, kRowHeight - 4),
+                     Qt::AlignCenter, Toolbox().positionText);
+}
+
+void ToolboxStrip::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    if (!Inside(p.y(), kRowTop, kRowBottom)) return;
+    EditorState& editor = Editor();
+    if (Inside(p.x(), kPaletteLeft, kPaletteRight)) {
+        SetCurrentColor(int16_t(std::min((p.x() - kPaletteLeft) / kPaletteStep + 1, kPaintColors)));
+    } else if (Inside(p.x(), kColorBoxLeft, kColorBoxRight)) {
+        ChangeCurrentColorRgb(this);
+    } else if (editor.mode == kModePicture && Inside(p.x(), kToolsLeft, kToolsRight)) {
+        const int tool = std::min((p.x() - kToolsLeft) / kToolStep, kToolCount - 1);
+        if (tool == editor.currentTool) return;
+        editor.currentTool = int16_t(tool);
+        RedrawTools();
+    }
+}
+
+}  // namespace vanoria

@@ -37,16 +37,6 @@ std::string ResolveLink(const std::string& path) {
     return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-int EnsureFolder(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.parent_path();
-    if (folder.empty()) return 1;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (std::filesystem::is_directory(folder, error)) return 1;
-    errno = error ? error.value() : ENOTDIR;
-    return 0;
-}
-
 // mkstemp makes a private file; a new file gets the usual permissions instead, a replacement
 // those of the file it replaces.
 void SetMode(int fd, const std::string& target) {
@@ -72,13 +62,22 @@ void SyncFolderOf(const std::string& target) {
 
 }  // namespace
 
+int EnsureFolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) return 1;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (std::filesystem::is_directory(folder, error)) return 1;
+    errno = error ? error.value() : ENOTDIR;
+    return 0;
+}
+
 int WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty()) {
         errno = ENOENT;
         return 0;
     }
     const std::string target = ResolveLink(path);
-    if (!EnsureFolder(target)) return 0;
     std::string temp = target + kTempSuffix;
     const int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return 0;

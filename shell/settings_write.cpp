@@ -117,6 +117,7 @@ std::string SettingsPath() {
 }
 
 int SaveSettings(const Settings& settings, const Model& model, const std::string& path) {
+    if (!EnsureFolderOf(path)) return 0;
     return WriteFileAtomically(path, SettingsText(settings, model));
 }
 

@@ -3,6 +3,8 @@
 
 #include "views/raster_ops.h"
 
+#include <algorithm>
+
 namespace vanoria {
 namespace {
 
@@ -31,11 +33,17 @@ void DrawGridLines(QImage& image, const CellRange& range, int m, int ox, int oy,
         FillBox(image, pair.first, left, y, right, y + 1);
         FillBox(image, pair.second, left, y + 1, right, y + 2);
     }
-    for (int j = range.c0; j <= range.c1; ++j) {
-        const int x = j * m - ox;
-        const LinePair pair = ColorsFor(j, colors);
-        FillBox(image, pair.first, x, top, x + 1, bottom);
-        FillBox(image, pair.second, x + 1, top, x + 2, bottom);
+    // Vertical lines row by row: two pixels per boundary, written in memory order.
+    const PixelBuffer pixels(image);
+    const int yFrom = std::max(top, 0), yTo = std::min(bottom, pixels.height);
+    for (int y = yFrom; y < yTo; ++y) {
+        QRgb* row = pixels.Row(y);
+        for (int j = range.c0; j <= range.c1; ++j) {
+            const int x = j * m - ox;
+            const LinePair pair = ColorsFor(j, colors);
+            if (x >= 0 && x < pixels.width) row[x] = pair.first;
+            if (x + 1 >= 0 && x + 1 < pixels.width) row[x + 1] = pair.second;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <vector>
 
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
@@ -122,13 +123,13 @@ CellPos PictureView::PixelToCell(int px, int py) const {
     return cell;
 }
 
-void PictureView::CopyCellTile(int x, int y, const QImage& tile) {
+void PictureView::CopyCellTile(const PixelBuffer& pixels, int x, int y, const QImage& tile) {
     const EditorState& editor = Editor();
     const int m = editor.EditMag();
     const int px = x * m - editor.scrollX + kGridLine;
     const int py = y * m - editor.scrollY + kGridLine;
-    if (px >= buffer_.width() || py >= buffer_.height() || px + m < 0 || py + m < 0) return;
-    CopyTile(buffer_, tile, px, py);
+    if (px >= pixels.width || py >= pixels.height || px + m < 0 || py + m < 0) return;
+    CopyTile(pixels, tile, px, py);
 }
 
 void PictureView::PaintMarkedCell(int x, int y, int marked) {
@@ -136,7 +137,7 @@ void PictureView::PaintMarkedCell(int x, int y, int marked) {
     if (x < 0 || y < 0 || x >= model.DrawSize.x || y >= model.DrawSize.y) return;
     EnsureBufferCurrent();
     const CellTiles& tiles = Tiles();
-    CopyCellTile(x, y, marked ? tiles.mark : tiles.blank);
+    CopyCellTile(PixelBuffer(buffer_), x, y, marked ? tiles.mark : tiles.blank);
     const int m = Editor().EditMag();
     MarkDirty(
         QRect(x * m - Editor().scrollX, y * m - Editor().scrollY, m + kGridLine, m + kGridLine));
@@ -154,7 +155,7 @@ void PictureView::PaintColoredCell(int x, int y, int hasColor) {
         tile = &tiles.mark;
     else if (hasColor)
         tile = cell.searchMark ? &tiles.sunken[cell.shown] : &tiles.raised[cell.shown];
-    CopyCellTile(x, y, *tile);
+    CopyCellTile(PixelBuffer(buffer_), x, y, *tile);
     const int m = Editor().EditMag();
     MarkDirty(
         QRect(x * m - Editor().scrollX, y * m - Editor().scrollY, m + kGridLine, m + kGridLine));
@@ -172,9 +173,28 @@ void PictureView::PaintCellRange(int x0, int y0, int x1, int y1) {
     x1 = std::min({x1, model.DrawSize.x - 1, (editor.scrollX + buffer_.width()) / m});
     y1 = std::min({y1, model.DrawSize.y - 1, (editor.scrollY + buffer_.height()) / m});
     const CellTiles& tiles = Tiles();
-    for (int x = x0; x <= x1; ++x) {
-        const DrawCell* column = &model.Cell(x, 0);
-        for (int y = y0; y <= y1; ++y) CopyCellTile(x, y, tiles.ForCell(column[y]));
+    const PixelBuffer pixels(buffer_);
+    // Row by row in memory order, each tile row clipped to the buffer; the result is the same
+    // as copying tile after tile down the columns, only the writes stay sequential.
+    const int side = tiles.blank.width();
+    const qsizetype tileStride = tiles.blank.bytesPerLine() / qsizetype(sizeof(QRgb));
+    std::vector<const QRgb*>& rowTiles = rowTiles_;
+    rowTiles.resize(std::max(x1 - x0 + 1, 0));
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x)
+            rowTiles[x - x0] =
+                reinterpret_cast<const QRgb*>(tiles.ForCell(model.Cell(x, y)).constBits());
+        const int py = y * m - editor.scrollY + kGridLine;
+        const int rFrom = std::max(0, -py), rTo = std::min(side, pixels.height - py);
+        for (int r = rFrom; r < rTo; ++r) {
+            QRgb* dst = pixels.Row(py + r);
+            for (int x = x0; x <= x1; ++x) {
+                const int px = x * m - editor.scrollX + kGridLine;
+                const int from = std::max(0, -px), to = std::min(side, pixels.width - px);
+                const QRgb* src = rowTiles[x - x0] + tileStride * r;
+                for (int i = from; i < to; ++i) dst[px + i] = src[i];
+            }
+        }
     }
     if (x0 <= x1 && y0 <= y1)
         MarkDirty(QRect(x0 * m - editor.scrollX, y0 * m - editor.scrollY,
@@ -214,8 +234,11 @@ void PictureView::PaintPictureView(bool paintCells, int shiftX, int shiftY) {
     const ViewColors colors = CurrentViewColors();
     const QRgb clear =
         editor.settings ? RgbFromColorRef(editor.settings->EditClearColor) : colors.face;
-    FillBox(buffer_, clear, c0 * m - editor.scrollX, r0 * m - editor.scrollY,
-            c1 * m - editor.scrollX + 2, r1 * m - editor.scrollY + 2);
+    // Cells and grid lines cover the whole picture rectangle; with tiles of the current size
+    // the fill under them would only be painted over.
+    if (!paintCells || Tiles().side != m - kGridLine)
+        FillBox(buffer_, clear, c0 * m - editor.scrollX, r0 * m - editor.scrollY,
+                c1 * m - editor.scrollX + 2, r1 * m - editor.scrollY + 2);
     const int pictureRight = model.DrawSize.x * m - editor.scrollX + 2;
     const int pictureBottom = model.DrawSize.y * m - editor.scrollY + 2;
     if (pictureRight < cw) FillBox(buffer_, colors.face, pictureRight, 0, cw, ch);

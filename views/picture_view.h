@@ -4,11 +4,14 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QRect>
+#include <vector>
 
 #include "views/editor_state.h"
 #include "views/pending_repaint.h"
 
 namespace vanoria {
+
+struct PixelBuffer;
 
 class PictureView : public QAbstractScrollArea {
     Q_OBJECT
@@ -65,7 +68,7 @@ class PictureView : public QAbstractScrollArea {
     void OnScrollBar(Qt::Orientation orientation, int position);
     void EnsureBufferSize();
     void EnsureBufferCurrent();
-    void CopyCellTile(int x, int y, const QImage& tile);
+    void CopyCellTile(const PixelBuffer& pixels, int x, int y, const QImage& tile);
     void MarkDirty(const QRect& rect);
     void ApplyRelease(bool left, CellPos cell);
     void ApplySolvingRect(bool left, CellPos from, CellPos to);
@@ -73,6 +76,7 @@ class PictureView : public QAbstractScrollArea {
     void TogglePreview(CellPos from, CellPos to);
 
     QImage buffer_;
+    std::vector<const QRgb*> rowTiles_;  // PaintCellRange's tiles of one cell row
     PendingRepaint pending_;
     QRect dirty_;
     bool flushPosted_ = false;

@@ -12,30 +12,36 @@ struct Span {
     bool Empty() const { return left >= right || top >= bottom; }
 };
 
-Span Clip(const QImage& image, int left, int top, int right, int bottom) {
-    return {std::max(left, 0), std::max(top, 0), std::min(right, image.width()),
-            std::min(bottom, image.height())};
+Span Clip(int width, int height, int left, int top, int right, int bottom) {
+    return {std::max(left, 0), std::max(top, 0), std::min(right, width), std::min(bottom, height)};
 }
 
-QRgb* Row(QImage& image, int y) {
-    return reinterpret_cast<QRgb*>(image.scanLine(y));
+Span Clip(const QImage& image, int left, int top, int right, int bottom) {
+    return Clip(image.width(), image.height(), left, top, right, bottom);
 }
 
 }  // namespace
 
-void FillBox(QImage& image, QRgb color, int left, int top, int right, int bottom) {
-    const Span s = Clip(image, left, top, right, bottom);
+void FillBox(const PixelBuffer& pixels, QRgb color, int left, int top, int right, int bottom) {
+    const Span s = Clip(pixels.width, pixels.height, left, top, right, bottom);
     if (s.Empty()) return;
-    for (int y = s.top; y < s.bottom; ++y)
-        std::fill(Row(image, y) + s.left, Row(image, y) + s.right, color);
+    for (int y = s.top; y < s.bottom; ++y) {
+        QRgb* row = pixels.Row(y);
+        std::fill(row + s.left, row + s.right, color);
+    }
+}
+
+void FillBox(QImage& image, QRgb color, int left, int top, int right, int bottom) {
+    FillBox(PixelBuffer(image), color, left, top, right, bottom);
 }
 
 void XorBox(QImage& image, QRgb color, int left, int top, int right, int bottom) {
     const Span s = Clip(image, left, top, right, bottom);
     if (s.Empty()) return;
     const QRgb bits = color & 0x00FFFFFFu;  // the alpha byte of RGB32 stays 0xFF
+    const PixelBuffer pixels(image);
     for (int y = s.top; y < s.bottom; ++y) {
-        QRgb* row = Row(image, y);
+        QRgb* row = pixels.Row(y);
         for (int x = s.left; x < s.right; ++x) row[x] ^= bits;
     }
 }
@@ -55,15 +61,19 @@ void DrawBevel(QImage& image, int left, int top, int width, int height, int n, Q
     }
 }
 
-void CopyTile(QImage& image, const QImage& tile, int x, int y) {
-    const Span s = Clip(image, x, y, x + tile.width(), y + tile.height());
+void CopyTile(const PixelBuffer& pixels, const QImage& tile, int x, int y) {
+    const Span s = Clip(pixels.width, pixels.height, x, y, x + tile.width(), y + tile.height());
     if (s.Empty()) return;
     const size_t bytes = size_t(s.right - s.left) * sizeof(QRgb);
-    const int tx = s.left - x;
-    for (int row = s.top; row < s.bottom; ++row) {
-        const auto* src = reinterpret_cast<const QRgb*>(tile.constScanLine(row - y)) + tx;
-        std::memcpy(Row(image, row) + s.left, src, bytes);
-    }
+    const auto* tileBits = reinterpret_cast<const QRgb*>(tile.constBits());
+    const qsizetype tileStride = tile.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb* src = tileBits + tileStride * (s.top - y) + (s.left - x);
+    for (int row = s.top; row < s.bottom; ++row, src += tileStride)
+        std::memcpy(pixels.Row(row) + s.left, src, bytes);
+}
+
+void CopyTile(QImage& image, const QImage& tile, int x, int y) {
+    CopyTile(PixelBuffer(image), tile, x, y);
 }
 
 void MoveBlock(QImage& image, int sx, int sy, int width, int height, int dx, int dy) {
@@ -79,9 +89,10 @@ void MoveBlock(QImage& image, int sx, int sy, int width, int height, int dx, int
     const size_t bytes = size_t(w) * sizeof(QRgb);
     // Walk rows away from the overlap so that no source row is overwritten before it is read.
     const bool downwards = dst.top > src.top;
+    const PixelBuffer pixels(image);
     for (int k = 0; k < h; ++k) {
         const int r = downwards ? h - 1 - k : k;
-        std::memmove(Row(image, dst.top + r) + dst.left, Row(image, src.top + r) + src.left, bytes);
+        std::memmove(pixels.Row(dst.top + r) + dst.left, pixels.Row(src.top + r) + src.left, bytes);
     }
 }
 

@@ -15,6 +15,25 @@ constexpr uint32_t ColorRefFromRgb(QRgb rgb) {
     return ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
 }
 
+// Direct access to the pixels of an RGB32 image, taken once for a run of drawing calls (each
+// QImage::scanLine call checks for sharing, which costs more than copying a tile row).
+struct PixelBuffer {
+    QRgb* bits = nullptr;
+    qsizetype stride = 0;  // pixels per row
+    int width = 0;
+    int height = 0;
+
+    explicit PixelBuffer(QImage& image)
+        : bits(reinterpret_cast<QRgb*>(image.bits())),
+          stride(image.bytesPerLine() / qsizetype(sizeof(QRgb))),
+          width(image.width()),
+          height(image.height()) {}
+    QRgb* Row(int y) const { return bits + stride * y; }
+};
+
+void FillBox(const PixelBuffer& pixels, QRgb color, int left, int top, int right, int bottom);
+void CopyTile(const PixelBuffer& pixels, const QImage& tile, int x, int y);
+
 // The rectangle (left, top) .. (right, bottom), right and bottom excluded, clipped to the image.
 void FillBox(QImage& image, QRgb color, int left, int top, int right, int bottom);
 // Toggles the same rectangle with `color` (drawing it twice restores the pixels).

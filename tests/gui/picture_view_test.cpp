@@ -209,6 +209,22 @@ class PictureViewTest : public QObject {
         QCOMPARE(Grab(f.pv()), shown);
     }
 
+    void cellsMatchTheirTilesUpToTheClippedEdges() {
+        ViewsFixture f(40, 40, 5, 5, 13, {211, 187}, kModePicture);
+        Scatter(f.model, 40, 40);
+        f.picture->horizontalScrollBar()->setValue(3);
+        f.picture->verticalScrollBar()->setValue(2);
+        const QImage shown = f.picture->BackBuffer();
+        QImage expected = shown;
+        // The reference: every visible cell's tile copied on its own.
+        const CellTiles& t = Tiles();
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 40; ++y)
+                CopyTile(expected, t.ForCell(f.model.Cell(x, y)), x * 13 - Editor().scrollX + 2,
+                         y * 13 - Editor().scrollY + 2);
+        QCOMPARE(shown, expected);
+    }
+
     void repaintGridLeavesTheCellsOut() {
         ViewsFixture f(10, 10, 5, 5, 15, {200, 200}, kModePicture);
         f.SetPicture({"12", "34"});

@@ -12,6 +12,7 @@
 #include "shell/frame_window.h"
 #include "shell/main_window.h"
 #include "shell/recent_list.h"
+#include "shell/shell_analysis.h"
 #include "views/editor_state.h"
 
 namespace vanoria {
@@ -47,14 +48,14 @@ bool DisplayAvailable(int argc, char** argv) {
     return false;
 }
 
-int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {
+int PrepareDocument(const QPalette& palette) {
     AppState& app = App();
     app.programDirectory = QDir::currentPath().left(kProgramDirectoryChars).toStdString();
     app.settingsPath = SettingsPath();
     app.currentPath.clear();
     app.currentFolder.clear();
     app.openAtStart = false;
-    LoadSettings(app.settings, app.model, app.settingsPath, PaletteColors(qtApp.palette()));
+    LoadSettings(app.settings, app.model, app.settingsPath, PaletteColors(palette));
     if (!ModelAllocate(app.model)) return 0;
     static DesktopModelHost host;
     app.model.host = &host;
@@ -62,21 +63,32 @@ int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {
     editor.model = &app.model;
     editor.settings = &app.settings;
     editor.mode = kModeNone;
+    InstallShellAnalysis();
+    return 1;
+}
 
+void ReleaseDocument() {
+    AppState& app = App();
+    DestroyMainWindow();
+    RemoveShellAnalysis();
+    Editor().mode = kModeNone;
+    app.model.host = &ModelHost::None();
+    ModelFree(app.model);
+    SaveSettings(app.settings, app.model, app.settingsPath);
+}
+
+int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {
+    if (!PrepareDocument(qtApp.palette())) return 0;
     FrameWindow frame(options.splashMilliseconds);
     frame.Start();
-    std::string path = CommandLinePath(QCoreApplication::arguments());
+    std::string path = CommandLinePath(options.arguments.value_or(QCoreApplication::arguments()));
     if (!path.empty()) {
+        AppState& app = App();
         RecentPutFirst(app.settings, path);
         app.openAtStart = true;
     }
     int code = qtApp.exec();
-
-    DestroyMainWindow();
-    editor.mode = kModeNone;
-    app.model.host = &ModelHost::None();
-    ModelFree(app.model);
-    SaveSettings(app.settings, app.model, app.settingsPath);
+    ReleaseDocument();
     return code;
 }
 

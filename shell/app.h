@@ -1,15 +1,27 @@
 // Start-up and shutdown of the desktop program around its event loop.
 #pragma once
 
+#include <QStringList>
+#include <optional>
+
 #include "shell/splash.h"
 
 class QApplication;
+class QPalette;
 
 namespace vanoria {
 
 struct ProgramOptions {
     int splashMilliseconds = kSplashMilliseconds;
+    // The program's arguments; those of the application when not given.
+    std::optional<QStringList> arguments;
 };
+
+// Settings read (defaults from the palette), the puzzle allocated, the views told where the
+// document is. 0 when the puzzle cannot be allocated.
+int PrepareDocument(const QPalette& palette);
+// The puzzle released and the settings written.
+void ReleaseDocument();
 
 // Reads the settings, allocates the puzzle, shows the splash and the mode dialog, runs the event
 // loop and writes the settings at the end. Returns the exit code (0 also when the puzzle could

@@ -30,9 +30,13 @@ void FrameWindow::OnStartTimer() {
 }
 
 void FrameWindow::Close() {
+    // The analysis works on the model and paints into the views between its event pumps: it is
+    // asked to stop, and the close comes back once it has returned.
+    if (StopAnalysisForClose()) {
+        QTimer::singleShot(kCloseRetryMs, this, &FrameWindow::Close);
+        return;
+    }
     if (!SavePrompt(TheMainWindow(), true)) return;
-    // A running count stops after its current run; the close itself goes on.
-    StopAnalysisForClose();
     DestroyMainWindow();
     QCoreApplication::exit(0);
 }

@@ -24,5 +24,6 @@ class FrameWindow : public QObject {
 };
 
 constexpr int kModeDialogDelayMs = 50;
+constexpr int kCloseRetryMs = 20;
 
 }  // namespace vanoria

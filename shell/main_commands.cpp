@@ -2,23 +2,32 @@
 #include <QAction>
 #include <QMetaObject>
 
+#include "dialogs/color_dialog.h"
+#include "dialogs/comments_dialog.h"
+#include "dialogs/edit_size_dialog.h"
+#include "dialogs/scale_dialog.h"
 #include "dialogs/version_box.h"
 #include "model/clues.h"
 #include "shell/app_state.h"
 #include "shell/document_commands.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
+#include "shell/main_client.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
 #include "shell/recent_list.h"
 #include "shell/shell_analysis.h"
+#include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
 #include "views/picture_view.h"
 
 namespace vanoria {
 namespace {
+
+constexpr int kPrintMagMin = 100;
+constexpr int kPrintMagMax = 1000;
 
 void ShowLayerForMode(Model& model, int mode) {
     ClearCells(model, ClearVariant::ClearWorkingAndBefore);
@@ -36,7 +45,47 @@ void ShowLayerForMode(Model& model, int mode) {
     }
 }
 
+// A colour of the picture view chosen anew; the cell tiles follow it.
+void ChangeViewColor(QWidget* owner, const char* caption, uint32_t& color) {
+    uint32_t chosen = ChangeColor(owner, QString::fromUtf8(caption), color);
+    if (chosen == color) return;
+    color = chosen;
+    RecreateCellTiles();
+    RepaintPictureCells();
+}
+
 }  // namespace
+
+void MainWindow::ChangeMagnification() {
+    Settings& settings = App().settings;
+    EditorState& editor = Editor();
+    int old = settings.EditMag;
+    ScaleChoice choice =
+        ChooseScale(this, QStringLiteral("表示倍率"), kMinEditMag, kMaxEditMag, old);
+    if (!choice.changed) return;
+    settings.EditMag = int16_t(choice.value);
+    DeleteNumberFonts();
+    CreateNumberFonts();
+    editor.scrollX = choice.value * editor.scrollX / old;
+    editor.scrollY = choice.value * editor.scrollY / old;
+    editor.columnClueScroll = 0;
+    editor.rowClueScroll = 0;
+    ComputeLayout(false);
+    UpdatePictureScrollRanges(0);
+    RedrawCellTiles();
+    client_->UpdateMarkers();
+    PlaceChildWindows();
+}
+
+void MainWindow::EditSizesCommand() {
+    if (!EditSizes(this, App().model)) return;
+    ComputeLayout(true);
+    PlaceChildWindows();
+    UpdatePictureScrollRanges(1);
+    RepaintColumnClues();
+    RepaintRowClues();
+    RepaintPictureCells();
+}
 
 void MainWindow::SwitchModeCommand() {
     int mode = ChooseMode(this, 0, QPoint(App().settings.EditX, App().settings.EditY));
@@ -66,7 +115,7 @@ int MainWindow::OpenRecent(int index) {
 
 void MainWindow::Command(int id) {
     AppState& app = App();
-    if (app.model.analysisRunning && ChangesPuzzleUnderAnalysis(id)) return;
+    if (AnalysisBusy() && ChangesPuzzleUnderAnalysis(id)) return;
     if (id >= kCmdRecentFirst && id <= kCmdRecentLast) {
         OpenRecent(id - kCmdRecentFirst);
         return;
@@ -100,6 +149,27 @@ void MainWindow::Command(int id) {
             break;
         case kCmdSwitchMode:
             SwitchModeCommand();
+            break;
+        case kCmdPrintScale: {
+            ScaleChoice choice = ChooseScale(this, QStringLiteral("印刷倍率"), kPrintMagMin,
+                                             kPrintMagMax, app.settings.PrintMag);
+            if (choice.changed) app.settings.PrintMag = int16_t(choice.value);
+            break;
+        }
+        case kCmdEditSize:
+            EditSizesCommand();
+            break;
+        case kCmdComments:
+            if (EditComments(this, app.model)) UpdateTitle();
+            break;
+        case kCmdViewScale:
+            ChangeMagnification();
+            break;
+        case kCmdSpaceColor:
+            ChangeViewColor(this, "スペース色の変更", app.settings.EditSpaceColor);
+            break;
+        case kCmdClearColor:
+            ChangeViewColor(this, "無表示色の変更", app.settings.EditClearColor);
             break;
         case kCmdInsertLine:
             Editor().pendingLineCommand = kLineCommandInsert;

@@ -199,16 +199,10 @@ void MainWindow::SetModeState(int oldMode, bool created) {
 
 bool MainWindow::CommandBuilt(int id) const {
     switch (id) {
-        case kCmdPrintScale:
         case kCmdPrintProblem:
         case kCmdPrintAnswer:
         case kCmdPrinterSetup:
-        case kCmdEditSize:
-        case kCmdComments:
         case kCmdTimerReset:
-        case kCmdViewScale:
-        case kCmdSpaceColor:
-        case kCmdClearColor:
         case kCmdWholeViewPopup:
         case kCmdToolboxPopup:
         case kCmdCheck:
@@ -220,7 +214,7 @@ bool MainWindow::CommandBuilt(int id) const {
 
 void MainWindow::RefreshMenuStates() {
     int mode = Mode();
-    bool running = App().model.analysisRunning != 0;
+    bool running = AnalysisBusy();
     for (QAction* action : menu_.actions) {
         int id = action->data().toInt();
         bool enabled = CommandBuilt(id) && !(running && ChangesPuzzleUnderAnalysis(id));
@@ -259,8 +253,17 @@ void MainWindow::RebuildRecentMenu() {
             caption += QLatin1Char(' ') + QString::fromStdString(settings.recentFiles[k]);
         }
         action->setText(caption);
-        action->setEnabled(!settings.recentFiles[k].empty() && !App().model.analysisRunning);
     }
+    RefreshMenuStates();
+}
+
+void MainWindow::SetAnalysisBusy(bool busy) {
+    analysisBusy_ = busy;
+    RefreshMenuStates();
+}
+
+bool MainWindow::AnalysisBusy() const {
+    return analysisBusy_ || App().model.analysisRunning;
 }
 
 void MainWindow::DocumentEdited() {
@@ -290,7 +293,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile()) return;
     event->acceptProposedAction();
-    if (App().model.analysisRunning) return;
+    if (AnalysisBusy()) return;
     std::string path = urls.first().toLocalFile().toStdString();
     if (path.size() >= std::size_t(kRecentPathBytes)) return;
     OpenDroppedFile(this, path);

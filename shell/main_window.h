@@ -33,6 +33,9 @@ class MainWindow : public QMainWindow, public EditorListener {
     void UpdateTitle();
     // Enables and greys the menu for the mode and a running analysis.
     void RefreshMenuStates();
+    // An analysis count runs: what would change the puzzle under it is greyed.
+    void SetAnalysisBusy(bool busy);
+    bool AnalysisBusy() const;
     void ComputeLayout(bool resetClueScroll);
     void PlaceChildWindows();
     // Opens recent entry i as the recent-file items do; 1 on success.
@@ -56,6 +59,8 @@ class MainWindow : public QMainWindow, public EditorListener {
     void CreateViews();
     void OnClientResized();
     void SwitchModeCommand();
+    void ChangeMagnification();
+    void EditSizesCommand();
     void StoreOuterRect();
     bool CommandBuilt(int id) const;
 
@@ -66,6 +71,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     ClueView* rowClues_ = nullptr;
     PictureView* picture_ = nullptr;
     bool outerSizeFixed_ = false;
+    bool analysisBusy_ = false;
 };
 
 // The one main window, null before the first mode choice and after DestroyMainWindow.

@@ -1,26 +1,63 @@
-// The analysis windows are not part of the program yet: their commands stay greyed.
+// The analysis windows joined to the main window, the picture view and the message box.
 #include "shell/shell_analysis.h"
+
+#include <QAction>
+
+#include "analysis/analysis_window_commands.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/message_dialog.h"
+#include "views/picture_view.h"
 
 namespace vanoria {
 
-bool AnalysisCommandBuilt(int id) {
-    switch (id) {
-        case 1013:
-        case 40030:
-        case 40031:
-        case 40032:
-        case 40033:
-        case 40035:
-            return false;
-        default:
-            return true;
-    }
+void InstallShellAnalysis() {
+    AnalysisViewHooks hooks;
+    hooks.paintMarkedCell = [](int x, int y) { PaintMarkedCell(x, y, 1); };
+    hooks.paintColoredCell = [](int x, int y, int hasColor) { PaintColoredCell(x, y, hasColor); };
+    hooks.repaintPictureGrid = [] { RepaintPictureGrid(); };
+    hooks.invalidatePictureView = [] { InvalidatePictureView(0, 0); };
+    hooks.flushPictureView = [] { FlushPictureView(); };
+    hooks.currentMode = [] { return CurrentMode(); };
+    hooks.showMessage = [](const char* text) { ShowMessage(text); };
+    hooks.checkMenuItem = [](int id, bool checked) {
+        if (MainWindow* window = TheMainWindow()) {
+            if (QAction* action = window->Action(id)) action->setChecked(checked);
+        }
+    };
+    hooks.runningChanged = [](bool running) {
+        if (MainWindow* window = TheMainWindow()) window->SetAnalysisBusy(running);
+    };
+    AppState& app = App();
+    InstallAnalysisWindows(app.model, &app.settings.calcTurn, std::move(hooks));
 }
 
-void RunAnalysisMenuCommand(QWidget*, int) {}
-void SelectAlgorithm(QWidget*, int) {}
-void ResetAnalysisTexts() {}
-void SetAnalysisStatusText(const char*) {}
-void StopAnalysisForClose() {}
+void RemoveShellAnalysis() {
+    RemoveAnalysisWindows();
+}
+
+bool AnalysisCommandBuilt(int) {
+    return true;
+}
+
+void RunAnalysisMenuCommand(QWidget* mainWindow, int id) {
+    if (IsAnalysisMenuCommand(id)) RunAnalysisWindowCommand(mainWindow, id);
+}
+
+void SelectAlgorithm(QWidget* mainWindow, int id) {
+    RunAnalysisWindowCommand(mainWindow, id);
+}
+
+void ResetAnalysisTexts() {
+    ResetAnalysisResultTexts();
+}
+
+void SetAnalysisStatusText(const char* utf8Text) {
+    SetAnalysisStatus(utf8Text);
+}
+
+bool StopAnalysisForClose() {
+    return StopAnalysisForProgramClose();
+}
 
 }  // namespace vanoria

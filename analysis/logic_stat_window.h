@@ -1,0 +1,34 @@
+// The analysis result window "解析結果": status, difficulty, algorithm and the stop button.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vanoria {
+
+// Modeless. If it is open already it is raised and a beep sounds.
+void OpenLogicStat(QWidget* owner);
+bool IsLogicStatOpen();
+void CloseLogicStat();
+// Each setter keeps its value for the next opening and shows it at once if the window is open.
+void SetStatusText(const QString& text);
+void SetDifficultyText(long value);
+void SetAlgorithmText(const QString& text);
+void SetStopButtonText(const QString& text);
+// The button (id 1): the handler returns true when it stopped a running analysis (the window
+// then stays); otherwise the button closes the window.
+void SetStopButtonHandler(std::function<bool()> handler);
+
+// What the window shows or would show when opened (for checks).
+struct LogicStatTexts {
+    QString status;
+    long difficulty = 0;
+    QString algorithm;
+    QString button;
+};
+LogicStatTexts CurrentLogicStatTexts();
+QWidget* LogicStatWindow();
+
+}  // namespace vanoria

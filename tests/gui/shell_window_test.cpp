@@ -1,0 +1,449 @@
+// The desktop program driven as a user would: start-up, mode dialog, main window, bars, menu
+// states, dropped files, the save question and the analysis with its result window.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+#include "analysis/logic_stat_window.h"
+#include "files/pzb_format.h"
+#include "model/clues.h"
+#include "shell/app.h"
+#include "shell/app_state.h"
+#include "shell/frame_window.h"
+#include "shell/main_client.h"
+#include "shell/main_window.h"
+#include "shell/menu_ids.h"
+#include "shell/mode_dialog.h"
+#include "views/clue_view.h"
+#include "views/picture_view.h"
+
+using namespace vanoria;
+
+namespace {
+
+// Polls until a visible modal widget with this object name (any, when empty) is up, hands it
+// to `act` once, and gives up after a few seconds.
+void WhenModalNamed(const QString& name, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    auto* ticks = new int(0);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        bool match = modal && modal->isVisible() && (name.isEmpty() || modal->objectName() == name);
+        if (!match && ++*ticks < 1000) return;
+        timer->stop();
+        timer->deleteLater();
+        delete ticks;
+        if (match) act(modal);
+    });
+    timer->start();
+}
+
+void ClickModeButton(QWidget* dialog, int i) {
+    QPoint centre = ModeDialog::ButtonRect(i).center();
+    QTest::mousePress(dialog, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(dialog, Qt::LeftButton, {}, centre);
+}
+
+void ClickMessageButton(QWidget* box, QMessageBox::StandardButton which) {
+    auto* message = qobject_cast<QMessageBox*>(box);
+    QVERIFY(message);
+    QTest::mouseClick(message->button(which), Qt::LeftButton);
+}
+
+// What a desktop drag and drop delivers: the drag entering the window, then the drop.
+void DropOn(QWidget* window, QMimeData& data) {
+    QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window, &drop);
+}
+
+// A small puzzle file: one string per row, one hex digit per cell.
+std::string WritePuzzle(const QString& folder, const char* name, std::vector<std::string> rows) {
+    Model model;
+    model.DrawSize = {int16_t(Round5(int(rows[0].size()))), int16_t(Round5(int(rows.size())))};
+    if (!ModelAllocate(model)) return {};
+    for (int y = 0; y < int(rows.size()); ++y) {
+        for (int x = 0; x < int(rows[y].size()); ++x) {
+            int c = std::stoi(std::string(1, rows[y][x]), nullptr, 16);
+            model.Cell(x, y).picture = c;
+            model.Cell(x, y).shown = c;
+        }
+    }
+    DeriveClues(model, 0);
+    std::string path = (folder + "/" + name).toStdString();
+    int ok = PzbSave(path, model);
+    ModelFree(model);
+    return ok ? path : std::string();
+}
+
+const std::vector<std::string> kSmallPicture = {
+    "1100000000", "0220000000", "0033000000", "0000000000", "0000000000",
+    "0000000000", "0000000000", "0000000000", "0000000000", "0000000001",
+};
+
+}  // namespace
+
+class ShellWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    FrameWindow* frame_ = nullptr;
+
+    MainWindow* OpenMainWindow(int mode) {
+        if (!PrepareDocument(qApp->palette())) return nullptr;
+        SetMode(frame_, mode);
+        MainWindow* window = TheMainWindow();
+        if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
+        return window;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        qputenv("windir", dir_.path().toLocal8Bit());  // the settings file goes there
+        frame_ = new FrameWindow(0, this);
+    }
+
+    // Every case starts from the default settings.
+    void init() {
+        QFile::remove(QString::fromStdString(SettingsPath()));
+        App().model.DrawSize = {35, 30};
+        App().model.NumberSize = {10, 15};
+    }
+
+    void cleanup() {
+        if (App().model.DrawGrid) ReleaseDocument();
+    }
+
+    void cancellingTheModeDialogEndsTheProgramAndWritesSettings() {
+        QFile::remove(QString::fromStdString(SettingsPath()));
+        bool splashSeen = false;
+        WhenModalNamed("HEADTITLE", [&](QWidget*) { splashSeen = true; });
+        WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) { ClickModeButton(dialog, 3); });
+        int code = RunVanoria(*qApp, {50, QStringList{"vanoria"}});
+        QCOMPARE(code, 0);
+        QVERIFY(splashSeen);
+        QVERIFY(!TheMainWindow());
+        QVERIFY(QFile::exists(QString::fromStdString(SettingsPath())));
+    }
+
+    void commandLineFileOpensOnceAModeIsChosen_data() {
+        QTest::addColumn<bool>("quoted");
+        QTest::newRow("plain") << false;
+        QTest::newRow("in double quotes") << true;
+    }
+    void commandLineFileOpensOnceAModeIsChosen() {
+        QFETCH(bool, quoted);
+        std::string path = WritePuzzle(dir_.path(), "start up.pzb", kSmallPicture);
+        QVERIFY(!path.empty());
+        QString argument = QString::fromStdString(path);
+        if (quoted) argument = '"' + argument + '"';
+        bool openedEarly = true;
+        WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) {
+            openedEarly = !App().currentPath.empty();
+            ClickModeButton(dialog, 1);
+        });
+        std::string current, firstRecent, title;
+        int16_t width = 0, mode = 0, cell = 0;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, [&, poll] {
+            MainWindow* window = TheMainWindow();
+            if (!window || !window->isVisible()) return;
+            poll->stop();
+            current = App().currentPath;
+            firstRecent = App().settings.recentFiles[0];
+            width = App().model.DrawSize.x;
+            mode = int16_t(window->Mode());
+            cell = App().model.Cell(1, 1).shown;
+            title = window->windowTitle().toStdString();
+            window->Command(kCmdExit);
+        });
+        poll->start(5);
+        QCOMPARE(RunVanoria(*qApp, {10, QStringList{"vanoria", argument}}), 0);
+        QVERIFY(!openedEarly);
+        QCOMPARE(current, path);
+        QCOMPARE(firstRecent, path);
+        QCOMPARE(int(width), 10);
+        QCOMPARE(int(mode), int(kModePicture));
+        QCOMPARE(int(cell), 2);
+        QCOMPARE(title, "Vanoria 問題作成 : " + path);
+    }
+
+    void modeButtonsChooseOnlyWhenReleasedInside() {
+        ModeDialog dialog(nullptr, 2, std::nullopt);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QRect first = ModeDialog::ButtonRect(0);
+        QRgb upCorner = dialog.grab().toImage().pixel(first.topLeft());
+        QTest::mousePress(&dialog, Qt::LeftButton, {}, first.center());
+        QCOMPARE(dialog.PressedButton(), 0);
+        QRgb downCorner = dialog.grab().toImage().pixel(first.topLeft());
+        QCOMPARE(upCorner, dialog.palette().color(QPalette::Light).rgb());
+        QCOMPARE(downCorner, dialog.palette().color(QPalette::Dark).rgb());
+        QTest::mouseMove(&dialog, QPoint(5, 85));
+        QCOMPARE(dialog.PressedButton(), -1);
+        QTest::mouseRelease(&dialog, Qt::LeftButton, {}, QPoint(5, 85));
+        QVERIFY(dialog.isVisible());
+        // The bottom-right edge of a button still counts as inside.
+        QPoint edge = ModeDialog::ButtonRect(2).topLeft() + QPoint(50, 50);
+        QTest::mousePress(&dialog, Qt::LeftButton, {}, edge);
+        QTest::mouseRelease(&dialog, Qt::LeftButton, {}, edge);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), 3);
+    }
+
+    void keysEndTheModeDialogWithTheInitialMode_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+    }
+    void keysEndTheModeDialogWithTheInitialMode() {
+        QFETCH(int, key);
+        ModeDialog dialog(nullptr, 2, std::nullopt);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key(key));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), 2);
+    }
+
+    void menuStatesFollowTheMode() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        struct Row {
+            int mode;
+            bool editSize, comments, invert, insert, remove;
+        } rows[] = {
+            {kModePicture, true, true, true, false, false},
+            {kModeNumberInput, true, true, false, true, true},
+            {kModeSolving, false, false, false, false, false},
+            {kModePicture, true, true, true, false, false},
+        };
+        for (const Row& row : rows) {
+            SetMode(frame_, row.mode);
+            QCOMPARE(window->Mode(), row.mode);
+            QCOMPARE(window->Action(kCmdEditSize)->isEnabled(), row.editSize);
+            QCOMPARE(window->Action(kCmdComments)->isEnabled(), row.comments);
+            QCOMPARE(window->Action(kCmdInvert)->isEnabled(), row.invert);
+            QCOMPARE(window->Action(kCmdInsertLine)->isEnabled(), row.insert);
+            QCOMPARE(window->Action(kCmdDeleteLine)->isEnabled(), row.remove);
+            // The stopwatch is not part of the program yet: its reset stays greyed.
+            QVERIFY(!window->Action(kCmdTimerReset)->isEnabled());
+        }
+        QVERIFY(window->Action(kCmdColorBoxes)->isChecked());
+        QVERIFY(window->Action(kCmdAlgorithmAuto)->isChecked());
+        QVERIFY(!window->Action(kCmdAlgorithmExtended)->isChecked());
+        QVERIFY(window->Action(kCmdAbout)->text() == QStringLiteral("Vanoriaについて(&H)"));
+    }
+
+    void switchingFromSolvingShowsThePictureLayer() {
+        MainWindow* window = OpenMainWindow(kModeSolving);
+        QVERIFY(window);
+        DrawCell& cell = App().model.Cell(0, 0);
+        cell.picture = 1;
+        cell.progress = 2;
+        cell.progressMark = 1;
+        WhenModalNamed("EDITMODEDLG", [](QWidget* dialog) { ClickModeButton(dialog, 1); });
+        window->Action(kCmdSwitchMode)->trigger();
+        QCOMPARE(window->Mode(), int(kModePicture));
+        QCOMPARE(int(cell.shown), 1);
+        QCOMPARE(int(cell.mark), 0);
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Vanoria 問題作成 : ")));
+    }
+
+    void barsDragWithinTheirClamps() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        MainClient* client = window->Client();
+        const MainLayout& layout = client->Layout();
+        int right = client->width() - 10, bottom = client->height() - 10;
+        QCOMPARE(int(layout.pictureLeft), 15 * 15 + 22);
+        QCOMPARE(int(layout.pictureTop), 15 * 10 + 10 + 12);
+        QCOMPARE(window->Picture()->geometry(), QRect(247, 172, right - 247, bottom - 172));
+
+        QTest::mouseMove(client, QPoint(242, 300));
+        QCOMPARE(client->cursor().shape(), Qt::SizeHorCursor);
+        QTest::mouseMove(client, QPoint(300, 166));
+        QCOMPARE(client->cursor().shape(), Qt::SizeVerCursor);
+        QTest::mouseMove(client, QPoint(5, 5));
+        QCOMPARE(client->cursor().shape(), Qt::ArrowCursor);
+
+        Editor().cursorCell = {2, 3};
+        window->CursorCellChanged({});
+        QPoint marker = client->Markers().column.center();
+        QCOMPARE(client->grab().toImage().pixel(marker), qRgb(255, 0, 0));
+
+        QTest::mousePress(client, Qt::LeftButton, {}, QPoint(242, 300));
+        QCOMPARE(client->Dragging(), SplitterDrag::LeftBar);
+        QTest::mouseMove(client, QPoint(3, 300));
+        QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(3, 300));
+        QCOMPARE(window->Picture()->x(), 17);
+        QCOMPARE(window->Picture()->width(), right - 17);
+        QCOMPARE(Editor().cursorCell, (CellPos{-100, -100}));
+
+        QTest::mousePress(client, Qt::RightButton, {}, QPoint(12, 300));
+        QTest::mouseMove(client, QPoint(480, 300));
+        QTest::mouseRelease(client, Qt::RightButton, {}, QPoint(480, 300));
+        QCOMPARE(window->Picture()->x(), 247);
+
+        QTest::mousePress(client, Qt::LeftButton, {}, QPoint(300, 166));
+        QTest::mouseMove(client, QPoint(300, 50));
+        QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(300, 50));
+        QCOMPARE(window->Picture()->y(), 57);
+        QCOMPARE(window->ColumnClues()->geometry(), QRect(247, 10, right - 247, 57 - 20));
+        QCOMPARE(window->RowClues()->geometry(), QRect(10, 57, 247 - 20, bottom - 57));
+    }
+
+    void droppedFilesOpenOrLeaveTheList() {
+        MainWindow* window = OpenMainWindow(kModeNumberInput);
+        QVERIFY(window);
+        std::string path = WritePuzzle(dir_.path(), "dropped.pzb", kSmallPicture);
+        auto drop = [window](const std::string& file) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+            DropOn(window, data);
+        };
+        drop(path);
+        QCOMPARE(App().currentPath, path);
+        QCOMPARE(App().settings.recentFiles[0], path);
+        QCOMPARE(int(App().model.DrawSize.x), 10);
+        QCOMPARE(int(App().model.Cell(2, 2).shown), 3);
+        QVERIFY(window->Action(kCmdRecentFirst)->text().endsWith(QString::fromStdString(path)));
+
+        QFile junk(dir_.path() + "/junk.pzb");
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a puzzle at all");
+        junk.close();
+        drop(junk.fileName().toStdString());
+        QCOMPARE(App().currentPath, path);
+        QCOMPARE(App().settings.recentFiles[0], path);
+        for (const std::string& entry : App().settings.recentFiles) {
+            QVERIFY(entry != junk.fileName().toStdString());
+        }
+    }
+
+    void invertMakesThePictureAndItsClues() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        window->Action(kCmdInvert)->trigger();
+        Model& model = App().model;
+        QCOMPARE(int(model.Cell(0, 0).shown), 1);
+        QCOMPARE(int(model.Column(0).items[0].number), int(model.DrawSize.y));
+        QVERIFY(model.documentChanged);
+    }
+
+    void closingAChangedPuzzleAsksToSave() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        App().model.documentChanged = 1;
+        App().currentPath = (dir_.path() + "/closing.pzb").toStdString();
+        WhenModalNamed({}, [](QWidget* box) { ClickMessageButton(box, QMessageBox::Cancel); });
+        window->close();
+        QTest::qWait(200);
+        QVERIFY(TheMainWindow());
+        QVERIFY(!QFile::exists(dir_.path() + "/closing.pzb"));
+
+        WhenModalNamed({}, [](QWidget* box) { ClickMessageButton(box, QMessageBox::Yes); });
+        window->Action(kCmdExit)->trigger();
+        QTRY_VERIFY(!TheMainWindow());
+        QVERIFY(QFile::exists(dir_.path() + "/closing.pzb"));
+        // The close ended the event loop, which is not running here; a short run of it takes
+        // that back, so that the next modal dialogs of this test program run.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    void analysisRunsPaintsAndReports() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        std::string path = WritePuzzle(dir_.path(), "unique.pzb", kSmallPicture);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        DropOn(window, data);
+        Model& model = App().model;
+        ClearCells(model, ClearVariant::ClearWorking);
+        window->Action(kCmdAnalyse)->trigger();
+        QVERIFY(IsLogicStatOpen());
+        QCOMPARE(CurrentLogicStatTexts().status, QStringLiteral("答えはひとつだけ"));
+        QCOMPARE(CurrentLogicStatTexts().algorithm, QStringLiteral("自動"));
+        QCOMPARE(CurrentLogicStatTexts().button, QStringLiteral("閉じる"));
+        QCOMPARE(int(model.Cell(0, 0).shown), 1);
+        QCOMPARE(int(model.Cell(9, 9).shown), 1);
+        // The solved cells are on screen, not only in the model.
+        int mag = Editor().EditMag();
+        QImage shown = window->Picture()->BackBuffer();
+        QRgb solved = shown.pixel(mag / 2, mag / 2);
+        QRgb blank = shown.pixel(mag * 5 + mag / 2, mag / 2);
+        QVERIFY(solved != blank);
+        QVERIFY(window->Action(kCmdInvert)->isEnabled());
+    }
+
+    void analysisStopsFromItsButtonAndHoldsOffPuzzleChanges() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        // Diagonal pairs in 2 x 2 blocks: every block has two answers.
+        std::vector<std::string> rows;
+        for (int b = 0; b < 10; ++b) {
+            std::string top(20, '0'), bottom(20, '0');
+            top[2 * b] = '1';
+            bottom[2 * b + 1] = '1';
+            rows.push_back(top);
+            rows.push_back(bottom);
+        }
+        std::string path = WritePuzzle(dir_.path(), "many.pzb", rows);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        DropOn(window, data);
+        QCOMPARE(int(App().model.DrawSize.x), 20);
+        App().settings.calcTurn = 30000;
+        bool invertGreyed = false, analyseEnabled = false;
+        auto* during = new QTimer(this);
+        connect(during, &QTimer::timeout, [&, during] {
+            // Stopped in a later run of the count, with answers already found.
+            if (!CurrentLogicStatTexts().status.contains(QStringLiteral("現在 2 個"))) return;
+            during->stop();
+            invertGreyed = !window->Action(kCmdInvert)->isEnabled();
+            analyseEnabled = window->Action(kCmdAnalyse)->isEnabled();
+            auto* button = LogicStatWindow()->findChild<QPushButton*>("1");
+            QCOMPARE(button->text(), QStringLiteral("解析中止"));
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        during->start(1);
+        window->Action(kCmdAnalyse)->trigger();
+        QVERIFY(invertGreyed);
+        QVERIFY(analyseEnabled);
+        QVERIFY(!App().model.analysisRunning);
+        QVERIFY(IsLogicStatOpen());  // the button stopped the count and the window stayed
+        QVERIFY(CurrentLogicStatTexts().status.startsWith(QStringLiteral("答えは ")));
+        QCOMPARE(CurrentLogicStatTexts().button, QStringLiteral("閉じる"));
+        QVERIFY(window->Action(kCmdInvert)->isEnabled());
+    }
+
+    void analysisIsRefusedWhileSolving() {
+        MainWindow* window = OpenMainWindow(kModeSolving);
+        QVERIFY(window);
+        QString shown;
+        WhenModalNamed("ErrorMessage", [&](QWidget* box) {
+            shown = box->findChild<QLabel*>("messageText")->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        window->Action(kCmdAnalyse)->trigger();
+        QCOMPARE(shown, QStringLiteral("ロジックを解いているあいだ、自動計算機能停止"));
+    }
+};
+
+QTEST_MAIN(ShellWindowTest)
+#include "shell_window_test.moc"

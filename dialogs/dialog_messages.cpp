@@ -1,4 +1,4 @@
-// How the small dialogs and the file commands speak to the user: a message and a yes/no question.
+// How the small dialogs and the file commands speak to the user: a message and a question.
 #include "dialogs/dialog_messages.h"
 
 #include <QMessageBox>
@@ -11,8 +11,8 @@ MessageHandler& Messages() {
     return handler;
 }
 
-YesNoHandler& Questions() {
-    static YesNoHandler handler;
+QuestionHandler& Questions() {
+    static QuestionHandler handler;
     return handler;
 }
 
@@ -22,7 +22,7 @@ void SetMessageHandler(MessageHandler handler) {
     Messages() = std::move(handler);
 }
 
-void SetYesNoHandler(YesNoHandler handler) {
+void SetQuestionHandler(QuestionHandler handler) {
     Questions() = std::move(handler);
 }
 
@@ -34,10 +34,18 @@ void ShowDialogMessage(QWidget* owner, const QString& text) {
     QMessageBox::information(owner, QStringLiteral("メッセージ"), text);
 }
 
-bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) {
-    if (Questions()) return Questions()(owner, text, caption);
-    return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+Answer AskQuestion(QWidget* owner, const QString& text, const QString& caption, bool withCancel) {
+    if (Questions()) return Questions()(owner, text, caption, withCancel);
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel) buttons |= QMessageBox::Cancel;
+    switch (QMessageBox::question(owner, caption, text, buttons, QMessageBox::Yes)) {
+        case QMessageBox::Yes:
+            return kAnswerYes;
+        case QMessageBox::No:
+            return kAnswerNo;
+        default:
+            return withCancel ? kAnswerCancel : kAnswerNo;
+    }
 }
 
 }  // namespace vanoria

@@ -1,4 +1,4 @@
-// How the small dialogs and the file commands speak to the user: a message and a yes/no question.
+// How the small dialogs and the file commands speak to the user: a message and a question.
 #pragma once
 
 #include <QString>
@@ -8,17 +8,19 @@ class QWidget;
 
 namespace vanoria {
 
+enum Answer { kAnswerCancel = -1, kAnswerNo = 0, kAnswerYes = 1 };
+
 using MessageHandler = std::function<void(QWidget* owner, const QString& text)>;
-using YesNoHandler =
-    std::function<bool(QWidget* owner, const QString& text, const QString& caption)>;
+using QuestionHandler = std::function<Answer(QWidget* owner, const QString& text,
+                                             const QString& caption, bool withCancel)>;
 
 // The program installs its own message box at start-up; tests install recorders. Without one a
 // plain box captioned "メッセージ" is shown. An empty handler restores that default.
 void SetMessageHandler(MessageHandler handler);
-void SetYesNoHandler(YesNoHandler handler);
+void SetQuestionHandler(QuestionHandler handler);
 
 void ShowDialogMessage(QWidget* owner, const QString& text);
-// A system question with Yes and No; true for Yes.
-bool AskYesNo(QWidget* owner, const QString& text, const QString& caption);
+// A system question with Yes and No (and Cancel when asked for).
+Answer AskQuestion(QWidget* owner, const QString& text, const QString& caption, bool withCancel);
 
 }  // namespace vanoria

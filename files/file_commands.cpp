@@ -1,0 +1,233 @@
+// The File menu's work on puzzle files: new, open, save, save as, and the save prompt.
+#include "files/file_commands.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QStringList>
+
+#include "analysis/answer_store.h"
+#include "dialogs/dialog_messages.h"
+#include "files/pzb_format.h"
+#include "files/recent_files.h"
+#include "model/clues.h"
+
+namespace vanoria {
+namespace {
+
+constexpr int kModeSolving = 3;
+
+FileContext& Context() {
+    static FileContext context;
+    return context;
+}
+
+FileCommandHost& Host() {
+    static FileCommandHost none;
+    return Context().host ? *Context().host : none;
+}
+
+Model& TheModel() {
+    return *Context().model;
+}
+
+std::string& CurrentPath() {
+    return *Context().currentPath;
+}
+
+QString FileName(const std::string& path) {
+    return QString::fromStdString(path);
+}
+
+// The layer a freshly read puzzle shows: the player's progress while solving, else the picture.
+void ShowLayerForMode(Model& model, int mode) {
+    ClearCells(model, ClearVariant::ClearWorkingAndBefore);
+    for (int x = 0; x < model.DrawSize.x; ++x)
+        for (int y = 0; y < model.DrawSize.y; ++y) {
+            DrawCell& cell = model.Cell(x, y);
+            cell.shown = mode == kModeSolving ? cell.progress : cell.picture;
+            cell.mark = mode == kModeSolving ? cell.progressMark : 0;
+        }
+}
+
+}  // namespace
+
+int FileCommandHost::RunSaveCommand(QWidget* owner) {
+    const int saved = SaveCommand(owner);
+    Settings* settings = Context().settings;
+    if (settings && !CurrentPath().empty()) {
+        RecentPutFirst(*settings, CurrentPath());
+        TakeCurrentFromRecent(0);
+    }
+    return saved;
+}
+
+QString FileCommandHost::ChooseOpenName(QWidget* owner, const QString& folder,
+                                        const QString& filter) {
+    return QFileDialog::getOpenFileName(owner, QString(), folder, filter);
+}
+
+QString FileCommandHost::ChooseSaveName(QWidget* owner, const QString& folder,
+                                        const QString& filter) {
+    QFileDialog dialog(owner, QString(), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension becomes a puzzle file rather than a refused save.
+    dialog.setDefaultSuffix(QStringLiteral("PZB"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+void SetFileContext(const FileContext& context) {
+    Context() = context;
+}
+
+const FileContext& TheFileContext() {
+    return Context();
+}
+
+const FilterList& OpenFilters() {
+    static const FilterList filters = {
+        {"*.PZB;*.BMP;*.PNG;*.JPG", "*.PZB;*.BMP;*.PNG;*.JPG"},
+        {"カラーロジック(*.PZB)", "*.PZB"},
+        {"ビットマップ(*.BMP)", "*.BMP"},
+        {"ピング(*.PNG)", "*.PNG"},
+        {"ジェイペグ(*.JPG)", "*.JPG"},
+        {"すべてのﾌｧｲﾙ (*.*)", "*.*"},
+    };
+    return filters;
+}
+
+const FilterList& SaveFilters() {
+    static const FilterList filters = {
+        {"カラーロジック(*.PZB)", "*.PZB"},
+        {"すべてのﾌｧｲﾙ (*.*)", "*.*"},
+    };
+    return filters;
+}
+
+QString DialogFilter(const FilterList& filters) {
+    QStringList entries;
+    for (const auto& [description, patterns] : filters) {
+        QStringList both;
+        for (const QString& p : patterns.split(QLatin1Char(';'))) {
+            // "*.*" is every file here, names without a dot included.
+            if (p == QLatin1String("*.*")) {
+                both << QStringLiteral("*");
+                continue;
+            }
+            both << p.toUpper();
+            if (p.toLower() != p.toUpper()) both << p.toLower();
+        }
+        entries << description + QStringLiteral(" (") + both.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+int IsPzbName(const std::string& path) {
+    if (path.size() <= 4) return 0;
+    const QString tail = QString::fromLatin1(path.substr(path.size() - 4));
+    return tail.compare(QLatin1String(".PZB"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+}
+
+int LoadByExtension(const std::string& path) {
+    if (IsPzbName(path)) return PzbLoad(path, TheModel());
+    return Host().ImportImageFile(path);
+}
+
+int SaveByExtension(const std::string& path) {
+    if (!IsPzbName(path)) {
+        ShowDialogMessage(QApplication::activeWindow(),
+                          QStringLiteral("ビットマップファイルには、セーブしません！"));
+        return 0;
+    }
+    if (PzbSave(path, TheModel())) return 1;
+    ShowDialogMessage(QApplication::activeWindow(),
+                      QStringLiteral("ファイル %1 に書き込めませんでした。").arg(FileName(path)));
+    return 0;
+}
+
+void NewPuzzle(QWidget* owner) {
+    SavePrompt(owner);
+    Model& model = TheModel();
+    model.problemComment[0] = 0;
+    model.answerComment[0] = 0;
+    CurrentPath().clear();
+    ClearCells(model, ClearVariant::ClearAll);
+    ClearLines(model);
+    AnswerStoreClear(model);
+    model.analysisRunning = 0;
+    model.documentChanged = 0;
+    model.analysisShown = 0;
+    ComputeTotals(model);
+    Host().UpdateTitle();
+    Host().ResetAnalysisTexts();
+    Host().RefreshAfterNew();
+}
+
+int OpenPuzzle(QWidget* owner, const std::string& path) {
+    if (path.empty()) return 0;
+    SavePrompt(owner);
+    if (!LoadByExtension(path)) {
+        ShowDialogMessage(owner,
+                          QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path)));
+        return 0;
+    }
+    Model& model = TheModel();
+    CurrentPath() = path;
+    AnswerStoreClear(model);
+    model.documentChanged = 0;
+    model.analysisShown = 0;
+    ComputeTotals(model);
+    Host().UpdateTitle();
+    Host().ResetAnalysisTexts();
+    ShowLayerForMode(model, Host().Mode());
+    Host().RefreshAfterOpen();
+    return 1;
+}
+
+int OpenFileDialog(QWidget* owner) {
+    const QString chosen = Host().ChooseOpenName(
+        owner, QString::fromStdString(*Context().currentFolder), DialogFilter(OpenFilters()));
+    if (chosen.isEmpty()) return 0;
+    const std::string before = CurrentPath();
+    CurrentPath() = chosen.toStdString();
+    if (OpenPuzzle(owner, CurrentPath())) return 1;
+    // A file that could not be read does not become the document's name.
+    CurrentPath() = before;
+    return 0;
+}
+
+int SaveCommand(QWidget* owner) {
+    if (CurrentPath().empty()) return SaveAsDialog(owner);
+    if (!SaveByExtension(CurrentPath())) return 0;
+    Host().UpdateTitle();
+    TheModel().documentChanged = 0;
+    TheModel().analysisShown = 0;
+    return 1;
+}
+
+int SaveAsDialog(QWidget* owner) {
+    const QString chosen = Host().ChooseSaveName(
+        owner, QString::fromStdString(*Context().currentFolder), DialogFilter(SaveFilters()));
+    if (chosen.isEmpty()) return 0;
+    CurrentPath() = chosen.toStdString();
+    return Host().RunSaveCommand(owner);
+}
+
+int SavePrompt(QWidget* owner, bool mayCancel) {
+    if (!TheModel().documentChanged) return 1;
+    const Answer answer = AskQuestion(owner, QStringLiteral("セーブしますか？"),
+                                      QStringLiteral("変更箇所あり"), mayCancel);
+    if (answer == kAnswerCancel) return 0;
+    if (answer == kAnswerNo) return 1;
+    const int saved = Host().RunSaveCommand(owner);
+    // Closing now would lose the changes that could not be written.
+    return saved || !mayCancel ? 1 : 0;
+}
+
+void TakeCurrentFromRecent(int i) {
+    const FileContext& c = Context();
+    if (c.settings) TakeCurrentFromRecent(*c.settings, i, *c.currentPath, *c.currentFolder);
+}
+
+}  // namespace vanoria

@@ -1,0 +1,82 @@
+// The File menu's work on puzzle files: new, open, save, save as, and the question whether to
+// save a changed puzzle; names ending in .PZB go to the puzzle reader, others to the image import.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/puzzle_model.h"
+#include "shell/settings.h"
+
+class QWidget;
+
+namespace vanoria {
+
+// What the program does around the file commands; the desktop's main window implements it,
+// tests record it. The defaults do nothing (no main window).
+class FileCommandHost {
+  public:
+    virtual ~FileCommandHost() = default;
+    // The mode while the main window exists, else 0.
+    virtual int Mode() const { return 0; }
+    virtual void UpdateTitle() {}
+    // "未計算" in the status line and difficulty 0.
+    virtual void ResetAnalysisTexts() {}
+    // After new: invalidate the whole-picture view and the main window.
+    virtual void RefreshAfterNew() {}
+    // After open (new colours, new sizes): tiles, whole-picture view, toolbox, layout with the
+    // clue scrolls reset, child windows placed again.
+    virtual void RefreshAfterOpen() {}
+    // The save command as the menu runs it (it also updates the recent list); 1 when written.
+    virtual int RunSaveCommand(QWidget* owner);
+    // The picture import; until there is one, an image fails to open.
+    virtual int ImportImageFile(const std::string& path) { return (void)path, 0; }
+    // The file dialogs: the chosen name, or empty after Cancel. The save dialog asks before an
+    // existing file is replaced.
+    virtual QString ChooseOpenName(QWidget* owner, const QString& folder, const QString& filter);
+    virtual QString ChooseSaveName(QWidget* owner, const QString& folder, const QString& filter);
+};
+
+// The document the commands work on; the program sets it once at start-up.
+struct FileContext {
+    Model* model = nullptr;
+    Settings* settings = nullptr;  // recentFiles
+    std::string* currentPath = nullptr;
+    std::string* currentFolder = nullptr;
+    FileCommandHost* host = nullptr;
+};
+void SetFileContext(const FileContext& context);
+const FileContext& TheFileContext();
+
+// The filter pairs (description, patterns separated by ';') of the two dialogs.
+using FilterList = std::vector<std::pair<QString, QString>>;
+const FilterList& OpenFilters();
+const FilterList& SaveFilters();
+// The same as Qt filter strings; each pattern in upper and lower case.
+QString DialogFilter(const FilterList& filters);
+
+// 1 when the path is longer than 4 characters and ends in ".PZB" (any case).
+int IsPzbName(const std::string& path);
+int LoadByExtension(const std::string& path);
+// Only PZB names are written; any other is refused with a message. 1 when written.
+int SaveByExtension(const std::string& path);
+
+void NewPuzzle(QWidget* owner);
+// 1 when the file was read and is shown; 0 for an empty path or a file that could not be read
+// (the user is told which file).
+int OpenPuzzle(QWidget* owner, const std::string& path);
+// 1 when a file was chosen and opened.
+int OpenFileDialog(QWidget* owner);
+// 1 when written.
+int SaveCommand(QWidget* owner);
+int SaveAsDialog(QWidget* owner);
+// Asks "セーブしますか？" about a changed puzzle; Yes runs the save command. Without `mayCancel`
+// the caller goes on whatever happens (1). With it (closing the program) there is a Cancel
+// button too, and 0 means "do not go on": Cancel, or a save that failed.
+int SavePrompt(QWidget* owner, bool mayCancel = false);
+// currentPath and currentFolder from recent entry i.
+void TakeCurrentFromRecent(int i);
+
+}  // namespace vanoria

@@ -1,0 +1,310 @@
+// The file commands without a main window: routing by extension, new, open, save, save as, the
+// save prompt, the messages of failed opens and saves, the recent-file list and its menu items.
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+#include <fstream>
+
+#include "dialogs/dialog_messages.h"
+#include "files/file_commands.h"
+#include "files/pzb_format.h"
+#include "files/recent_files.h"
+#include "model/clues.h"
+
+namespace vanoria {
+namespace {
+
+// Scripted dialogs and a record of what the commands asked of the program.
+struct RecordingHost : FileCommandHost {
+    int mode = 2;
+    QString openName, saveName;  // what the dialogs answer ("" = Cancel)
+    int openDialogs = 0, saveDialogs = 0, imports = 0, titles = 0, opened = 0, renewed = 0;
+    QString lastFilter;
+    int Mode() const override { return mode; }
+    void UpdateTitle() override { ++titles; }
+    void RefreshAfterNew() override { ++renewed; }
+    void RefreshAfterOpen() override { ++opened; }
+    int ImportImageFile(const std::string&) override { return ++imports, 0; }
+    QString ChooseOpenName(QWidget*, const QString&, const QString& filter) override {
+        ++openDialogs;
+        lastFilter = filter;
+        return openName;
+    }
+    QString ChooseSaveName(QWidget*, const QString&, const QString& filter) override {
+        ++saveDialogs;
+        lastFilter = filter;
+        return saveName;
+    }
+};
+
+void Paint(Model& model, int x, int y, int color) {
+    model.Cell(x, y).shown = color;
+    model.Cell(x, y).picture = color;
+    DeriveClues(model, 0);
+    ComputeTotals(model);
+    model.documentChanged = 1;
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+    Model model;
+    Settings settings;
+    std::string currentPath, currentFolder;
+    RecordingHost host;
+    QStringList messages;
+    QList<Answer> answers;  // what the save prompt is answered, in order
+    int questions = 0;
+    QTemporaryDir dir;
+
+    std::string Path(const char* name) { return dir.filePath(name).toStdString(); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(ModelAllocate(model));
+        SetFileContext({&model, &settings, &currentPath, &currentFolder, &host});
+        SetMessageHandler([this](QWidget*, const QString& text) { messages << text; });
+        SetQuestionHandler([this](QWidget*, const QString& text, const QString& caption, bool) {
+            ++questions;
+            if (text != "セーブしますか？" || caption != "変更箇所あり") qFatal("wrong question");
+            return answers.isEmpty() ? kAnswerNo : answers.takeFirst();
+        });
+    }
+    void init() {
+        host = RecordingHost{};
+        SetFileContext({&model, &settings, &currentPath, &currentFolder, &host});
+        settings = Settings{};
+        messages.clear();
+        answers.clear();
+        questions = 0;
+        currentPath.clear();
+        currentFolder.clear();
+        ModelResize(model, 10, 15, 10, 10, 1, 0);
+        ClearCells(model, ClearVariant::ClearAll);
+        ClearLines(model);
+        model.documentChanged = 0;
+    }
+
+    void pzbNames_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("pzb");
+        QTest::newRow("lower") << "a.pzb" << 1;
+        QTest::newRow("upper") << "/x/A.PZB" << 1;
+        QTest::newRow("mixed") << "a.Pzb" << 1;
+        QTest::newRow("exactly .PZB") << ".PZB" << 0;
+        QTest::newRow("bitmap") << "a.bmp" << 0;
+        QTest::newRow("longer extension") << "a.pzbx" << 0;
+        QTest::newRow("no dot") << "apzb" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void pzbNames() {
+        QFETCH(QString, path);
+        QFETCH(int, pzb);
+        QCOMPARE(IsPzbName(path.toStdString()), pzb);
+    }
+
+    void routingByExtension_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inFolder");
+        QTest::addColumn<int>("imports");
+        QTest::newRow("bmp goes to the import") << "pic.bmp" << true << 1;
+        QTest::newRow("png goes to the import") << "pic.PNG" << true << 1;
+        QTest::newRow("bare .PZB goes to the import") << ".PZB" << false << 1;
+        QTest::newRow("pzb goes to the reader") << "missing.pzb" << true << 0;
+        QTest::newRow("PZB goes to the reader") << "missing.PZB" << true << 0;
+    }
+    void routingByExtension() {
+        QFETCH(QString, name);
+        QFETCH(bool, inFolder);
+        QFETCH(int, imports);
+        const std::string path = inFolder ? Path(name.toUtf8().constData()) : name.toStdString();
+        QCOMPARE(OpenPuzzle(nullptr, path), 0);
+        QCOMPARE(host.imports, imports);
+        // Either way the file could not be read, and the user is told which one.
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QString::fromStdString(path)));
+        QCOMPARE(host.opened, 0);
+    }
+
+    void saveThenOpenRoundTrip() {
+        Paint(model, 2, 3, 4);
+        std::strcpy(model.problemComment, "q");
+        host.saveName = QString::fromStdString(Path("round.pzb"));
+        QCOMPARE(SaveCommand(nullptr), 1);  // a new puzzle: asks for a name first
+        QCOMPARE(host.saveDialogs, 1);
+        QVERIFY(host.lastFilter.startsWith("カラーロジック(*.PZB) (*.PZB *.pzb);;"));
+        QCOMPARE(currentPath, Path("round.pzb"));
+        QCOMPARE(model.documentChanged, 0);
+        QCOMPARE(settings.recentFiles[0], Path("round.pzb"));
+        QCOMPARE(currentFolder, dir.path().toStdString() + "/");
+
+        NewPuzzle(nullptr);
+        QCOMPARE(int(model.Cell(2, 3).picture), 0);
+        QVERIFY(currentPath.empty());
+        QCOMPARE(model.problemComment[0], '\0');
+        QCOMPARE(host.renewed, 1);
+
+        host.openName = QString::fromStdString(Path("round.pzb"));
+        QCOMPARE(OpenFileDialog(nullptr), 1);
+        QVERIFY(host.lastFilter.startsWith("*.PZB;*.BMP;*.PNG;*.JPG (*.PZB *.pzb *.BMP *.bmp"));
+        QCOMPARE(int(model.Cell(2, 3).picture), 4);
+        QCOMPARE(int(model.Cell(2, 3).shown), 4);  // picture mode shows the picture
+        QCOMPARE(model.problemComment, "q");
+        QCOMPARE(currentPath, Path("round.pzb"));
+        QCOMPARE(host.opened, 1);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void openInSolvingModeShowsTheProgress() {
+        model.Cell(1, 1).picture = 2;
+        model.Cell(0, 0).progress = 3;
+        model.Cell(4, 4).progressMark = 1;
+        DeriveClues(model, 0);
+        QVERIFY(PzbSave(Path("solve.pzb"), model));
+        ClearCells(model, ClearVariant::ClearAll);
+        host.mode = 3;
+        QCOMPARE(OpenPuzzle(nullptr, Path("solve.pzb")), 1);
+        QCOMPARE(int(model.Cell(0, 0).shown), 3);
+        QCOMPARE(int(model.Cell(1, 1).shown), 0);
+        QCOMPARE(int(model.Cell(4, 4).mark), 1);
+    }
+
+    void savingUnderAnImageNameIsRefused() {
+        Paint(model, 0, 0, 1);
+        currentPath = Path("imported.bmp");
+        QCOMPARE(SaveCommand(nullptr), 0);
+        QCOMPARE(messages, QStringList{"ビットマップファイルには、セーブしません！"});
+        QVERIFY(!QFile::exists(QString::fromStdString(currentPath)));
+        QCOMPARE(model.documentChanged, 1);
+    }
+
+    void failedWriteNamesTheFile() {
+        Paint(model, 0, 0, 1);
+        currentPath = Path("no-such-folder/x.pzb");
+        QCOMPARE(SaveCommand(nullptr), 0);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QString::fromStdString(currentPath)));
+        QCOMPARE(model.documentChanged, 1);
+    }
+
+    void cancelledSaveAsOnANewPuzzleChangesNothing() {
+        Paint(model, 0, 0, 1);
+        settings.recentFiles[0] = "/old.pzb";
+        host.saveName.clear();
+        QCOMPARE(SaveCommand(nullptr), 0);
+        QCOMPARE(host.saveDialogs, 1);
+        QVERIFY(currentPath.empty());
+        QCOMPARE(settings.recentFiles[0], std::string("/old.pzb"));
+        QVERIFY(settings.recentFiles[1].empty());
+        QCOMPARE(model.documentChanged, 1);
+    }
+
+    void newAsksFirstAndNoDiscards() {
+        Paint(model, 0, 0, 1);
+        answers = {kAnswerNo};
+        NewPuzzle(nullptr);
+        QCOMPARE(questions, 1);
+        QCOMPARE(int(model.Cell(0, 0).picture), 0);
+        QCOMPARE(model.documentChanged, 0);
+        NewPuzzle(nullptr);  // nothing changed: no question
+        QCOMPARE(questions, 1);
+    }
+
+    void promptYesSavesBeforeOpening() {
+        QVERIFY(PzbSave(Path("other.pzb"), model));
+        Paint(model, 1, 1, 5);
+        currentPath = Path("mine.pzb");
+        answers = {kAnswerYes};
+        QCOMPARE(OpenPuzzle(nullptr, Path("other.pzb")), 1);
+        QCOMPARE(questions, 1);
+        Model back;
+        QVERIFY(ModelAllocate(back));
+        QCOMPARE(PzbLoad(Path("mine.pzb"), back), 1);
+        QCOMPARE(int(back.Cell(1, 1).picture), 5);
+        QCOMPARE(settings.recentFiles[0], Path("mine.pzb"));
+        QCOMPARE(currentPath, Path("other.pzb"));
+    }
+
+    void closingPromptCanCancel() {
+        Paint(model, 0, 0, 1);
+        answers = {kAnswerCancel};
+        QCOMPARE(SavePrompt(nullptr, true), 0);
+        // Yes with a save that cannot be written keeps the program open too.
+        currentPath = Path("no-such-folder/y.pzb");
+        answers = {kAnswerYes};
+        QCOMPARE(SavePrompt(nullptr, true), 0);
+        answers = {kAnswerYes};
+        QCOMPARE(SavePrompt(nullptr, false), 1);  // the other callers go on anyway
+        answers = {kAnswerNo};
+        QCOMPARE(SavePrompt(nullptr, true), 1);
+    }
+
+    void recentOrder() {
+        auto set = [this](std::initializer_list<const char*> entries) {
+            settings = Settings{};
+            int i = 0;
+            for (const char* e : entries) settings.recentFiles[i++] = e;
+        };
+        auto list = [this] {
+            QStringList l;
+            for (const auto& e : settings.recentFiles) l << QString::fromStdString(e);
+            return l;
+        };
+        set({"a", "b", "c", "d"});
+        RecentPutFirst(settings, "c");
+        QCOMPARE(list(), (QStringList{"c", "a", "b", "d", "", "", "", ""}));
+        RecentPutFirst(settings, "B");  // the same file in other letters moves up
+        QCOMPARE(list(), (QStringList{"B", "c", "a", "d", "", "", "", ""}));
+        set({"1", "2", "3", "4", "5", "6", "7", "8"});
+        RecentPutFirst(settings, "9");
+        QCOMPARE(list(), (QStringList{"9", "1", "2", "3", "4", "5", "6", "7"}));
+        RecentPutFirst(settings, "\"/q q.pzb\"");
+        QCOMPARE(list()[0], QString("/q q.pzb"));
+        RecentPutFirst(settings, "");
+        QCOMPARE(list()[0], QString("/q q.pzb"));
+        set({"a", "b", "c"});
+        RecentRemove(settings, "B");
+        QCOMPARE(list(), (QStringList{"a", "c", "", "", "", "", "", ""}));
+        RecentRemove(settings, "zzz");
+        QCOMPARE(RecentCount(settings), 2);
+        set({"a"});
+        RecentPutFirst(settings, std::string(600, 'x'));  // too long for the settings file
+        QCOMPARE(RecentCount(settings), 1);
+    }
+
+    void recentMenuItems() {
+        QMenu menu;
+        for (int k = 0; k < kRecentFileSlots; ++k)
+            menu.addAction(QString("&%1").arg(k + 1))->setData(kRecentFirstId + k);
+        settings.recentFiles[0] = "/home/u/cats & dogs.pzb";
+        settings.recentFiles[1] = "/b.pzb";
+        RecentRebuildMenu(&menu, settings);
+        QCOMPARE(menu.actions()[0]->text(), QString("&1 /home/u/cats && dogs.pzb"));
+        QCOMPARE(menu.actions()[1]->text(), QString("&2 /b.pzb"));
+        QCOMPARE(menu.actions()[2]->text(), QString("&3 "));
+        QVERIFY(menu.actions()[1]->isEnabled());
+        QVERIFY(!menu.actions()[2]->isEnabled());
+        TakeCurrentFromRecent(0);
+        QCOMPARE(currentPath, std::string("/home/u/cats & dogs.pzb"));
+        QCOMPARE(currentFolder, std::string("/home/u/"));
+        settings.recentFiles[2] = "plain.pzb";
+        TakeCurrentFromRecent(2);
+        QCOMPARE(currentFolder, std::string("plain.pzb"));
+    }
+
+    void filterTables() {
+        QCOMPARE(OpenFilters().size(), std::size_t(6));
+        QCOMPARE(OpenFilters()[1].first, QString("カラーロジック(*.PZB)"));
+        QCOMPARE(OpenFilters()[5].first, QString("すべてのﾌｧｲﾙ (*.*)"));
+        QCOMPARE(DialogFilter(SaveFilters()),
+                 QString("カラーロジック(*.PZB) (*.PZB *.pzb);;すべてのﾌｧｲﾙ (*.*) (*)"));
+    }
+};
+
+}  // namespace vanoria
+
+QTEST_MAIN(vanoria::FileCommandsTest)
+#include "file_commands_test.moc"

@@ -16,6 +16,8 @@ int Gap(const FastLineClue& clue, int a, int b) {
 void FastLineSolver::CountMisfits(const FastLineClue& clue, int length, const CellMask* in) {
     colorsUsed_ = kBlankBit;
     for (int k = 0; k < clue.runCount; ++k) colorsUsed_ |= CellMask(1u << clue.colors[k]);
+    for (int p = 0; p < length; ++p) blank_[p] = in[p] & kBlankBit;
+    blank_[length] = 0;
     for (int c = 0; c < kFastColorCount; ++c) {
         if (!(colorsUsed_ & (1u << c))) continue;
         int16_t* row = misfit_[c];
@@ -55,61 +57,64 @@ void FastLineSolver::SetWindows(const FastLineClue& clue, int length) {
     high_[n] = length;
 }
 
-void FastLineSolver::Forward(const FastLineClue& clue, const CellMask* in) {
+void FastLineSolver::Forward(const FastLineClue& clue) {
     const int n = clue.runCount;
+    const uint8_t* blank = blank_;
     uint8_t* first = Reach(0);
     first[0] = 1;
-    for (int p = 1; p <= high_[0]; ++p) first[p] = first[p - 1] && (in[p - 1] & kBlankBit);
+    for (int p = 1; p <= high_[0]; ++p) first[p] = first[p - 1] & blank[p - 1];
     for (int k = 0; k < n; ++k) {
         const uint8_t* cur = Reach(k);
         uint8_t* next = Reach(k + 1);
-        std::memset(next + low_[k + 1], 0, high_[k + 1] - low_[k + 1] + 1);
+        const int from = low_[k + 1], to = high_[k + 1];
+        std::memset(next + from, 0, to - from + 1);
         const int len = clue.lengths[k];
-        const int color = clue.colors[k];
-        const bool gap = k > 0 && Gap(clue, k - 1, k);
-        for (int s = minStart_[k]; s <= maxStart_[k]; ++s) {
-            if (!FitsColor(color, s, len)) continue;
-            // minStart_ leaves room for the gap, so s - 1 stays inside the window.
-            const bool before = gap ? cur[s - 1] && (in[s - 1] & kBlankBit) : cur[s];
-            if (before) next[s + len] = 1;
+        const int16_t* misfit = misfit_[clue.colors[k]];
+        // minStart_ leaves room for the gap, so s - 1 stays inside the window.
+        if (k > 0 && Gap(clue, k - 1, k)) {
+            for (int s = minStart_[k]; s <= maxStart_[k]; ++s)
+                next[s + len] |= (misfit[s + len] == misfit[s]) & cur[s - 1] & blank[s - 1];
+        } else {
+            for (int s = minStart_[k]; s <= maxStart_[k]; ++s)
+                next[s + len] |= (misfit[s + len] == misfit[s]) & cur[s];
         }
-        for (int p = low_[k + 1] + 1; p <= high_[k + 1]; ++p)
-            if (!next[p] && next[p - 1] && (in[p - 1] & kBlankBit)) next[p] = 1;
+        for (int p = from + 1; p <= to; ++p) next[p] |= next[p - 1] & blank[p - 1];
     }
 }
 
 // Also counts every placement that both directions allow into cover_.
-void FastLineSolver::Backward(const FastLineClue& clue, int length, const CellMask* in) {
+void FastLineSolver::Backward(const FastLineClue& clue, int length) {
     const int n = clue.runCount;
+    const uint8_t* blank = blank_;
     uint8_t* last = Rest(n);
     last[length] = 1;
-    for (int p = length - 1; p >= low_[n]; --p) last[p] = last[p + 1] && (in[p] & kBlankBit);
+    for (int p = length - 1; p >= low_[n]; --p) last[p] = last[p + 1] & blank[p];
     for (int k = n - 1; k >= 0; --k) {
         const uint8_t* after = Rest(k + 1);
         const uint8_t* reach = Reach(k);
         uint8_t* cur = Rest(k);
-        std::memset(cur + low_[k], 0, high_[k] - low_[k] + 1);
+        const int from = low_[k], to = high_[k];
+        std::memset(cur + from, 0, to - from + 1);
         const int len = clue.lengths[k];
-        const int color = clue.colors[k];
+        const int16_t* misfit = misfit_[clue.colors[k]];
         const bool gapAfter = k + 1 < n && Gap(clue, k, k + 1);
         const bool gapBefore = k > 0 && Gap(clue, k - 1, k);
-        int16_t* cover = cover_[color];
-        firstFound_[k] = -1;
+        int16_t* cover = cover_[clue.colors[k]];
+        int firstFound = -1, lastFound = -1;
+        // blank_[length] is 0, so a same-coloured run after this one cannot start off the line.
         for (int s = minStart_[k]; s <= maxStart_[k]; ++s) {
-            if (!FitsColor(color, s, len)) continue;
             const int e = s + len;
-            const bool tail =
-                gapAfter ? e < length && (in[e] & kBlankBit) && after[e + 1] : after[e];
-            if (!tail) continue;
+            const uint8_t tail = gapAfter ? blank[e] & after[e + 1] : after[e];
+            if (!(tail & (misfit[e] == misfit[s]))) continue;
             cur[s] = 1;
-            const bool head = gapBefore ? reach[s - 1] && (in[s - 1] & kBlankBit) : reach[s];
-            if (!head) continue;
+            if (!(gapBefore ? reach[s - 1] & blank[s - 1] : reach[s])) continue;
             ++cover[s], --cover[e];
-            if (firstFound_[k] < 0) firstFound_[k] = static_cast<int16_t>(s);
-            lastFound_[k] = static_cast<int16_t>(s);
+            if (firstFound < 0) firstFound = s;
+            lastFound = s;
         }
-        for (int p = high_[k] - 1; p >= low_[k]; --p)
-            if (!cur[p] && cur[p + 1] && (in[p] & kBlankBit)) cur[p] = 1;
+        firstFound_[k] = static_cast<int16_t>(firstFound);
+        lastFound_[k] = static_cast<int16_t>(lastFound);
+        for (int p = to - 1; p >= from; --p) cur[p] |= cur[p + 1] & blank[p];
     }
 }
 
@@ -120,24 +125,24 @@ bool FastLineSolver::Collect(const FastLineClue& clue, int length, const CellMas
     for (int k = 0; k <= n; ++k) {
         const uint8_t* reach = Reach(k);
         const uint8_t* rest = Rest(k);
-        for (int p = low_[k]; p < high_[k]; ++p)
-            if (reach[p] && rest[p + 1]) result_[p] |= kBlankBit;
+        for (int p = low_[k]; p < high_[k]; ++p) result_[p] |= reach[p] & rest[p + 1];
     }
     for (int c = 1; c < kFastColorCount; ++c) {
         if (!(colorsUsed_ & (1u << c))) continue;
         const int16_t* cover = cover_[c];
+        const CellMask bit = CellMask(1u << c);
         int open = 0;
         for (int p = 0; p < length; ++p) {
             open += cover[p];
-            if (open > 0) result_[p] |= CellMask(1u << c);
+            result_[p] |= open > 0 ? bit : 0;
         }
     }
-    bool ok = true;
+    CellMask all = 0xFFFF;
     for (int p = 0; p < length; ++p) {
         out[p] = result_[p] & in[p];
-        if (!out[p]) ok = false;
+        all &= out[p] ? 0xFFFF : 0;
     }
-    return ok;
+    return all != 0;
 }
 
 bool FastLineSolver::Solve(const FastLineClue& clue, int length, const CellMask* in,
@@ -156,8 +161,8 @@ bool FastLineSolver::Solve(const FastLineClue& clue, int length, const CellMask*
     CountMisfits(clue, length, in);
     for (int c = 1; c < kFastColorCount; ++c)
         if (colorsUsed_ & (1u << c)) std::memset(cover_[c], 0, sizeof(int16_t) * (length + 1));
-    Forward(clue, in);
-    Backward(clue, length, in);
+    Forward(clue);
+    Backward(clue, length);
     for (int k = 0; k < clue.runCount; ++k)
         if (firstFound_[k] < 0) return false;
     return Collect(clue, length, in, out);

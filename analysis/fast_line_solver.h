@@ -45,13 +45,10 @@ class FastLineSolver {
     void CountMisfits(const FastLineClue& clue, int length, const CellMask* in);
     bool FindBounds(const FastLineClue& clue, int length);
     void SetWindows(const FastLineClue& clue, int length);
-    void Forward(const FastLineClue& clue, const CellMask* in);
-    void Backward(const FastLineClue& clue, int length, const CellMask* in);
+    void Forward(const FastLineClue& clue);
+    void Backward(const FastLineClue& clue, int length);
     bool Collect(const FastLineClue& clue, int length, const CellMask* in, CellMask* out);
 
-    bool FitsColor(int color, int start, int len) const {
-        return misfit_[color][start + len] == misfit_[color][start];
-    }
     // Items 0..k-1 lie in [0, p) with blanks after the last (reach_), and items k.. lie in
     // [p, length) with blanks before the first (rest_); both only inside [low_[k], high_[k]].
     uint8_t* Reach(int k) { return reach_ + k * kStride; }
@@ -69,6 +66,7 @@ class FastLineSolver {
     uint8_t reach_[(kFastMaxRuns + 1) * kStride];
     uint8_t rest_[(kFastMaxRuns + 1) * kStride];
     CellMask result_[kFastMaxLength];
+    uint8_t blank_[kStride];  // 1 where the cell may be blank; 0 past the end
 };
 
 }  // namespace vanoria

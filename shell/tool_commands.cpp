@@ -1,0 +1,83 @@
+// The toolbox's place in the main window, and the file commands' ties to the main window.
+#include "shell/tool_commands.h"
+
+#include <QAction>
+
+#include "dialogs/dialog_messages.h"
+#include "files/file_commands.h"
+#include "shell/app_state.h"
+#include "shell/main_client.h"
+#include "shell/main_window.h"
+#include "shell/menu_ids.h"
+#include "shell/message_dialog.h"
+#include "shell/shell_analysis.h"
+#include "views/cell_tiles.h"
+#include "views/clue_view.h"
+#include "views/picture_view.h"
+#include "views/toolbox.h"
+
+namespace vanoria {
+namespace {
+
+void RepaintViews() {
+    RepaintColumnClues();
+    RepaintRowClues();
+    RepaintPictureCells();
+}
+
+// What the file commands ask of the main window.
+class DesktopFileHost : public FileCommandHost {
+  public:
+    int Mode() const override { return TheMainWindow() ? Editor().mode : 0; }
+    void UpdateTitle() override { vanoria::UpdateTitle(); }
+    void ResetAnalysisTexts() override { vanoria::ResetAnalysisTexts(); }
+    void RefreshAfterNew() override { Refresh(false); }
+    void RefreshAfterOpen() override { Refresh(true); }
+    int RunSaveCommand(QWidget* owner) override {
+        const int saved = FileCommandHost::RunSaveCommand(owner);
+        if (MainWindow* w = TheMainWindow()) w->RebuildRecentMenu();
+        return saved;
+    }
+
+  private:
+    static void Refresh(bool newColors) {
+        MainWindow* w = TheMainWindow();
+        if (!w) return;
+        if (newColors) {
+            RedrawCellTiles();
+            RepaintToolbox();
+        }
+        w->ComputeLayout(true);
+        w->PlaceChildWindows();
+        UpdatePictureScrollRanges(1);
+        RepaintViews();
+    }
+};
+
+}  // namespace
+
+void ToggleToolboxPopup(MainWindow& w) {
+    Settings& s = App().settings;
+    s.ToolBoxPopup = !s.ToolBoxPopup;
+    if (QAction* a = w.Action(kCmdToolboxPopup)) a->setChecked(s.ToolBoxPopup);
+    PlaceToolbox(w);
+    // As after a size change: the band above the clue view is another height now.
+    MainClient* client = w.Client();
+    InitialLayout(client->Layout(), client->width(), client->height());
+    w.ComputeLayout(true);
+    w.PlaceChildWindows();
+}
+
+void InstallToolCommands() {
+    static DesktopFileHost host;
+    AppState& app = App();
+    SetFileContext({&app.model, &app.settings, &app.currentPath, &app.currentFolder, &host});
+    SetMessageHandler([](QWidget* owner, const QString& text) { ShowMessage(owner, text); });
+}
+
+void PlaceToolbox(MainWindow& w) {
+    CreateToolbox(w.Client());
+    w.Client()->Layout().toolboxMargin = int16_t(ToolboxMargin());
+}
+
+}  // namespace vanoria

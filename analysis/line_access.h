@@ -62,6 +62,23 @@ struct LineAccess {
     void DirtySelf() const { line.lineFlags |= kLineDirty; }
     NumItem* Items() const { return line.items; }
     int Count() const { return line.count; }
+
+    // Positions of the coloured cells in order, gathered when first asked for and forgotten
+    // whenever a cell of the line changes colour.
+    int ColoredCount() const {
+        if (coloredCount < 0) {
+            coloredCount = 0;
+            for (int p = 0; p < length; ++p)
+                if (Cell(p).shown) colored[coloredCount++] = int16_t(p);
+        }
+        return coloredCount;
+    }
+    int ColoredAt(int i) const { return colored[i]; }
+    void ForgetColored() const { coloredCount = -1; }
+
+  private:
+    mutable int coloredCount = -1;
+    mutable int16_t colored[kGridExtent];
 };
 
 }  // namespace vanoria

@@ -11,21 +11,9 @@ namespace {
 // items before it cannot account for, and likewise from the right.
 template <bool kX>
 void NarrowByCounts(const LineAccess<kX>& a, int n, int before, int after, int& s, int& e) {
-    const int L = a.length;
-    int count = 0;
-    for (int p = 0; p < L; ++p) {
-        if (a.Cell(p).shown && ++count > before) {
-            e = std::min(e, p + n - 1);
-            break;
-        }
-    }
-    count = 0;
-    for (int p = L - 1; p >= 0; --p) {
-        if (a.Cell(p).shown && ++count > after) {
-            s = std::max(s, p - n + 1);
-            break;
-        }
-    }
+    const int colored = a.ColoredCount();
+    if (before >= 0 && before < colored) e = std::min(e, a.ColoredAt(before) + n - 1);
+    if (after >= 0 && after < colored) s = std::max(s, a.ColoredAt(colored - 1 - after) - n + 1);
 }
 
 // A run cannot start right after a cell of its own colour, nor where the crossing line has

@@ -36,6 +36,7 @@ void ColorCell(const LineAccess<kX>& a, AnalysisState& state, int* cellLog, int 
     DrawCell& cell = a.Cell(p);
     LogCellChange(state, cellLog, a.CellX(p), a.CellY(p), cell);
     cell.shown = color & 0xF;
+    a.ForgetColored();
     state.host->PaintColoredCell(a.CellX(p), a.CellY(p), 1);
     a.DirtyCross(p);
 }

@@ -5,8 +5,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollBar>
+#include "dialogs/dialog_buttons.h"
 
 namespace vanoria {
 
@@ -81,11 +81,7 @@ ChangeColorDialog::ChangeColorDialog(QWidget* owner, const QString& caption, uin
         connect(bars_[i], &QScrollBar::valueChanged, this, &ChangeColorDialog::BarMoved);
         grid->addWidget(bars_[i], i, 3);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this);
     grid->addWidget(buttons, 3, 0, 1, 4);
 }
 

@@ -4,10 +4,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <cstring>
 #include <string>
 
+#include "dialogs/dialog_buttons.h"
 #include "dialogs/dialog_messages.h"
 #include "shell/sjis.h"
 
@@ -38,11 +38,7 @@ CommentsDialog::CommentsDialog(QWidget* owner, Model& model) : QDialog(owner), m
     setWindowTitle(QStringLiteral("コメントの設定"));
     problem_ = CommentEdit(this, "1039", model.problemComment);
     answer_ = CommentEdit(this, "1040", model.answerComment);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this);
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("問題"), problem_);
     form->addRow(QStringLiteral("答え"), answer_);

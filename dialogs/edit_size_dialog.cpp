@@ -6,9 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_buttons.h"
 #include "dialogs/number_text.h"
 
 namespace vanoria {
@@ -51,11 +51,7 @@ EditSizeDialog::EditSizeDialog(QWidget* owner, const Model& model) : QDialog(own
     edits_[1] = SizeEdit(this, "1021", model.DrawSize.y);
     edits_[2] = SizeEdit(this, "1024", model.NumberSize.x);
     edits_[3] = SizeEdit(this, "1025", model.NumberSize.y);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(
         SizeGroup(this, "絵柄サイズ", edits_[0], edits_[1], "５から３２０まで、５きざみ"));

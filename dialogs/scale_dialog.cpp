@@ -1,14 +1,13 @@
-// The magnification dialog with one scroll bar ("DRAWSCALE"): display, whole-picture and print
-// scales.
+// The magnification dialog with one scroll bar ("DRAWSCALE") for the three scales.
 #include "dialogs/scale_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
 
+#include "dialogs/dialog_buttons.h"
 #include "dialogs/number_text.h"
 
 namespace vanoria {
@@ -40,11 +39,7 @@ ScaleDialog::ScaleDialog(QWidget* owner, const QString& caption, int minimum, in
     value_->setObjectName(QStringLiteral("1029"));
     connect(bar_, &QScrollBar::valueChanged, value_,
             [this](int v) { value_->setText(QString::number(v)); });
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this);
     auto* grid = new QGridLayout(this);
     grid->addWidget(NumberLabel(this, "1030", minimum), 0, 0);
     grid->addWidget(bar_, 0, 1, 1, 2);

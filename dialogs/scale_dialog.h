@@ -1,5 +1,4 @@
-// The magnification dialog with one scroll bar ("DRAWSCALE"): display, whole-picture and print
-// scales.
+// The magnification dialog with one scroll bar ("DRAWSCALE") for the three scales.
 #pragma once
 
 #include <QDialog>

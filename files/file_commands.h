@@ -1,5 +1,4 @@
-// The File menu's work on puzzle files: new, open, save, save as, and the question whether to
-// save a changed puzzle; names ending in .PZB go to the puzzle reader, others to the image import.
+// The File menu's work on puzzle files: new, open, save, save as and the save prompt.
 #pragma once
 
 #include <QString>

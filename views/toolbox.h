@@ -1,5 +1,4 @@
-// The toolbox strip: palette, current colour, the six drawing tools, the position box; docked
-// along the top of the main window or floating in a small pop-up with a dark-blue handle.
+// The toolbox strip (palette, colour box, tools, position box), docked or in its pop-up.
 #pragma once
 
 #include <QString>

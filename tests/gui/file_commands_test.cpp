@@ -1,5 +1,4 @@
-// The file commands without a main window: routing by extension, new, open, save, save as, the
-// save prompt, the messages of failed opens and saves, the recent-file list and its menu items.
+// The file commands without a main window: routing, new/open/save, prompt, recent files.
 #include <QAction>
 #include <QMenu>
 #include <QTemporaryDir>

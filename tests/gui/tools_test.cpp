@@ -1,5 +1,4 @@
-// The drawing tools with the mouse in the picture view, and the toolbox: palette, tools, colour
-// box, widths per mode, docked and floating forms, the pop-up's drag.
+// The drawing tools with the mouse, and the toolbox: clicks, colour box, forms, the drag.
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>

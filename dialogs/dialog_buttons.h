@@ -1,0 +1,12 @@
+// The "OK" and "ｷｬﾝｾﾙ" buttons every small dialog ends with.
+#pragma once
+
+class QDialog;
+class QDialogButtonBox;
+
+namespace vanoria {
+
+// OK (the default button) accepts the dialog, ｷｬﾝｾﾙ rejects it; the caller places the box.
+QDialogButtonBox* OkCancelButtons(QDialog* dialog);
+
+}  // namespace vanoria

@@ -76,6 +76,11 @@ QRect ClueView::ToPixels(int u0, int v0, int u1, int v1) const {
                      : QRect(QPoint(v0, u0), QPoint(v1, u1));
 }
 
+PaintedGeometry ClueView::CurrentGeometry() const {
+    const Axes a = CurrentAxes();
+    return {Editor().EditMag(), a.lineCount, a.slotCount, a.lineOffset, a.boxOffset};
+}
+
 void ClueView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollRange();
@@ -101,8 +106,8 @@ void ClueView::EnsureBufferCurrent() {
         pending_.Clear();
         pending_.pending = true;
     }
-    if (!pending_.pending) return;
-    const PendingRepaint work = pending_;
+    const PendingRepaint work = painted_.WorkFor(pending_, CurrentGeometry());
+    if (!work.pending) return;
     pending_.Clear();
     PaintView(work.shiftA, work.shiftB);
 }
@@ -166,6 +171,7 @@ void ClueView::PaintView(int alongLines, int alongSlots) {
     // Numbers of every visible line, whole.
     const int first = a.lineOffset / m;
     const int last = std::min(a.lineCount - 1, (a.lineOffset + a.uExtent) / m);
+    painted_ = CurrentGeometry();
     DrawLineNumbers(first, last, Editor().mode == kModeSolving);
     const EditorState& e = Editor();
     if (e.numberInputOpen && e.numberInputColumn == isColumn_) XorLine(e.numberInputLine);
@@ -173,6 +179,7 @@ void ClueView::PaintView(int alongLines, int alongSlots) {
 }
 
 void ClueView::DrawLineNumbers(int first, int last, bool withDone) {
+    EnsureBufferCurrent();
     if (buffer_.isNull()) return;
     NumberBoxPainter boxes(buffer_, Editor().model->ColorTable);
     const int lines = CurrentAxes().lineCount;
@@ -272,6 +279,7 @@ void ClueView::UpdateScrollRange() {
     SetScrollBarQuietly(isColumn_ ? verticalScrollBar() : horizontalScrollBar(), maximum,
                         offset / m);
     if (offset != old) Invalidate(0, 0);
+    viewport()->update();
 }
 
 void ClueView::OnScrollBar(int position) {

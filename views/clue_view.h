@@ -61,6 +61,7 @@ class ClueView : public QAbstractScrollArea {
     QRect ToPixels(int u0, int v0, int u1, int v1) const;
     LineSet& Lines() const;
     void PaintView(int alongLines, int alongSlots);
+    PaintedGeometry CurrentGeometry() const;
     void EnsureBufferCurrent();
     void OnScrollBar(int position);
     void XorSelection(ClueHit a, ClueHit b);
@@ -74,6 +75,7 @@ class ClueView : public QAbstractScrollArea {
     bool isColumn_;
     QImage buffer_;
     PendingRepaint pending_;
+    PaintedGeometry painted_;
 
     bool pressedHere_ = false;
     bool selectionActive_ = false;

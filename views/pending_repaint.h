@@ -30,4 +30,26 @@ struct PendingRepaint {
     void Clear() { pending = false, shiftA = shiftB = 0; }
 };
 
+// What the pixels of a back buffer were painted for: cell size, the sizes along the two axes
+// and the two scroll offsets (pixels). The rest of the program changes these without telling
+// the views every time (a new cell size, a resized picture, a rescaled offset), so a view
+// compares before it trusts its pixels.
+struct PaintedGeometry {
+    int mag = 0;
+    int sizeA = 0, sizeB = 0;
+    int offsetA = 0, offsetB = 0;
+    friend bool operator==(const PaintedGeometry&, const PaintedGeometry&) = default;
+
+    // The work the next paint has to do, given what the pixels hold and what is pending.
+    PendingRepaint WorkFor(const PendingRepaint& pending, const PaintedGeometry& now) const {
+        PaintedGeometry moved = *this;
+        moved.offsetA += pending.shiftA * mag;
+        moved.offsetB += pending.shiftB * mag;
+        if (moved == now) return pending;
+        PendingRepaint full;
+        full.pending = true;
+        return full;
+    }
+};
+
 }  // namespace vanoria

@@ -80,8 +80,8 @@ void PictureView::EnsureBufferSize() {
 
 void PictureView::EnsureBufferCurrent() {
     EnsureBufferSize();
-    if (!pending_.pending) return;
-    const PendingRepaint work = pending_;
+    const PendingRepaint work = painted_.WorkFor(pending_, CurrentGeometry());
+    if (!work.pending) return;
     pending_.Clear();
     PaintPictureView(true, work.shiftA, work.shiftB);
 }
@@ -245,8 +245,15 @@ void PictureView::PaintPictureView(bool paintCells, int shiftX, int shiftY) {
     if (pictureBottom < ch) FillBox(buffer_, colors.face, 0, pictureBottom, cw, ch);
     if (c0 <= model.DrawSize.x && r0 <= model.DrawSize.y)
         DrawGridLines(buffer_, {c0, c1, r0, r1}, m, editor.scrollX, editor.scrollY, colors);
+    painted_ = CurrentGeometry();
     if (paintCells) PaintCellRange(c0, r0, c1 - 1, r1 - 1);
     MarkDirty(buffer_.rect());
+}
+
+PaintedGeometry PictureView::CurrentGeometry() const {
+    const EditorState& e = Editor();
+    const Model& model = TheModel();
+    return {e.EditMag(), model.DrawSize.x, model.DrawSize.y, e.scrollX, e.scrollY};
 }
 
 void PictureView::UpdateScrollRanges(bool reset) {
@@ -272,8 +279,10 @@ void PictureView::UpdateScrollRanges(bool reset) {
     if (editor.scrollY / m > maxY) editor.scrollY = maxY * m;
     SetScrollBarQuietly(horizontalScrollBar(), maxX, editor.scrollX / m);
     SetScrollBarQuietly(verticalScrollBar(), maxY, editor.scrollY / m);
-    // The pixels no longer match a moved offset.
+    // The pixels no longer match a moved offset; a new cell size or picture size is caught by
+    // the paint itself.
     if (editor.scrollX != oldX || editor.scrollY != oldY) Invalidate(0, 0);
+    viewport()->update();
 }
 
 void PictureView::OnScrollBar(Qt::Orientation orientation, int position) {

@@ -66,6 +66,7 @@ class PictureView : public QAbstractScrollArea {
 
   private:
     void OnScrollBar(Qt::Orientation orientation, int position);
+    PaintedGeometry CurrentGeometry() const;
     void EnsureBufferSize();
     void EnsureBufferCurrent();
     void CopyCellTile(const PixelBuffer& pixels, int x, int y, const QImage& tile);
@@ -78,6 +79,7 @@ class PictureView : public QAbstractScrollArea {
     QImage buffer_;
     std::vector<const QRgb*> rowTiles_;  // PaintCellRange's tiles of one cell row
     PendingRepaint pending_;
+    PaintedGeometry painted_;
     QRect dirty_;
     bool flushPosted_ = false;
 

@@ -225,6 +225,31 @@ class PictureViewTest : public QObject {
         QCOMPARE(shown, expected);
     }
 
+    void changesBehindTheViewRepaintItWhole() {
+        ViewsFixture f(10, 10, 5, 5, 15, {250, 250}, kModePicture);
+        f.SetPicture({"", "0300"});
+        Grab(f.pv());
+        // A new cell size, as the magnification command makes it, with the same geometry.
+        f.settings.EditMag = 10;
+        RedrawCellTiles();
+        UpdatePictureScrollRanges(0);
+        RepaintPictureCells();
+        const ViewColors sys = CurrentViewColors();
+        QCoreApplication::processEvents();
+        QImage img = Grab(f.pv());
+        QCOMPARE(img.pixel(10, 5), sys.face);
+        QCOMPARE(img.pixel(11, 5), sys.shadow);
+        QCOMPARE(img.pixel(102, 5), sys.face);  // the picture now ends at 100, 101
+        QCOMPARE(img.pixel(15, 15), Colour(f.model, 3));
+        // A grown picture, as an edit-size dialog makes it.
+        ModelResize(f.model, 5, 5, 15, 10, 0, 0);
+        RepaintPictureCells();
+        img = Grab(f.pv());
+        QCOMPARE(img.pixel(150, 5), sys.shadow);
+        QCOMPARE(img.pixel(145, 5), RgbFromColorRef(f.settings.EditClearColor));
+        QCOMPARE(img.pixel(20, 102), sys.face);
+    }
+
     void repaintGridLeavesTheCellsOut() {
         ViewsFixture f(10, 10, 5, 5, 15, {200, 200}, kModePicture);
         f.SetPicture({"12", "34"});

@@ -5,7 +5,10 @@
 #include <random>
 #include <utility>
 
+#include "analysis/analysis_run.h"
+#include "analysis/answer_store.h"
 #include "analysis/fast_engine.h"
+#include "analysis_test_support.h"
 #include "test_pictures.h"
 
 namespace vanoria {
@@ -244,6 +247,35 @@ TEST_F(FastEngineTest, CountsAgreeWithExhaustiveCount) {
         if (answers.size() > 1) ++several;
     }
     EXPECT_GT(several, 10);
+}
+
+// The two engines on the same small random puzzles (up to 8 x 8 in a 10 x 10 frame, 1 to 4
+// colours): both counts equal the exhaustive one, capped at the limit.
+TEST_F(FastEngineTest, AgreesWithTheAnalysisCommand) {
+    std::mt19937 rng(1812);
+    constexpr int kLimit = 5;
+    std::uniform_int_distribution<int> side(1, 8), colors(1, 4), percent(20, 80), roll(0, 99);
+    for (int round = 0; round < 80; ++round) {
+        const int w = side(rng), h = side(rng), k = colors(rng), fill = percent(rng);
+        Rows picture(Round5(h), std::string(Round5(w), '0'));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (roll(rng) < fill) picture[y][x] = "0123456789abcdef"[1 + roll(rng) % k];
+        picture[0][0] = '1';
+        SCOPED_TRACE(::testing::PrintToString(picture));
+        Analyse(picture, kLimit);
+        const int trueCount = test::CountAnswers(model, kLimit);
+        test::RecordingHost host;
+        host.model = &model;
+        ClearCells(model, ClearVariant::ClearWorking);
+        AnswerStoreClear(model);  // a count that reached the limit would go on otherwise
+        AnalysisState state(host);
+        state.calcTurn = kLimit;
+        AnalysisCommand(model, state);
+        EXPECT_EQ(result.answers, trueCount);
+        EXPECT_EQ(state.outcome.answers, trueCount);
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace

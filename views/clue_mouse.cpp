@@ -77,7 +77,7 @@ void ClueView::mousePressEvent(QMouseEvent* event) {
 void ClueView::mouseReleaseEvent(QMouseEvent* event) {
     const MouseButtons mb = NormalizeMouseButtons(*event);
     if (mb.button != Qt::LeftButton && mb.button != Qt::RightButton) return;
-    if (!pressedHere_) return;
+    if (!pressedHere_ || !Editor().model) return;
     if (selectionActive_ && mb.button != selectionButton_) return;
     pressedHere_ = false;
     AnswerStoreClear(*Editor().model);

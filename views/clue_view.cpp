@@ -103,9 +103,11 @@ void ClueView::EnsureBufferCurrent() {
     const QSize size = viewport()->size();
     if (buffer_.size() != size) {
         buffer_ = QImage(size, QImage::Format_RGB32);
+        buffer_.fill(CurrentViewColors().face);
         pending_.Clear();
         pending_.pending = true;
     }
+    if (!Editor().model) return;  // nothing to show before the model exists
     const PendingRepaint work = painted_.WorkFor(pending_, CurrentGeometry());
     if (!work.pending) return;
     pending_.Clear();
@@ -180,7 +182,7 @@ void ClueView::PaintView(int alongLines, int alongSlots) {
 
 void ClueView::DrawLineNumbers(int first, int last, bool withDone) {
     EnsureBufferCurrent();
-    if (buffer_.isNull()) return;
+    if (buffer_.isNull() || !Editor().model) return;
     NumberBoxPainter boxes(buffer_, Editor().model->ColorTable);
     const int lines = CurrentAxes().lineCount;
     for (int j = std::max(first, 0); j <= std::min(last, lines - 1); ++j)
@@ -213,6 +215,7 @@ void ClueView::DrawLine(NumberBoxPainter& boxes, int line, bool withDone) {
 }
 
 void ClueView::RepaintClues() {
+    if (!Editor().model) return;
     EnsureBufferCurrent();
     const EditorState& e = Editor();
     const bool highlighted = e.numberInputOpen && e.numberInputColumn == isColumn_;
@@ -237,6 +240,7 @@ void ClueView::XorSelection(ClueHit a, ClueHit b) {
 }
 
 void ClueView::XorLine(int line) {
+    if (!Editor().model) return;
     const int lines = isColumn_ ? Editor().model->DrawSize.x : Editor().model->DrawSize.y;
     if (line < 0 || line >= lines) return;
     EnsureBufferCurrent();
@@ -246,6 +250,7 @@ void ClueView::XorLine(int line) {
 
 ClueHit ClueView::HitTest(int px, int py, bool bounded) const {
     const EditorState& e = Editor();
+    if (!e.model) return {};
     const Model& model = *e.model;
     const int m = e.EditMag();
     const int lines = isColumn_ ? model.DrawSize.x : model.DrawSize.y;
@@ -267,6 +272,7 @@ ClueHit ClueView::HitTest(int px, int py, bool bounded) const {
 
 void ClueView::UpdateScrollRange() {
     EditorState& e = Editor();
+    if (!e.model) return;
     const Model& model = *e.model;
     const int m = e.EditMag();
     const int slotCount = isColumn_ ? model.NumberSize.x : model.NumberSize.y;

@@ -22,7 +22,7 @@ bool IsCell(CellPos c) {
 }
 
 bool EditsCells(int mode) {
-    return mode == kModePicture || mode == kModeSolving;
+    return Editor().model && (mode == kModePicture || mode == kModeSolving);
 }
 
 const ShapeTool* CurrentShapeTool() {

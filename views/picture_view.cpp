@@ -74,12 +74,14 @@ void PictureView::EnsureBufferSize() {
     const QSize size = viewport()->size();
     if (buffer_.size() == size) return;
     buffer_ = QImage(size, QImage::Format_RGB32);
+    buffer_.fill(CurrentViewColors().face);
     pending_.Clear();
     pending_.pending = true;
 }
 
 void PictureView::EnsureBufferCurrent() {
     EnsureBufferSize();
+    if (!Editor().model) return;  // nothing to show before the model exists
     const PendingRepaint work = painted_.WorkFor(pending_, CurrentGeometry());
     if (!work.pending) return;
     pending_.Clear();
@@ -113,6 +115,7 @@ void PictureView::Flush() {
 
 CellPos PictureView::PixelToCell(int px, int py) const {
     const EditorState& editor = Editor();
+    if (!editor.model) return {};
     const int m = editor.EditMag();
     const Model& model = TheModel();
     CellPos cell;
@@ -133,6 +136,7 @@ void PictureView::CopyCellTile(const PixelBuffer& pixels, int x, int y, const QI
 }
 
 void PictureView::PaintMarkedCell(int x, int y, int marked) {
+    if (!Editor().model) return;
     const Model& model = TheModel();
     if (x < 0 || y < 0 || x >= model.DrawSize.x || y >= model.DrawSize.y) return;
     EnsureBufferCurrent();
@@ -145,6 +149,7 @@ void PictureView::PaintMarkedCell(int x, int y, int marked) {
 }
 
 void PictureView::PaintColoredCell(int x, int y, int hasColor) {
+    if (!Editor().model) return;
     const Model& model = TheModel();
     if (x < 0 || y < 0 || x >= model.DrawSize.x || y >= model.DrawSize.y) return;
     EnsureBufferCurrent();
@@ -164,6 +169,7 @@ void PictureView::PaintColoredCell(int x, int y, int hasColor) {
 
 void PictureView::PaintCellRange(int x0, int y0, int x1, int y1) {
     const EditorState& editor = Editor();
+    if (!editor.model) return;
     const Model& model = TheModel();
     const int m = editor.EditMag();
     EnsureBufferCurrent();
@@ -202,7 +208,7 @@ void PictureView::PaintCellRange(int x0, int y0, int x1, int y1) {
 }
 
 void PictureView::PaintPictureView(bool paintCells, int shiftX, int shiftY) {
-    if (buffer_.isNull()) return;
+    if (buffer_.isNull() || !Editor().model) return;
     const EditorState& editor = Editor();
     const Model& model = TheModel();
     const int m = editor.EditMag();
@@ -258,6 +264,7 @@ PaintedGeometry PictureView::CurrentGeometry() const {
 
 void PictureView::UpdateScrollRanges(bool reset) {
     EditorState& editor = Editor();
+    if (!editor.model) return;
     if (reset) {
         editor.scrollX = editor.scrollY = 0;
         editor.columnClueScroll = editor.rowClueScroll = 0;

@@ -196,6 +196,31 @@ class ClueViewTest : public QObject {
         QVERIFY(model.Column(2).items != model.Column(3).items);
     }
 
+    void lineHighlightScrollsWithItsLine() {
+        ViewsFixture f(40, 40, 5, 5, 15, {200, 170}, kModeNumberInput);
+        Grab(f.columns->viewport());
+        // The number input is open on column 3 and has drawn its highlight.
+        Editor().numberInputOpen = true;
+        Editor().numberInputColumn = true;
+        Editor().numberInputLine = 3;
+        XorColumnLine(3);
+        const QImage lit = Grab(f.columns->viewport());
+        QVERIFY(lit.pixel(f.ColumnBox(3, 0)) != Grab(f.rows->viewport()).pixel(0, 0));
+        f.picture->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        const QImage moved = Grab(f.columns->viewport());
+        RepaintColumnClues();
+        QCOMPARE(Grab(f.columns->viewport()), moved);
+        InvalidateColumnClueView(0, 0);
+        QCOMPARE(Grab(f.columns->viewport()), moved);
+        // Taking it off leaves the plain frame.
+        XorColumnLine(3);
+        Editor().numberInputOpen = false;
+        const QImage plain = Grab(f.columns->viewport());
+        InvalidateColumnClueView(0, 0);
+        QCOMPARE(Grab(f.columns->viewport()), plain);
+        QVERIFY(plain != moved);
+    }
+
     void ownScrollBarShiftsPixelsAndIgnoresTop() {
         ViewsFixture f(5, 5, 20, 20, 15, {100, 100}, kModeNumberInput);
         f.columns->setGeometry(f.columns->x(), 10, 100, 100);

@@ -105,6 +105,54 @@ class PictureViewTest : public QObject {
         QCOMPARE(int(f.model.Cell(0, 1).shown), 0);
     }
 
+    void rectangleToolsPaintAtTheRelease_data() {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<int>("painted");
+        QTest::newRow("RectFill 3 x 3") << int(kToolRectFill) << QPoint(2, 2) << 9;
+        QTest::newRow("Rect 4 x 4: the border") << int(kToolRect) << QPoint(3, 3) << 12;
+        QTest::newRow("Rect 2 x 4: a solid block") << int(kToolRect) << QPoint(1, 3) << 8;
+    }
+    void rectangleToolsPaintAtTheRelease() {
+        QFETCH(int, tool);
+        QFETCH(QPoint, to);
+        QFETCH(int, painted);
+        ViewsFixture f(10, 10, 5, 5, 15, {200, 200}, kModePicture);
+        Editor().currentTool = int16_t(tool);
+        Editor().currentColor = 6;
+        Drag(f.pv(), Qt::LeftButton,
+             {f.CellCentre(0, 0), f.CellCentre(1, 1), f.CellCentre(to.x(), to.y())});
+        int count = 0;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y) count += f.model.Cell(x, y).shown == 6;
+        QCOMPARE(count, painted);
+        QCOMPARE(int(f.model.Cell(to.x(), to.y()).shown), 6);
+        // No trace of the preview is left.
+        const QImage after = Grab(f.pv());
+        InvalidatePictureView(0, 0);
+        QCOMPARE(Grab(f.pv()), after);
+        QCOMPARE(int(f.model.Column(0).items[0].number), to.y() + 1);
+    }
+
+    void viewsWithoutAModelShowOnlyTheFace() {
+        Editor() = EditorState{};
+        Editor().mode = kModePicture;
+        QWidget window;
+        auto* picture = new PictureView(&window);
+        auto* columns = new ClueView(true, &window);
+        picture->setGeometry(0, 0, 100, 100);
+        columns->setGeometry(0, 100, 100, 50);
+        window.show();
+        Drag(picture->viewport(), Qt::LeftButton, {{10, 10}, {30, 30}});
+        Drag(columns->viewport(), Qt::RightButton, {{10, 10}});
+        PaintColoredCell(1, 1, 1);
+        RepaintColumnClues();
+        QCOMPARE(Grab(picture->viewport()).pixel(50, 50), CurrentViewColors().face);
+        delete picture;
+        delete columns;
+        QVERIFY(!Editor().pictureView && !Editor().columnClueView);
+    }
+
     void numberInputModeOnlyShows() {
         ViewsFixture f(10, 10, 5, 5, 15, {200, 200}, kModeNumberInput);
         Drag(f.pv(), Qt::LeftButton, {f.CellCentre(1, 1), f.CellCentre(2, 2)});

@@ -1,0 +1,115 @@
+// vanoria-cli analyse run as a process: the JSON report, the saved result and file errors.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "files/pzb_format.h"
+#include "model/clues.h"
+
+namespace vanoria {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+Result RunTool(const std::string& args) {
+    Result result;
+    const std::string command = std::string("'") + VANORIA_CLI + "' " + args + " 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class AnalyseCliTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("analyse_cli_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A 5 x 5 puzzle with three answers, saved with an empty picture (clues only).
+    fs::path ThreeAnswers() {
+        const char* rows[] = {"02012", "00100", "22100", "21210", "00001"};
+        Model model;
+        EXPECT_EQ(ModelAllocate(model), 1);
+        ModelResize(model, 5, 5, 5, 5, 0, 0);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x) model.Cell(x, y).shown = rows[y][x] - '0';
+        DeriveClues(model, 0);
+        ClearCells(model, ClearVariant::ClearAll);
+        const fs::path path = folder / "three.pzb";
+        EXPECT_EQ(PzbSave(path.string(), model), 1);
+        return path;
+    }
+    std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
+
+    fs::path folder;
+};
+
+TEST_F(AnalyseCliTest, JsonReportAndLimit) {
+    const fs::path puzzle = ThreeAnswers();
+    struct {
+        const char* options;
+        const char* status;
+        int answers;
+        bool limit;
+        const char* algorithm;
+    } const cases[] = {
+        {"", "答えは 3 個あり", 3, false, "自動"},
+        {"--max-answers 2 --algorithm extended", "答えは 2 個あり", 2, true, "拡張順次"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunTool(std::string("analyse --json ") + c.options + " " + Q(puzzle));
+        ASSERT_EQ(r.status, 0) << r.out;
+        const nlohmann::json j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["status"], c.status);
+        EXPECT_EQ(j["answers"], c.answers);
+        EXPECT_EQ(j["limitReached"], c.limit);
+        EXPECT_EQ(j["algorithm"], c.algorithm);
+        EXPECT_EQ(j["answer"].size(), 5u);
+        EXPECT_TRUE(j["difficulty"].is_number());
+        EXPECT_TRUE(j["seconds"].is_number());
+    }
+}
+
+TEST_F(AnalyseCliTest, SavesThePictureItShows) {
+    const fs::path out = folder / "out.pzb";
+    const Result r = RunTool("analyse --json -o " + Q(out) + " " + Q(ThreeAnswers()));
+    ASSERT_EQ(r.status, 0) << r.out;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    Model model;
+    ASSERT_EQ(ModelAllocate(model), 1);
+    ASSERT_EQ(PzbLoad(out.string(), model), 1);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(model.Cell(x, y).picture, j["answer"][y].get<std::string>()[x] - '0');
+}
+
+TEST_F(AnalyseCliTest, FileErrorsNameTheFile) {
+    const fs::path missing = folder / "missing.pzb";
+    Result r = RunTool("analyse " + Q(missing));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("missing.pzb"), std::string::npos) << r.out;
+    const fs::path unwritable = folder / "no-such-folder" / "out.pzb";
+    r = RunTool("analyse -o " + Q(unwritable) + " " + Q(ThreeAnswers()));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("out.pzb"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace vanoria

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -109,6 +110,36 @@ TEST_F(AnalyseCliTest, FileErrorsNameTheFile) {
     r = RunTool("analyse -o " + Q(unwritable) + " " + Q(ThreeAnswers()));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("out.pzb"), std::string::npos) << r.out;
+}
+
+// Ctrl+C stops the count like the stop button; the tool then reports what it has.
+TEST_F(AnalyseCliTest, InterruptStopsAndReports) {
+    const fs::path puzzle = fs::path(VANORIA_PUZZLES) / "synth-c4-30x30-rand-s1.pzb";
+    if (!fs::exists(puzzle)) GTEST_SKIP() << "no puzzle set";
+    const fs::path out = folder / "report.json";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::freopen(out.c_str(), "w", stdout);
+        ::execl(VANORIA_CLI, VANORIA_CLI, "analyse", "--json", puzzle.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::sleep(2);
+    ::kill(pid, SIGINT);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::FILE* file = std::fopen(out.c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    std::string text;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    std::fclose(file);
+    const nlohmann::json j = nlohmann::json::parse(text);
+    EXPECT_EQ(j["status"], "答えなし");
+    EXPECT_EQ(j["answers"], 0);
+    EXPECT_EQ(j["limitReached"], false);
 }
 
 }  // namespace

@@ -8,9 +8,8 @@
 namespace vanoria {
 namespace {
 
-// Order keys: fewer possibilities first, then more decided neighbours.
-constexpr int kNeighbourWeight = 5;
-constexpr int kOrderKeys = (kFastColorCount + 1) * kNeighbourWeight;
+// Order keys: the number of possibilities outweighs any count of open cells in a line.
+constexpr int kKeyPerPossibility = kFastMaxLength + 1;
 
 }  // namespace
 
@@ -27,28 +26,28 @@ void FastProber::Reset() {
     probeId_ = 0;
 }
 
+// Fewer possibilities first, then cells in a line that is nearly decided: their tries reach
+// far at little cost.
 void FastProber::BuildOrder() {
     const int w = grid_.Width();
     const int h = grid_.Height();
-    auto decided = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= w || y >= h || grid_.Decided(y * w + x);
-    };
-    bucketStart_.assign(kOrderKeys + 1, 0);
-    std::vector<int32_t>& keys = keys_;
-    keys.assign(grid_.CellCount(), -1);
+    openColumn_.assign(w, 0);
+    openRow_.assign(h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!grid_.Decided(y * w + x)) ++openColumn_[x], ++openRow_[y];
+    keys_.assign(grid_.CellCount(), 0);
+    order_.clear();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int i = y * w + x;
             if (grid_.Decided(i)) continue;
-            const int around =
-                decided(x - 1, y) + decided(x + 1, y) + decided(x, y - 1) + decided(x, y + 1);
-            keys[i] = std::popcount(unsigned(grid_.Mask(i))) * kNeighbourWeight - around;
-            ++bucketStart_[keys[i] + 1];
+            keys_[i] = std::popcount(unsigned(grid_.Mask(i))) * kKeyPerPossibility +
+                       std::min(openColumn_[x], openRow_[y]);
+            order_.push_back(i);
         }
-    for (int k = 0; k < kOrderKeys; ++k) bucketStart_[k + 1] += bucketStart_[k];
-    order_.assign(bucketStart_[kOrderKeys], 0);
-    for (int i = 0; i < grid_.CellCount(); ++i)
-        if (keys[i] >= 0) order_[bucketStart_[keys[i]]++] = i;
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](int a, int b) { return keys_[a] < keys_[b]; });
 }
 
 bool FastProber::StillValid(int index) const {
@@ -138,6 +137,13 @@ FastStep FastProber::ProbeCell(int index, bool& learned) {
     grid_.SetTentative(true);
     for (CellMask rest = mask; rest != 0; rest &= rest - 1) {
         const CellMask bit = rest & -rest;
+        if (keep == 0 && rest == bit) {
+            // Every other possibility failed: this try is the cell's value, so keep its work.
+            grid_.SetTentative(false);
+            learned = true;
+            grid_.Narrow(index, bit);
+            return grid_.Propagate();
+        }
         const size_t mark = grid_.TrailSize();
         grid_.Narrow(index, bit);
         const FastStep step = grid_.Propagate();

@@ -47,7 +47,8 @@ class FastProber {
     std::vector<int32_t> touched_;
     std::vector<int32_t> order_;
     std::vector<int32_t> keys_;
-    std::vector<int32_t> bucketStart_;
+    std::vector<int32_t> openColumn_;
+    std::vector<int32_t> openRow_;
     uint32_t probeId_ = 0;
     long probes_ = 0;
 };

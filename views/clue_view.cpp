@@ -1,8 +1,6 @@
 // The clue view widgets: back buffer, repaint with the pending shift, scroll range, number boxes.
 #include "views/clue_view.h"
 
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -24,13 +22,7 @@ bool ColorBoxes() {
 
 }  // namespace
 
-ClueView::ClueView(bool isColumn, QWidget* parent)
-    : QAbstractScrollArea(parent), isColumn_(isColumn) {
-    setFrameShape(QFrame::NoFrame);
-    setWindowTitle(" ");
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    viewport()->setAttribute(Qt::WA_NoSystemBackground);
-    viewport()->setMouseTracking(true);
+ClueView::ClueView(bool isColumn, QWidget* parent) : BufferedView(parent), isColumn_(isColumn) {
     QScrollBar* own = isColumn ? verticalScrollBar() : horizontalScrollBar();
     (isColumn ? this->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff)
               : this->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff));
@@ -47,10 +39,6 @@ ClueView::ClueView(bool isColumn, QWidget* parent)
 ClueView::~ClueView() {
     ClueView*& slot = isColumn_ ? Editor().columnClueView : Editor().rowClueView;
     if (slot == this) slot = nullptr;
-}
-
-void ClueView::scrollContentsBy(int, int) {
-    // Scrolling goes through the pending shift (OnScrollBar), never by moving the viewport.
 }
 
 LineSet& ClueView::Lines() const {
@@ -84,39 +72,8 @@ PaintedGeometry ClueView::CurrentGeometry() const {
 void ClueView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollRange();
-    pending_.Clear();
+    DropPending();
     Invalidate(0, 0);
-}
-
-void ClueView::paintEvent(QPaintEvent* event) {
-    EnsureBufferCurrent();
-    QPainter painter(viewport());
-    painter.drawImage(event->rect(), buffer_, event->rect());
-}
-
-const QImage& ClueView::BackBuffer() {
-    EnsureBufferCurrent();
-    return buffer_;
-}
-
-void ClueView::EnsureBufferCurrent() {
-    const QSize size = viewport()->size();
-    if (buffer_.size() != size) {
-        buffer_ = QImage(size, QImage::Format_RGB32);
-        buffer_.fill(CurrentViewColors().face);
-        pending_.Clear();
-        pending_.pending = true;
-    }
-    if (!Editor().model) return;  // nothing to show before the model exists
-    const PendingRepaint work = painted_.WorkFor(pending_, CurrentGeometry());
-    if (!work.pending) return;
-    pending_.Clear();
-    PaintView(work.shiftA, work.shiftB);
-}
-
-void ClueView::Invalidate(int alongLines, int alongSlots) {
-    pending_.Add(alongLines, alongSlots);
-    viewport()->update();
 }
 
 void ClueView::PaintView(int alongLines, int alongSlots) {
@@ -173,7 +130,7 @@ void ClueView::PaintView(int alongLines, int alongSlots) {
     // Numbers of every visible line, whole.
     const int first = a.lineOffset / m;
     const int last = std::min(a.lineCount - 1, (a.lineOffset + a.uExtent) / m);
-    painted_ = CurrentGeometry();
+    MarkPainted();
     DrawLineNumbers(first, last, Editor().mode == kModeSolving);
     const EditorState& e = Editor();
     if (e.numberInputOpen && e.numberInputColumn == isColumn_) XorLine(e.numberInputLine);

@@ -1,11 +1,10 @@
 // The column clue view (above the picture) and the row clue view (left of it).
 #pragma once
 
-#include <QAbstractScrollArea>
 #include <QImage>
 
+#include "views/buffered_view.h"
 #include "views/editor_state.h"
-#include "views/pending_repaint.h"
 
 namespace vanoria {
 
@@ -19,7 +18,7 @@ struct ClueHit {
     friend bool operator==(const ClueHit&, const ClueHit&) = default;
 };
 
-class ClueView : public QAbstractScrollArea {
+class ClueView : public BufferedView {
     Q_OBJECT
 
   public:
@@ -29,8 +28,7 @@ class ClueView : public QAbstractScrollArea {
     ~ClueView() override;
 
     bool isColumn() const { return isColumn_; }
-    // Records a pending shift in cells (along the lines, along the slots) for the next paint.
-    void Invalidate(int alongLines, int alongSlots);
+    // Invalidate's shift is (along the lines, along the slots).
     void UpdateScrollRange();
     // Every visible line's numbers again, done numbers in their style in solving mode.
     void RepaintClues();
@@ -40,15 +38,14 @@ class ClueView : public QAbstractScrollArea {
     void XorLine(int line);
 
     ClueHit HitTest(int px, int py, bool bounded) const;
-    const QImage& BackBuffer();
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    PaintedGeometry CurrentGeometry() const override;
+    void Repaint(int alongLines, int alongSlots) override { PaintView(alongLines, alongSlots); }
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
 
   private:
     // Geometry along the two axes: u runs along the lines, v along the slots.
@@ -61,8 +58,6 @@ class ClueView : public QAbstractScrollArea {
     QRect ToPixels(int u0, int v0, int u1, int v1) const;
     LineSet& Lines() const;
     void PaintView(int alongLines, int alongSlots);
-    PaintedGeometry CurrentGeometry() const;
-    void EnsureBufferCurrent();
     void OnScrollBar(int position);
     void XorSelection(ClueHit a, ClueHit b);
     void DrawLine(NumberBoxPainter& boxes, int line, bool withDone);
@@ -73,9 +68,6 @@ class ClueView : public QAbstractScrollArea {
     void SetCursorForMode();
 
     bool isColumn_;
-    QImage buffer_;
-    PendingRepaint pending_;
-    PaintedGeometry painted_;
 
     bool pressedHere_ = false;
     bool selectionActive_ = false;

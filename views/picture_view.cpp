@@ -2,8 +2,6 @@
 #include "views/picture_view.h"
 
 #include <QMetaObject>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -28,13 +26,7 @@ Model& TheModel() {
 
 }  // namespace
 
-PictureView::PictureView(QWidget* parent) : QAbstractScrollArea(parent) {
-    setFrameShape(QFrame::NoFrame);
-    setWindowTitle(" ");
-    // The view never erases its background: the pixels a scroll moves must stay valid.
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    viewport()->setAttribute(Qt::WA_NoSystemBackground);
-    viewport()->setMouseTracking(true);
+PictureView::PictureView(QWidget* parent) : BufferedView(parent) {
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) SetUpCellScrollBar(bar);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { OnScrollBar(Qt::Horizontal, v); });
@@ -48,55 +40,17 @@ PictureView::~PictureView() {
     if (Editor().pictureView == this) Editor().pictureView = nullptr;
 }
 
-void PictureView::scrollContentsBy(int, int) {
-    // Scrolling is done by OnScrollBar through the pending shift, never by moving the viewport.
-}
-
 void PictureView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollRanges(false);
-    pending_.Clear();
+    DropPending();
     Invalidate(0, 0);
-}
-
-void PictureView::paintEvent(QPaintEvent* event) {
-    EnsureBufferCurrent();
-    QPainter painter(viewport());
-    painter.drawImage(event->rect(), buffer_, event->rect());
-}
-
-const QImage& PictureView::BackBuffer() {
-    EnsureBufferCurrent();
-    return buffer_;
-}
-
-void PictureView::EnsureBufferSize() {
-    const QSize size = viewport()->size();
-    if (buffer_.size() == size) return;
-    buffer_ = QImage(size, QImage::Format_RGB32);
-    buffer_.fill(CurrentViewColors().face);
-    pending_.Clear();
-    pending_.pending = true;
-}
-
-void PictureView::EnsureBufferCurrent() {
-    EnsureBufferSize();
-    if (!Editor().model) return;  // nothing to show before the model exists
-    const PendingRepaint work = painted_.WorkFor(pending_, CurrentGeometry());
-    if (!work.pending) return;
-    pending_.Clear();
-    PaintPictureView(true, work.shiftA, work.shiftB);
 }
 
 void PictureView::RepaintGrid() {
     EnsureBufferSize();
-    pending_.Clear();
+    DropPending();
     PaintPictureView(false, 0, 0);
-}
-
-void PictureView::Invalidate(int shiftX, int shiftY) {
-    pending_.Add(shiftX, shiftY);
-    viewport()->update();
 }
 
 void PictureView::MarkDirty(const QRect& rect) {
@@ -251,7 +205,7 @@ void PictureView::PaintPictureView(bool paintCells, int shiftX, int shiftY) {
     if (pictureBottom < ch) FillBox(buffer_, colors.face, 0, pictureBottom, cw, ch);
     if (c0 <= model.DrawSize.x && r0 <= model.DrawSize.y)
         DrawGridLines(buffer_, {c0, c1, r0, r1}, m, editor.scrollX, editor.scrollY, colors);
-    painted_ = CurrentGeometry();
+    MarkPainted();
     if (paintCells) PaintCellRange(c0, r0, c1 - 1, r1 - 1);
     MarkDirty(buffer_.rect());
 }

@@ -1,19 +1,18 @@
 // The picture view: the cells as a magnified grid, edited with the mouse, painted by the analysis.
 #pragma once
 
-#include <QAbstractScrollArea>
 #include <QImage>
 #include <QRect>
 #include <vector>
 
+#include "views/buffered_view.h"
 #include "views/editor_state.h"
-#include "views/pending_repaint.h"
 
 namespace vanoria {
 
 struct PixelBuffer;
 
-class PictureView : public QAbstractScrollArea {
+class PictureView : public BufferedView {
     Q_OBJECT
 
   public:
@@ -30,8 +29,6 @@ class PictureView : public QAbstractScrollArea {
     void PaintPictureView(bool paintCells, int shiftX, int shiftY);
     // Background and grid only, at once (the analysis paints the cells itself).
     void RepaintGrid();
-    // Records a pending shift (in cells) for the next paint.
-    void Invalidate(int shiftX, int shiftY);
     void UpdateScrollRanges(bool reset);
     // Shows on screen what the painters drew since the last flush.
     void Flush();
@@ -53,22 +50,16 @@ class PictureView : public QAbstractScrollArea {
     void EndDrag() { dragActive_ = false; }
     bool dragActive() const { return dragActive_; }
 
-    // The back buffer brought up to date (tests and benchmarks look at it).
-    const QImage& BackBuffer();
-
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    PaintedGeometry CurrentGeometry() const override;
+    void Repaint(int shiftX, int shiftY) override { PaintPictureView(true, shiftX, shiftY); }
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
 
   private:
     void OnScrollBar(Qt::Orientation orientation, int position);
-    PaintedGeometry CurrentGeometry() const;
-    void EnsureBufferSize();
-    void EnsureBufferCurrent();
     void CopyCellTile(const PixelBuffer& pixels, int x, int y, const QImage& tile);
     void MarkDirty(const QRect& rect);
     void ApplyRelease(bool left, CellPos cell);
@@ -76,10 +67,7 @@ class PictureView : public QAbstractScrollArea {
     void FinishPictureEdit();
     void TogglePreview(CellPos from, CellPos to);
 
-    QImage buffer_;
     std::vector<const QRgb*> rowTiles_;  // PaintCellRange's tiles of one cell row
-    PendingRepaint pending_;
-    PaintedGeometry painted_;
     QRect dirty_;
     bool flushPosted_ = false;
 

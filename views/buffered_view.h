@@ -1,0 +1,47 @@
+// A scroll area whose viewport shows a back buffer that is never erased: a scroll is recorded
+// as a pending shift, and the next paint moves the still-valid pixels and repaints the rest.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include "views/pending_repaint.h"
+
+namespace vanoria {
+
+class BufferedView : public QAbstractScrollArea {
+    Q_OBJECT
+
+  public:
+    explicit BufferedView(QWidget* parent);
+
+    // Records a shift in cells along the view's two axes for the next paint ((0, 0): repaint
+    // everything).
+    void Invalidate(int shiftA, int shiftB);
+    // The buffer brought up to date (tests and benchmarks look at it).
+    const QImage& BackBuffer();
+
+  protected:
+    // What the view would paint now.
+    virtual PaintedGeometry CurrentGeometry() const = 0;
+    // Repaints the buffer, moving its pixels by the shift first; calls MarkPainted.
+    virtual void Repaint(int shiftA, int shiftB) = 0;
+
+    void EnsureBufferSize();
+    // Runs the pending repaint, or a full one when the geometry moved behind the view's back.
+    void EnsureBufferCurrent();
+    void DropPending() { pending_.Clear(); }
+    void MarkPainted() { painted_ = CurrentGeometry(); }
+
+    void paintEvent(QPaintEvent* event) override;
+    // Scrolling goes through the pending shift, never by moving the viewport.
+    void scrollContentsBy(int, int) override {}
+
+    QImage buffer_;
+
+  private:
+    PendingRepaint pending_;
+    PaintedGeometry painted_;
+};
+
+}  // namespace vanoria

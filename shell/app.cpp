@@ -6,13 +6,14 @@
 #include <QPalette>
 #include <cstring>
 
+#include "files/recent_files.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
 #include "shell/desktop_model_host.h"
 #include "shell/frame_window.h"
 #include "shell/main_window.h"
-#include "shell/recent_list.h"
 #include "shell/shell_analysis.h"
+#include "shell/tool_commands.h"
 #include "views/editor_state.h"
 
 namespace vanoria {
@@ -64,6 +65,7 @@ int PrepareDocument(const QPalette& palette) {
     editor.settings = &app.settings;
     editor.mode = kModeNone;
     InstallShellAnalysis();
+    InstallToolCommands();
     return 1;
 }
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "shell/document_commands.h"
+#include "files/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/mode_dialog.h"
 #include "shell/shell_analysis.h"

@@ -7,17 +7,18 @@
 #include "dialogs/edit_size_dialog.h"
 #include "dialogs/scale_dialog.h"
 #include "dialogs/version_box.h"
+#include "files/file_commands.h"
+#include "files/recent_files.h"
 #include "model/clues.h"
 #include "shell/app_state.h"
-#include "shell/document_commands.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
 #include "shell/main_client.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
-#include "shell/recent_list.h"
 #include "shell/shell_analysis.h"
+#include "shell/tool_commands.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
@@ -170,6 +171,9 @@ void MainWindow::Command(int id) {
             break;
         case kCmdClearColor:
             ChangeViewColor(this, "無表示色の変更", app.settings.EditClearColor);
+            break;
+        case kCmdToolboxPopup:
+            ToggleToolboxPopup(*this);
             break;
         case kCmdInsertLine:
             Editor().pendingLineCommand = kLineCommandInsert;

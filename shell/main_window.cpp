@@ -8,18 +8,21 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "files/file_commands.h"
+#include "files/recent_files.h"
 #include "resources/resource_pictures.h"
 #include "shell/app_state.h"
-#include "shell/document_commands.h"
 #include "shell/frame_window.h"
 #include "shell/main_client.h"
 #include "shell/menu_ids.h"
 #include "shell/shell_analysis.h"
 #include "shell/sjis.h"
+#include "shell/tool_commands.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
 #include "views/picture_view.h"
+#include "views/toolbox.h"
 #include "views/view_cursors.h"
 
 namespace vanoria {
@@ -87,8 +90,8 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
 
     client_ = new MainClient(this);
     setCentralWidget(client_);
+    PlaceToolbox(*this);
     MainLayout& layout = client_->Layout();
-    layout.toolboxMargin = kToolboxMarginFloating;
     InitialLayout(layout, client_->width(), client_->height());
     ComputeLayout(true);
     CreateViews();
@@ -101,7 +104,8 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
 MainWindow::~MainWindow() {
     EditorState& editor = Editor();
     if (editor.listener == this) editor.listener = &EditorListener::None();
-    // The views go first (they unregister themselves), then what they drew with.
+    // The toolbox and the views go first (they unregister themselves), then what they drew with.
+    DestroyToolbox();
     delete picture_;
     delete rowClues_;
     delete columnClues_;
@@ -188,6 +192,10 @@ void MainWindow::SetModeState(int oldMode, bool created) {
     int mode = Mode();
     UpdateTitle();
     AppState& app = App();
+    if (!created && oldMode != mode) {
+        PlaceToolbox(*this);
+        OnClientResized();
+    }
     if ((!created && oldMode != mode) || app.model.analysisShown) {
         RepaintColumnClues();
         RepaintRowClues();
@@ -204,7 +212,6 @@ bool MainWindow::CommandBuilt(int id) const {
         case kCmdPrinterSetup:
         case kCmdTimerReset:
         case kCmdWholeViewPopup:
-        case kCmdToolboxPopup:
         case kCmdCheck:
             return false;
         default:
@@ -245,15 +252,7 @@ void MainWindow::UpdateTitle() {
 }
 
 void MainWindow::RebuildRecentMenu() {
-    const Settings& settings = App().settings;
-    for (int k = 0; k < kRecentFileSlots; ++k) {
-        QAction* action = Action(kCmdRecentFirst + k);
-        QString caption = QStringLiteral("&%1").arg(k + 1);
-        if (!settings.recentFiles[k].empty()) {
-            caption += QLatin1Char(' ') + QString::fromStdString(settings.recentFiles[k]);
-        }
-        action->setText(caption);
-    }
+    RecentRebuildMenu(menu_.fileMenu, App().settings);
     RefreshMenuStates();
 }
 
@@ -279,6 +278,10 @@ void MainWindow::CursorCellChanged(CellPos) {
     client_->UpdateMarkers();
 }
 
+void MainWindow::CurrentColorChanged() {
+    RepaintToolbox();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The frame decides: it asks to save, then destroys this window.
     event->ignore();
@@ -296,7 +299,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (AnalysisBusy()) return;
     std::string path = urls.first().toLocalFile().toStdString();
     if (path.size() >= std::size_t(kRecentPathBytes)) return;
-    OpenDroppedFile(this, path);
+    RecentPutFirst(App().settings, path);
+    OpenRecent(0);
 }
 
 MainWindow* TheMainWindow() {

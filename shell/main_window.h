@@ -46,6 +46,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     void DocumentEdited() override;
     void ClueFramesGrown() override;
     void CursorCellChanged(CellPos old) override;
+    void CurrentColorChanged() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

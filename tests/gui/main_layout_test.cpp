@@ -1,9 +1,8 @@
-// Layout formulas of the main window, the command line and the recent-file list.
+// Layout formulas of the main window and the command line.
 #include <QTest>
 
 #include "shell/command_line.h"
 #include "shell/main_layout.h"
-#include "shell/recent_list.h"
 
 using namespace vanoria;
 
@@ -79,24 +78,6 @@ class MainLayoutTest : public QObject {
         QCOMPARE(CommandLinePath({"vanoria", "\"/tmp/a b.pzb\""}), std::string("/tmp/a b.pzb"));
         QCOMPARE(CommandLinePath({"vanoria", "\"/tmp/a", "b.pzb\""}), std::string("/tmp/a b.pzb"));
         QCOMPARE(WithoutQuotes("\""), std::string("\""));
-    }
-
-    void recentListPutsFirstAndRemoves() {
-        Settings settings;
-        for (int i = 0; i < 8; ++i) RecentPutFirst(settings, "/p/" + std::to_string(i));
-        QCOMPARE(settings.recentFiles[0], std::string("/p/7"));
-        QCOMPARE(settings.recentFiles[7], std::string("/p/0"));
-        RecentPutFirst(settings, "/P/3");  // same file in another case moves up, no copy
-        QCOMPARE(settings.recentFiles[0], std::string("/P/3"));
-        QCOMPARE(settings.recentFiles[7], std::string("/p/0"));
-        RecentPutFirst(settings, "\"/new\"");  // a full list drops its oldest
-        QCOMPARE(settings.recentFiles[0], std::string("/new"));
-        QCOMPARE(settings.recentFiles[7], std::string("/p/1"));
-        RecentRemove(settings, "/P/3");
-        QCOMPARE(RecentCount(settings), 7);
-        QCOMPARE(settings.recentFiles[1], std::string("/p/7"));
-        RecentPutFirst(settings, "");
-        QCOMPARE(settings.recentFiles[0], std::string("/new"));
     }
 };
 

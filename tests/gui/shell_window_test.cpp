@@ -269,16 +269,21 @@ class ShellWindowTest : public QObject {
         QVERIFY(window);
         MainClient* client = window->Client();
         const MainLayout& layout = client->Layout();
+        int margin = layout.toolboxMargin;  // the band of the docked toolbox
+        QCOMPARE(margin, 40);
         int right = client->width() - 10, bottom = client->height() - 10;
+        int top = 15 * 10 + margin + 12;
         QCOMPARE(int(layout.pictureLeft), 15 * 15 + 22);
-        QCOMPARE(int(layout.pictureTop), 15 * 10 + 10 + 12);
-        QCOMPARE(window->Picture()->geometry(), QRect(247, 172, right - 247, bottom - 172));
+        QCOMPARE(int(layout.pictureTop), top);
+        QCOMPARE(window->Picture()->geometry(), QRect(247, top, right - 247, bottom - top));
+        QCOMPARE(window->ColumnClues()->geometry(),
+                 QRect(247, margin, right - 247, top - margin - 10));
 
         QTest::mouseMove(client, QPoint(242, 300));
         QCOMPARE(client->cursor().shape(), Qt::SizeHorCursor);
-        QTest::mouseMove(client, QPoint(300, 166));
+        QTest::mouseMove(client, QPoint(300, top - 6));
         QCOMPARE(client->cursor().shape(), Qt::SizeVerCursor);
-        QTest::mouseMove(client, QPoint(5, 5));
+        QTest::mouseMove(client, QPoint(5, top + 5));
         QCOMPARE(client->cursor().shape(), Qt::ArrowCursor);
 
         Editor().cursorCell = {2, 3};
@@ -299,12 +304,13 @@ class ShellWindowTest : public QObject {
         QTest::mouseRelease(client, Qt::RightButton, {}, QPoint(480, 300));
         QCOMPARE(window->Picture()->x(), 247);
 
-        QTest::mousePress(client, Qt::LeftButton, {}, QPoint(300, 166));
-        QTest::mouseMove(client, QPoint(300, 50));
-        QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(300, 50));
-        QCOMPARE(window->Picture()->y(), 57);
-        QCOMPARE(window->ColumnClues()->geometry(), QRect(247, 10, right - 247, 57 - 20));
-        QCOMPARE(window->RowClues()->geometry(), QRect(10, 57, 247 - 20, bottom - 57));
+        // Up as far as the toolbox band: the column clue view shrinks to nothing.
+        QTest::mousePress(client, Qt::LeftButton, {}, QPoint(300, top - 6));
+        QTest::mouseMove(client, QPoint(300, 5));
+        QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(300, 5));
+        QCOMPARE(window->Picture()->y(), margin + 7);
+        QCOMPARE(window->RowClues()->geometry(),
+                 QRect(10, margin + 7, 247 - 20, bottom - margin - 7));
     }
 
     void droppedFilesOpenOrLeaveTheList() {
@@ -327,7 +333,13 @@ class ShellWindowTest : public QObject {
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("not a puzzle at all");
         junk.close();
+        QString told;
+        WhenModalNamed("ErrorMessage", [&](QWidget* box) {
+            told = box->findChild<QLabel*>("messageText")->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
         drop(junk.fileName().toStdString());
+        QVERIFY(told.contains(QStringLiteral("junk.pzb")));
         QCOMPARE(App().currentPath, path);
         QCOMPARE(App().settings.recentFiles[0], path);
         for (const std::string& entry : App().settings.recentFiles) {

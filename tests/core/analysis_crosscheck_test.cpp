@@ -42,12 +42,21 @@ std::string Describe(const Rows& rows) {
     return text;
 }
 
-void CheckOne(const Rows& picture, int algorithm) {
+Rows Padded(const Rows& picture, const Model& model) {
+    Rows rows(model.DrawSize.y, std::string(model.DrawSize.x, '0'));
+    for (std::size_t y = 0; y < picture.size(); ++y)
+        rows[y].replace(0, picture[y].size(), picture[y]);
+    return rows;
+}
+
+// With keepPicture the picture stays drawn, as a user who drew the answer would have it: the
+// count must then end on that very answer.
+int CheckOne(const Rows& picture, int algorithm, bool keepPicture) {
     test::RecordingHost host;
     Model model;
-    ASSERT_EQ(ModelAllocate(model), 1);
+    EXPECT_EQ(ModelAllocate(model), 1);
     test::MakePuzzle(model, picture);
-    ClearCells(model, ClearVariant::ClearWorking);
+    if (!keepPicture) ClearCells(model, ClearVariant::ClearWorking);
     AnalysisState state(host);
     state.algorithm = algorithm;
     state.calcTurn = kLimit;
@@ -65,15 +74,21 @@ void CheckOne(const Rows& picture, int algorithm) {
     const bool byLogic = !host.statuses.empty() && host.statuses.back() == "答えはひとつだけ";
     EXPECT_EQ(host.status, Expected(trueCount, byLogic));
     if (byLogic) EXPECT_EQ(trueCount, 1);
+    if (keepPicture && trueCount < kLimit)
+        EXPECT_EQ(test::ShownRows(model), Padded(picture, model));
+    return trueCount;
 }
 
 TEST(AnalysisCrossCheck, CountsAgreeWithExhaustiveSearch) {
     std::mt19937 rng(20261218);
+    int several = 0;
     for (int i = 0; i < kPuzzles; ++i) {
         const Rows picture = RandomPicture(rng);
-        CheckOne(picture, i % 3);
+        if (CheckOne(picture, i % 3, i % 2 == 1) > 1) ++several;
         if (HasFailure()) return;
     }
+    // The set must exercise counting, not only unique puzzles.
+    EXPECT_GT(several, kPuzzles / 10);
 }
 
 }  // namespace

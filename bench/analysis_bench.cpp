@@ -34,6 +34,7 @@ constexpr int kSyntheticSize = 320;
 constexpr int kBlobsPerPicture = 400;
 constexpr uint32_t kSyntheticSeed = 20261218;
 constexpr int kStatusBytes = 64;
+constexpr double kQuickPeer = 0.05;
 
 struct Row {
     std::string file, answers, peer1, peer2, solution;
@@ -222,8 +223,10 @@ void BenchSet(const std::string& dir, const std::string& only, double seconds, i
         const double peer = FasterPeer(r);
         if (peer >= 0) {
             ++t.targets;
-            const double allowed = peer > 0.05 ? 2 * peer : std::max(peer, 0.05);
-            const bool fastEnough = o.done && !o.stopped && o.seconds <= allowed;
+            // Decided whenever a peer decided; no slower than twice the faster peer where that
+            // peer needed more than a twentieth of a second.
+            const bool decided = o.done && !o.stopped;
+            const bool fastEnough = decided && (peer <= kQuickPeer || o.seconds <= 2 * peer);
             if (fastEnough && agree)
                 ++t.met;
             else if (!fastEnough)

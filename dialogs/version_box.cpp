@@ -25,11 +25,15 @@ class VersionBox : public QDialog {
         setObjectName(QStringLiteral("About"));
         setWindowTitle(QStringLiteral("バージョン情報"));
         setFixedSize(kPictureWidth, kPictureHeight);
-        QSize outer = frameGeometry().size();
-        move((kPlacementWidth - outer.width()) / 2, (kPlacementHeight - outer.height()) / 2);
+        PlaceOuterFrame();
     }
 
   protected:
+    // The outer size counts the frame, which is known once the window is shown.
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        PlaceOuterFrame();
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawImage(0, 0, picture_);
@@ -43,6 +47,11 @@ class VersionBox : public QDialog {
     }
 
   private:
+    void PlaceOuterFrame() {
+        QSize outer = frameGeometry().size();
+        move((kPlacementWidth - outer.width()) / 2, (kPlacementHeight - outer.height()) / 2);
+    }
+
     QImage picture_;
 };
 

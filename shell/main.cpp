@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "resources/resource_pictures.h"
 #include "shell/app.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Vanoria"));
     app.setDesktopFileName(QStringLiteral("vanoria"));
+    app.setWindowIcon(vanoria::ProgramIcon());
     return vanoria::RunVanoria(app);
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -15,11 +16,13 @@
 #include <functional>
 
 #include "analysis/logic_stat_window.h"
+#include "dialogs/version_box.h"
 #include "files/pzb_format.h"
 #include "model/clues.h"
 #include "shell/app.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
+#include "shell/help_viewer.h"
 #include "shell/main_client.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
@@ -401,6 +404,17 @@ class ShellWindowTest : public QObject {
         QRgb blank = shown.pixel(mag * 5 + mag / 2, mag / 2);
         QVERIFY(solved != blank);
         QVERIFY(window->Action(kCmdInvert)->isEnabled());
+
+        // Its button closes the window when nothing runs; its texts wait for the next opening.
+        long difficulty = CurrentLogicStatTexts().difficulty;
+        QTest::mouseClick(LogicStatWindow()->findChild<QPushButton*>("1"), Qt::LeftButton);
+        QTRY_VERIFY(!IsLogicStatOpen());
+        window->Action(kCmdAnalysisResult)->trigger();
+        QVERIFY(IsLogicStatOpen());
+        QCOMPARE(LogicStatWindow()->findChild<QLabel*>("1042")->text(),
+                 QStringLiteral("答えはひとつだけ"));
+        QCOMPARE(LogicStatWindow()->findChild<QLabel*>("1043")->text(),
+                 QString::number(difficulty));
     }
 
     void analysisStopsFromItsButtonAndHoldsOffPuzzleChanges() {
@@ -442,6 +456,111 @@ class ShellWindowTest : public QObject {
         QVERIFY(CurrentLogicStatTexts().status.startsWith(QStringLiteral("答えは ")));
         QCOMPARE(CurrentLogicStatTexts().button, QStringLiteral("閉じる"));
         QVERIFY(window->Action(kCmdInvert)->isEnabled());
+    }
+
+    void closingDuringAnAnalysisWaitsForItToStop() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        std::vector<std::string> rows;
+        for (int b = 0; b < 10; ++b) {
+            std::string top(20, '0'), bottom(20, '0');
+            top[2 * b] = '1';
+            bottom[2 * b + 1] = '1';
+            rows.push_back(top);
+            rows.push_back(bottom);
+        }
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(
+            QString::fromStdString(WritePuzzle(dir_.path(), "closing-many.pzb", rows)))});
+        DropOn(window, data);
+        App().settings.calcTurn = 30000;
+        bool windowDuringRun = false;
+        auto* during = new QTimer(this);
+        connect(during, &QTimer::timeout, [&, during] {
+            if (!App().model.analysisRunning) return;
+            during->stop();
+            window->close();
+            QTest::qWait(50);  // the close comes back while the count still runs
+            windowDuringRun = TheMainWindow() != nullptr;
+        });
+        during->start(1);
+        window->Action(kCmdAnalyse)->trigger();
+        QVERIFY(windowDuringRun);
+        QVERIFY(!App().model.analysisRunning);
+        QTRY_VERIFY(!TheMainWindow());
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    void answerLimitDialogTakesOnlyTwoTo32767() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        bool stayed = true;
+        QString first;
+        WhenModalNamed("EDITCALCTURN", [&](QWidget* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>("1020");
+            auto* ok = dialog->findChild<QPushButton*>("1");
+            first = edit->text();
+            for (const char* bad : {"1", "0", "-5", "32768", "12a", "+5"}) {
+                edit->clear();
+                QTest::keyClicks(edit, bad);
+                QTest::mouseClick(ok, Qt::LeftButton);
+                stayed = stayed && dialog->isVisible();
+            }
+            edit->clear();
+            QTest::keyClicks(edit, "32767");
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        window->Action(kCmdCalcTurn)->trigger();
+        QCOMPARE(first, QStringLiteral("32"));
+        QVERIFY(stayed);
+        QCOMPARE(int(App().settings.calcTurn), 32767);
+    }
+
+    void algorithmItemsCarryOneCheckMark() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        struct Row {
+            int id;
+            const char* name;
+        } rows[] = {{kCmdAlgorithmSequential, "順次"},
+                    {kCmdAlgorithmExtended, "拡張順次"},
+                    {kCmdAlgorithmAuto, "自動"}};
+        for (const Row& row : rows) {
+            window->Action(row.id)->trigger();
+            for (int id : {kCmdAlgorithmAuto, kCmdAlgorithmSequential, kCmdAlgorithmExtended}) {
+                QCOMPARE(window->Action(id)->isChecked(), id == row.id);
+            }
+            QCOMPARE(CurrentLogicStatTexts().algorithm, QString::fromUtf8(row.name));
+        }
+    }
+
+    void helpPagesAndVersionBox() {
+        MainWindow* window = OpenMainWindow(kModeNumberInput);
+        QVERIFY(window);
+        window->Action(kCmdRules)->trigger();
+        QCOMPARE(HelpWindowTitle(), QStringLiteral("ロジックのルール"));
+        window->Action(kCmdAbout)->trigger();
+        QCOMPARE(HelpWindowTitle(), QStringLiteral("Vanoria の使い方"));
+
+        QRect placed;
+        QSize client;
+        bool open = false;
+        QRgb corner = 0;
+        WhenModalNamed("About", [&](QWidget* box) {
+            placed = box->frameGeometry();
+            client = box->size();
+            open = IsVersionBoxOpen();
+            corner = box->grab().toImage().pixel(0, 0);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        window->Action(kCmdVersion)->trigger();
+        QVERIFY(open);
+        QVERIFY(!IsVersionBoxOpen());
+        QCOMPARE(client, QSize(320, 230));
+        // Centred on a 640 x 400 area at the top-left, whatever the screen.
+        QCOMPARE(placed.topLeft(), QPoint((640 - placed.width()) / 2, (400 - placed.height()) / 2));
+        QCOMPARE(corner, QImage(":/pictures/logicversion.png").pixel(0, 0));
     }
 
     void analysisIsRefusedWhileSolving() {

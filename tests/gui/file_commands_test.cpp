@@ -157,6 +157,20 @@ class FileCommandsTest : public QObject {
         QVERIFY(messages.isEmpty());
     }
 
+    // A later save must not go to the file that could not be read.
+    void failedOpenFromTheDialogKeepsTheDocumentsName() {
+        currentPath = Path("mine.pzb");
+        host.openName = QString::fromStdString(Path("broken.pzb"));
+        std::ofstream(Path("broken.pzb")) << "not a puzzle";
+        QCOMPARE(OpenFileDialog(nullptr), 0);
+        QCOMPARE(currentPath, Path("mine.pzb"));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains("broken.pzb"));
+        host.openName.clear();  // Cancel
+        QCOMPARE(OpenFileDialog(nullptr), 0);
+        QCOMPARE(messages.size(), 1);
+    }
+
     void openInSolvingModeShowsTheProgress() {
         model.Cell(1, 1).picture = 2;
         model.Cell(0, 0).progress = 3;

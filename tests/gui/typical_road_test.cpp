@@ -1,4 +1,5 @@
 // The typical road of making a puzzle by drawing, from the mode choice to a file on disk.
+#include <QAction>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +15,7 @@
 #include "shell/app.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
+#include "shell/main_client.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
@@ -81,6 +83,19 @@ class TypicalRoadTest : public QObject {
         QWidget* toolbox = ToolboxWindow();
         QVERIFY(toolbox);
         Model& model = App().model;
+
+        // "ツールボックスポップアップ(&T)" floats the toolbox and gives the band above the clues
+        // back.
+        const int dockedTop = window->Client()->Layout().pictureTop;
+        window->Command(kCmdToolboxPopup);
+        QVERIFY(ToolboxPopupWindow());
+        QVERIFY(window->Action(kCmdToolboxPopup)->isChecked());
+        QCOMPARE(int(window->Client()->Layout().toolboxMargin), 10);
+        QCOMPARE(window->Client()->Layout().pictureTop, dockedTop - 30);
+        window->Command(kCmdToolboxPopup);
+        QVERIFY(!ToolboxPopupWindow());
+        QCOMPARE(window->Client()->Layout().pictureTop, dockedTop);
+        toolbox = ToolboxWindow();
 
         // A red line, then a green filled rectangle.
         QTest::mouseClick(toolbox, Qt::LeftButton, {}, PaletteSpot(2));

@@ -87,7 +87,10 @@ class ClueViewTest : public QObject {
     void fontsFollowTheCellSize() {
         ViewsFixture f(5, 5, 5, 5, 12, {100, 100}, kModeNumberInput);
         QVERIFY(QFontMetrics(NumberFont(2)).height() <= 10);
-        QVERIFY(QFontMetrics(NumberFont(3)).horizontalAdvance("320") <=
+        // d digits share (d + 9) / d pixels each: 3 digits fit a 10-pixel box.
+        QVERIFY(QFontMetrics(NumberFont(3)).horizontalAdvance("320") <= 12);
+        QVERIFY(QFontMetrics(NumberFont(2)).horizontalAdvance("32") <= 10);
+        QVERIFY(QFontMetrics(NumberFont(3)).horizontalAdvance("320") <
                 QFontMetrics(NumberFont(1)).horizontalAdvance("320"));
         ApplyNumberFont(QFont("IPAMincho"));
         QCOMPARE(f.settings.EditFontName, std::string("IPAMincho"));

@@ -73,6 +73,25 @@ void DropOn(QWidget* window, QMimeData& data) {
     QApplication::sendEvent(window, &drop);
 }
 
+void DropFile(QWidget* window, const std::string& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    DropOn(window, data);
+}
+
+// Diagonal pairs in 2 x 2 blocks down a 20 x 20 picture: every block has two answers.
+std::vector<std::string> DiagonalPairs() {
+    std::vector<std::string> rows;
+    for (int b = 0; b < 10; ++b) {
+        std::string top(20, '0'), bottom(20, '0');
+        top[2 * b] = '1';
+        bottom[2 * b + 1] = '1';
+        rows.push_back(top);
+        rows.push_back(bottom);
+    }
+    return rows;
+}
+
 // A small puzzle file: one string per row, one hex digit per cell.
 std::string WritePuzzle(const QString& folder, const char* name, std::vector<std::string> rows) {
     Model model;
@@ -320,12 +339,7 @@ class ShellWindowTest : public QObject {
         MainWindow* window = OpenMainWindow(kModeNumberInput);
         QVERIFY(window);
         std::string path = WritePuzzle(dir_.path(), "dropped.pzb", kSmallPicture);
-        auto drop = [window](const std::string& file) {
-            QMimeData data;
-            data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
-            DropOn(window, data);
-        };
-        drop(path);
+        DropFile(window, path);
         QCOMPARE(App().currentPath, path);
         QCOMPARE(App().settings.recentFiles[0], path);
         QCOMPARE(int(App().model.DrawSize.x), 10);
@@ -341,7 +355,7 @@ class ShellWindowTest : public QObject {
             told = box->findChild<QLabel*>("messageText")->text();
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        drop(junk.fileName().toStdString());
+        DropFile(window, junk.fileName().toStdString());
         QVERIFY(told.contains(QStringLiteral("junk.pzb")));
         QCOMPARE(App().currentPath, path);
         QCOMPARE(App().settings.recentFiles[0], path);
@@ -385,9 +399,7 @@ class ShellWindowTest : public QObject {
         MainWindow* window = OpenMainWindow(kModePicture);
         QVERIFY(window);
         std::string path = WritePuzzle(dir_.path(), "unique.pzb", kSmallPicture);
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
-        DropOn(window, data);
+        DropFile(window, path);
         Model& model = App().model;
         ClearCells(model, ClearVariant::ClearWorking);
         window->Action(kCmdAnalyse)->trigger();
@@ -420,19 +432,7 @@ class ShellWindowTest : public QObject {
     void analysisStopsFromItsButtonAndHoldsOffPuzzleChanges() {
         MainWindow* window = OpenMainWindow(kModePicture);
         QVERIFY(window);
-        // Diagonal pairs in 2 x 2 blocks: every block has two answers.
-        std::vector<std::string> rows;
-        for (int b = 0; b < 10; ++b) {
-            std::string top(20, '0'), bottom(20, '0');
-            top[2 * b] = '1';
-            bottom[2 * b + 1] = '1';
-            rows.push_back(top);
-            rows.push_back(bottom);
-        }
-        std::string path = WritePuzzle(dir_.path(), "many.pzb", rows);
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
-        DropOn(window, data);
+        DropFile(window, WritePuzzle(dir_.path(), "many.pzb", DiagonalPairs()));
         QCOMPARE(int(App().model.DrawSize.x), 20);
         App().settings.calcTurn = 30000;
         bool invertGreyed = false, analyseEnabled = false;
@@ -461,18 +461,7 @@ class ShellWindowTest : public QObject {
     void closingDuringAnAnalysisWaitsForItToStop() {
         MainWindow* window = OpenMainWindow(kModePicture);
         QVERIFY(window);
-        std::vector<std::string> rows;
-        for (int b = 0; b < 10; ++b) {
-            std::string top(20, '0'), bottom(20, '0');
-            top[2 * b] = '1';
-            bottom[2 * b + 1] = '1';
-            rows.push_back(top);
-            rows.push_back(bottom);
-        }
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(
-            QString::fromStdString(WritePuzzle(dir_.path(), "closing-many.pzb", rows)))});
-        DropOn(window, data);
+        DropFile(window, WritePuzzle(dir_.path(), "closing-many.pzb", DiagonalPairs()));
         App().settings.calcTurn = 30000;
         bool windowDuringRun = false;
         auto* during = new QTimer(this);

@@ -58,10 +58,9 @@ ClueView::Axes ClueView::CurrentAxes() const {
     return a;
 }
 
-QRect ClueView::ToPixels(int u0, int v0, int u1, int v1) const {
+ClueView::Box ClueView::ToPixels(int u0, int v0, int u1, int v1) const {
     // Right and bottom excluded, as FillBox takes them.
-    return isColumn_ ? QRect(QPoint(u0, v0), QPoint(u1, v1))
-                     : QRect(QPoint(v0, u0), QPoint(v1, u1));
+    return isColumn_ ? Box{u0, v0, u1, v1} : Box{v0, u0, v1, u1};
 }
 
 PaintedGeometry ClueView::CurrentGeometry() const {
@@ -84,9 +83,10 @@ void ClueView::PaintView(int alongLines, int alongSlots) {
     int l0 = 0, l1 = nl, k0 = 0, k1 = nb;
     // (su, sv, wu, wv, du, dv) of the block that stays valid, in u and v.
     auto move = [&](int su, int sv, int wu, int wv, int du, int dv) {
-        const QRect src = ToPixels(su, sv, su + wu - 1, sv + wv - 1);
-        const QRect dst = ToPixels(du, dv, du, dv);
-        MoveBlock(buffer_, src.left(), src.top(), src.width(), src.height(), dst.left(), dst.top());
+        const Box src = ToPixels(su, sv, su + wu, sv + wv);
+        const Box dst = ToPixels(du, dv, du, dv);
+        MoveBlock(buffer_, src.left, src.top, src.right - src.left, src.bottom - src.top, dst.left,
+                  dst.top);
     };
     if (alongLines > 0) {
         if (nl - 1 >= alongLines)
@@ -112,8 +112,8 @@ void ClueView::PaintView(int alongLines, int alongSlots) {
 
     const ViewColors colors = CurrentViewColors();
     auto fill = [&](QRgb color, int u0, int v0, int u1, int v1) {
-        const QRect r = ToPixels(u0, v0, u1, v1);
-        FillBox(buffer_, color, r.left(), r.top(), r.right(), r.bottom());
+        const Box r = ToPixels(u0, v0, u1, v1);
+        FillBox(buffer_, color, r.left, r.top, r.right, r.bottom);
     };
     fill(kFrameWhite, l0 * m - a.lineOffset, k0 * m - a.boxOffset, l1 * m - a.lineOffset + 2,
          k1 * m - a.boxOffset + 2);
@@ -155,8 +155,8 @@ void ClueView::DrawLine(NumberBoxPainter& boxes, int line, bool withDone) {
     const bool colorBoxes = ColorBoxes();
     const int u = line * m - a.lineOffset;
     auto place = [&](int box) {
-        const QRect r = ToPixels(u, box * m - a.boxOffset, u, box * m - a.boxOffset);
-        return QPoint(r.left() + 1, r.top() + 2);
+        const Box r = ToPixels(u, box * m - a.boxOffset, u, box * m - a.boxOffset);
+        return QPoint(r.left + 1, r.top + 2);
     };
     for (int i = 0; i < n; ++i) {
         const NumItem& item = numbers.items[i];
@@ -190,9 +190,9 @@ void ClueView::XorSelection(ClueHit a, ClueHit b) {
     const int m = Editor().EditMag();
     const int lo = std::min(a.line, b.line), hi = std::max(a.line, b.line);
     const int slo = std::min(a.slot, b.slot), shi = std::max(a.slot, b.slot);
-    const QRect r = ToPixels(lo * m - ax.lineOffset, (ax.slotCount - shi - 1) * m - ax.boxOffset,
-                             (hi + 1) * m - ax.lineOffset, (ax.slotCount - slo) * m - ax.boxOffset);
-    XorBox(buffer_, kFeedbackRed, r.left(), r.top(), r.right(), r.bottom());
+    const Box r = ToPixels(lo * m - ax.lineOffset, (ax.slotCount - shi - 1) * m - ax.boxOffset,
+                           (hi + 1) * m - ax.lineOffset, (ax.slotCount - slo) * m - ax.boxOffset);
+    XorBox(buffer_, kFeedbackRed, r.left, r.top, r.right, r.bottom);
     viewport()->update();
 }
 

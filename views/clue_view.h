@@ -55,7 +55,12 @@ class ClueView : public BufferedView {
         int uExtent, vExtent;  // buffer size along u and v
     };
     Axes CurrentAxes() const;
-    QRect ToPixels(int u0, int v0, int u1, int v1) const;
+    // A rectangle in pixels, right and bottom excluded (as FillBox and XorBox take it).
+    struct Box {
+        int left, top, right, bottom;
+    };
+    // (u0, v0) .. (u1, v1) in pixels.
+    Box ToPixels(int u0, int v0, int u1, int v1) const;
     LineSet& Lines() const;
     void PaintView(int alongLines, int alongSlots);
     void OnScrollBar(int position);

@@ -21,8 +21,10 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
+// The first Ctrl+C stops the count as the stop button would; a second one ends the tool.
 void OnInterrupt(int) {
     stopSignal = 1;
+    std::signal(SIGINT, SIG_DFL);
 }
 
 struct AnalyseOptions {

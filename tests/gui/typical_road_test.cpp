@@ -19,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
+#include "views/cell_tiles.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"
 
@@ -159,6 +160,19 @@ class TypicalRoadTest : public QObject {
         window->Command(kCmdRecentFirst);
         QCOMPARE(Rows(model, 5, 5), drawn);
         QCOMPARE(App().currentPath, path.toStdString());
+
+        // "表示倍率(&M)": a new cell size reaches the tiles, the layout and the cell under the
+        // mouse.
+        WhenModal([](QDialog* d) {
+            auto* value = d->findChild<QLineEdit*>("1029");
+            value->setText("20");
+            d->accept();
+        });
+        window->Command(kCmdViewScale);
+        QCOMPARE(int(App().settings.EditMag), 20);
+        QCOMPARE(Tiles().side, 18);
+        QCOMPARE(int(window->Client()->Layout().pictureLeft), 20 * model.NumberSize.y + 22);
+        QCOMPARE(window->Picture()->PixelToCell(45, 25), (CellPos{2, 1}));
         DestroyMainWindow();
         ReleaseDocument();
     }

@@ -219,6 +219,26 @@ class PictureViewTest : public QObject {
         }
     }
 
+    void solvingReleaseOutsideOnlyRemovesTheBand() {
+        ViewsFixture f(5, 5, 5, 5, 15, {200, 200}, kModeSolving);
+        const QImage before = Grab(f.pv());
+        SendMouse(f.pv(), QEvent::MouseButtonPress, f.CellCentre(1, 1), Qt::LeftButton,
+                  Qt::LeftButton);
+        SendMouse(f.pv(), QEvent::MouseMove, f.CellCentre(3, 3), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(Grab(f.pv()) != before);  // the red band shows
+        // A second button restarts the drag at its cell.
+        SendMouse(f.pv(), QEvent::MouseButtonPress, f.CellCentre(2, 2), Qt::RightButton,
+                  Qt::LeftButton | Qt::RightButton);
+        SendMouse(f.pv(), QEvent::MouseButtonRelease, {180, 180}, Qt::RightButton, Qt::LeftButton);
+        QCOMPARE(Grab(f.pv()), before);
+        QVERIFY(!f.picture->dragActive());
+        SendMouse(f.pv(), QEvent::MouseButtonRelease, f.CellCentre(2, 2), Qt::LeftButton,
+                  Qt::NoButton);
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < 5; ++y) QCOMPARE(int(f.model.Cell(x, y).shown), 0);
+        QCOMPARE(f.model.documentChanged, 0);
+    }
+
     void paintersDrawIntoTheBufferAndReachTheScreenOnce() {
         ViewsFixture f(20, 20, 5, 5, 10, {200, 200}, kModePicture);
         const QImage before = Grab(f.pv());

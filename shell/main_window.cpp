@@ -114,6 +114,22 @@ MainWindow::~MainWindow() {
     if (MainWindowPointer() == this) MainWindowPointer() = nullptr;
 }
 
+// The analysis works on the cells and the clues between its event pumps: mouse edits in the
+// views wait until it has finished (their scroll bars stay usable).
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (AnalysisBusy()) return true;
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::CreateViews() {
     ChildRects rects = ChildRectsOf(client_->Layout());
     columnClues_ = new ClueView(true, client_);
@@ -125,6 +141,11 @@ void MainWindow::CreateViews() {
     picture_ = new PictureView(client_);
     picture_->setObjectName(QStringLiteral("KivNemwaEditViewClass"));
     picture_->setGeometry(rects.picture);
+    for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(columnClues_),
+                                      static_cast<QAbstractScrollArea*>(rowClues_),
+                                      static_cast<QAbstractScrollArea*>(picture_)}) {
+        view->viewport()->installEventFilter(this);
+    }
     UpdatePictureScrollRanges(1);
     UpdateClueScrollRange(true);
     UpdateClueScrollRange(false);

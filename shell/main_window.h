@@ -49,6 +49,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     void CurrentColorChanged() override;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -335,6 +335,20 @@ class ShellWindowTest : public QObject {
                  QRect(10, margin + 7, 247 - 20, bottom - margin - 7));
     }
 
+    void theWindowComesBackWhereItWas() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        window->move(123, 77);
+        QTRY_COMPARE(int(App().settings.EditX), 123);
+        QCOMPARE(int(App().settings.EditY), 77);
+        QSize outer = window->frameGeometry().size();
+        ReleaseDocument();  // writes the settings
+        window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        QCOMPARE(window->frameGeometry().topLeft(), QPoint(123, 77));
+        QCOMPARE(window->frameGeometry().size(), outer);
+    }
+
     void droppedFilesOpenOrLeaveTheList() {
         MainWindow* window = OpenMainWindow(kModeNumberInput);
         QVERIFY(window);
@@ -435,13 +449,18 @@ class ShellWindowTest : public QObject {
         DropFile(window, WritePuzzle(dir_.path(), "many.pzb", DiagonalPairs()));
         QCOMPARE(int(App().model.DrawSize.x), 20);
         App().settings.calcTurn = 30000;
-        bool invertGreyed = false, analyseEnabled = false;
+        bool invertGreyed = false, analyseEnabled = false, editedDuringRun = true;
         auto* during = new QTimer(this);
         connect(during, &QTimer::timeout, [&, during] {
             // Stopped in a later run of the count, with answers already found.
             if (!CurrentLogicStatTexts().status.contains(QStringLiteral("現在 2 個"))) return;
             during->stop();
             invertGreyed = !window->Action(kCmdInvert)->isEnabled();
+            // A pencil stroke in the picture waits for the analysis.
+            QWidget* cells = window->Picture()->viewport();
+            QTest::mousePress(cells, Qt::LeftButton, {}, QPoint(7, 7));
+            QTest::mouseRelease(cells, Qt::LeftButton, {}, QPoint(7, 7));
+            editedDuringRun = App().model.documentChanged != 0;
             analyseEnabled = window->Action(kCmdAnalyse)->isEnabled();
             auto* button = LogicStatWindow()->findChild<QPushButton*>("1");
             QCOMPARE(button->text(), QStringLiteral("解析中止"));
@@ -451,6 +470,7 @@ class ShellWindowTest : public QObject {
         window->Action(kCmdAnalyse)->trigger();
         QVERIFY(invertGreyed);
         QVERIFY(analyseEnabled);
+        QVERIFY(!editedDuringRun);
         QVERIFY(!App().model.analysisRunning);
         QVERIFY(IsLogicStatOpen());  // the button stopped the count and the window stayed
         QVERIFY(CurrentLogicStatTexts().status.startsWith(QStringLiteral("答えは ")));

@@ -101,7 +101,11 @@ struct EditorState {
     ClueView* columnClueView = nullptr;
     ClueView* rowClueView = nullptr;
 
-    int EditMag() const { return settings ? settings->EditMag : kDefaultEditMag; }
+    // Kept inside 3..50 whatever the settings say: every view divides by it.
+    int EditMag() const {
+        const int m = settings ? settings->EditMag : kDefaultEditMag;
+        return m < kMinEditMag ? kMinEditMag : m > kMaxEditMag ? kMaxEditMag : m;
+    }
 
     static constexpr int kDefaultEditMag = 15;
 };

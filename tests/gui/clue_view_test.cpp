@@ -129,6 +129,11 @@ class ClueViewTest : public QObject {
         // A done number shows the other style: a white box with red text.
         QCOMPARE(BoxBackground(f.columns, box, f.m()), kWhite);
         QVERIFY(BoxHas(f.columns, box, f.m(), RgbFromColorRef(0x0000FF)));
+        // With white boxes as the normal style, a done number shows its coloured box.
+        ToggleColorBoxes();
+        QCOMPARE(BoxBackground(f.columns, box, f.m()), RgbFromColorRef(0x0000FF));
+        QCOMPARE(BoxBackground(f.columns, f.ColumnBox(2, 0), f.m()), kWhite);
+        ToggleColorBoxes();
         Drag(f.columns->viewport(), Qt::LeftButton, {box});
         QCOMPARE(int(f.model.Column(0).items[0].shownFixed), 0);
         QCOMPARE(BoxBackground(f.columns, box, f.m()), RgbFromColorRef(0x0000FF));

@@ -51,6 +51,8 @@ class ToolboxStrip : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    // Taken here, so that a press on the strip never starts a drag of the pop-up around it.
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

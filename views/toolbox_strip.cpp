@@ -132,6 +132,10 @@ void ToolboxStrip::paintEvent(QPaintEvent*) {
                      Qt::AlignCenter, Toolbox().positionText);
 }
 
+void ToolboxStrip::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 void ToolboxStrip::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();

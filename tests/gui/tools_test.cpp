@@ -273,6 +273,15 @@ class ToolsTest : public QObject {
         QCOMPARE(int(f.settings.ToolBoxX), 170);
         QCOMPARE(int(f.settings.ToolBoxY), 180);
 
+        // A click on the floating strip, routed as the window system routes it, picks a colour
+        // and starts no drag of the pop-up.
+        Editor().currentColor = 1;
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, QPoint(100, 7 + 10));
+        QCOMPARE(int(GetCurrentColor()), 5);
+        QVERIFY(!outline->isVisible());
+        QCOMPARE(popup->geometry().topLeft(), QPoint(170, 180));
+
         // Docking again: the pop-up goes, the strip is embedded.
         f.settings.ToolBoxPopup = false;
         CreateToolbox(&f.window);

@@ -1,0 +1,65 @@
+// `vanoria-cli analyse --engine fast` run as a process: report keys, counts, differing cells.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "../core/test_pictures.h"
+#include "files/pzb_format.h"
+
+namespace vanoria {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes the picture's clues to a file and returns the tool's JSON report on it.
+nlohmann::json AnalyseFast(const test::Rows& picture, const std::string& extra = "") {
+    Model model;
+    EXPECT_EQ(ModelAllocate(model), 1);
+    test::MakePuzzle(model, picture);
+    const fs::path path =
+        fs::temp_directory_path() / ("fast_cli_" + std::to_string(::getpid()) + ".pzb");
+    EXPECT_EQ(PzbSave(path.string(), model), 1);
+    const std::string command = std::string("'") + VANORIA_CLI + "' analyse --engine fast --json " +
+                                extra + " '" + path.string() + "'";
+    std::string out;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    size_t n;
+    while (pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    const int status = pipe ? ::pclose(pipe) : -1;
+    fs::remove(path);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    return nlohmann::json::parse(out, nullptr, false);
+}
+
+TEST(FastCliTest, UniquePuzzleReportsItsAnswer) {
+    const test::Rows picture = {"11100", "12100", "11133", "00030", "44430"};
+    const nlohmann::json report = AnalyseFast(picture);
+    EXPECT_EQ(report["status"], "答えはひとつだけ");
+    EXPECT_EQ(report["answers"], 1);
+    EXPECT_EQ(report["limitReached"], false);
+    EXPECT_EQ(report["answer"], nlohmann::json(picture));
+    EXPECT_TRUE(report["differingCells"].empty());
+    EXPECT_FALSE(report.contains("difficulty"));
+    EXPECT_TRUE(report.contains("seconds"));
+}
+
+TEST(FastCliTest, SeveralAnswersListWhereTheyDiffer) {
+    const nlohmann::json report =
+        AnalyseFast({"10000", "01000", "00000", "00000", "00000"}, "--max-answers 5");
+    EXPECT_EQ(report["status"], "答えは 2 個あり");
+    EXPECT_EQ(report["answers"], 2);
+    EXPECT_EQ(report["differingCells"], nlohmann::json::parse("[[0,0],[1,0],[0,1],[1,1]]"));
+    const nlohmann::json capped =
+        AnalyseFast({"10000", "01000", "00100", "00010", "00001"}, "--max-answers 3");
+    EXPECT_EQ(capped["status"], "答えは 3 個あり");
+    EXPECT_EQ(capped["limitReached"], true);
+}
+
+}  // namespace
+}  // namespace vanoria

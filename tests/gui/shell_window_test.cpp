@@ -6,6 +6,8 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -269,6 +271,101 @@ class ShellWindowTest : public QObject {
         QVERIFY(window->Action(kCmdAlgorithmAuto)->isChecked());
         QVERIFY(!window->Action(kCmdAlgorithmExtended)->isChecked());
         QVERIFY(window->Action(kCmdAbout)->text() == QStringLiteral("Vanoriaについて(&H)"));
+    }
+
+    void menuHoldsEveryCommandInItsPlace() {
+        MainWindow* window = OpenMainWindow(kModeNumberInput);
+        QVERIFY(window);
+        // Each pull-down as "caption", with "-" for a separator; commands on the bar stand alone.
+        const QStringList expected = {
+            "ファイル(&F): 新規(&N) ロード(&O) セーブ(&S) 名前をつけてセーブ(&V) - 印刷倍率(&M) "
+            "問題の印刷(&Q) 解答の印刷(&A) プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 &7 &8 - "
+            "おわり(&X)",
+            "画面切り替え(&G)",
+            "編集(&E): 編集サイズ(&S) コメントの設定(&C) 数字列の挿入(&I) 数字列の削除(&D) "
+            "反転データ作成(&R) - タイマーリセット(&T)",
+            "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
+            "無表示の色(&N) - 全体画面ポップアップ(&A) ツールボックスポップアップ(&T)",
+            "自動解析(&A): 解析(&C) アルゴリズム(&M)[自動(&A) 順次(&O) 拡張順次(&E)] "
+            "多解答時の最大解答数 - 解析結果(&L)",
+            "チェック(&C)",
+            "ヘルプ(&H): ﾛｼﾞｯｸのルール(&R) Vanoriaについて(&H) バージョン(&A)",
+        };
+        std::function<QString(QMenu*)> items = [&](QMenu* menu) {
+            QStringList parts;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) {
+                    parts << "-";
+                } else if (action->menu()) {
+                    parts << action->text() + "[" + items(action->menu()) + "]";
+                } else {
+                    parts << action->text().trimmed();  // an empty recent item is "&1 "
+                }
+            }
+            return parts.join(' ');
+        };
+        QStringList actual;
+        for (QAction* top : window->menuBar()->actions()) {
+            actual << (top->menu() ? top->text() + ": " + items(top->menu()) : top->text());
+        }
+        for (int i = 0; i < expected.size(); ++i) QCOMPARE(actual.value(i), expected[i]);
+        QCOMPARE(actual.size(), expected.size());
+        const int ids[] = {kCmdNew,
+                           kCmdOpen,
+                           kCmdSave,
+                           kCmdSaveAs,
+                           kCmdPrintScale,
+                           kCmdPrintProblem,
+                           kCmdPrintAnswer,
+                           kCmdPrinterSetup,
+                           kCmdExit,
+                           kCmdSwitchMode,
+                           kCmdEditSize,
+                           kCmdComments,
+                           kCmdInsertLine,
+                           kCmdDeleteLine,
+                           kCmdInvert,
+                           kCmdTimerReset,
+                           kCmdViewScale,
+                           kCmdNumberFont,
+                           kCmdColorBoxes,
+                           kCmdSpaceColor,
+                           kCmdClearColor,
+                           kCmdWholeViewPopup,
+                           kCmdToolboxPopup,
+                           kCmdAnalyse,
+                           kCmdAlgorithmAuto,
+                           kCmdAlgorithmSequential,
+                           kCmdAlgorithmExtended,
+                           kCmdCalcTurn,
+                           kCmdAnalysisResult,
+                           kCmdCheck,
+                           kCmdRules,
+                           kCmdAbout,
+                           kCmdVersion};
+        for (int id : ids) QCOMPARE(window->Action(id)->data().toInt(), id);
+        for (int id = kCmdRecentFirst; id <= kCmdRecentLast; ++id) QVERIFY(window->Action(id));
+    }
+
+    void magnificationChangesCellsLayoutAndScroll() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        Editor().scrollX = 30;
+        WhenModalNamed("DRAWSCALE", [](QWidget* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>("1029");
+            edit->clear();
+            QTest::keyClicks(edit, "10");
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text() == "OK") QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        window->Action(kCmdViewScale)->trigger();
+        QCOMPARE(int(App().settings.EditMag), 10);
+        QCOMPARE(Editor().scrollX, 20);
+        const MainLayout& layout = window->Client()->Layout();
+        QCOMPARE(int(layout.pictureLeft), 10 * 15 + 22);
+        QCOMPARE(int(layout.pictureTop), 10 * 10 + layout.toolboxMargin + 12);
+        QCOMPARE(window->Picture()->x(), 10 * 15 + 22);
     }
 
     void switchingFromSolvingShowsThePictureLayer() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -60,6 +61,10 @@ struct ExactCase {
     CellSet expected;
     bool oneSpan;  // degenerate shapes are handed over as one rectangle
 };
+
+void PrintTo(const ExactCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RasterExact : public ::testing::TestWithParam<ExactCase> {};
 

@@ -410,8 +410,11 @@ class ShellWindowTest : public QObject {
         QPoint marker = client->Markers().column.center();
         QCOMPARE(client->grab().toImage().pixel(marker), qRgb(255, 0, 0));
 
+        QRgb under = client->grab().toImage().pixel(241, 300);
         QTest::mousePress(client, Qt::LeftButton, {}, QPoint(242, 300));
         QCOMPARE(client->Dragging(), SplitterDrag::LeftBar);
+        // The dragged bar shows as an inverted frame over whatever lies below it.
+        QCOMPARE(client->grab().toImage().pixel(241, 300) & 0xFFFFFF, ~under & 0xFFFFFF);
         QTest::mouseMove(client, QPoint(3, 300));
         QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(3, 300));
         QCOMPARE(window->Picture()->x(), 17);

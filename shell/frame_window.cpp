@@ -36,7 +36,8 @@ void FrameWindow::Close() {
         QTimer::singleShot(kCloseRetryMs, this, &FrameWindow::Close);
         return;
     }
-    if (!SavePrompt(TheMainWindow(), true)) return;
+    // A second close that was already queued finds no window left to ask about.
+    if (TheMainWindow() && !SavePrompt(TheMainWindow(), true)) return;
     DestroyMainWindow();
     QCoreApplication::exit(0);
 }

@@ -29,7 +29,16 @@ namespace {
 
 constexpr double kDefaultSeconds = 60.0;
 constexpr int kSyntheticSize = 320;
-constexpr int kBlobsPerPicture = 400;
+
+// Drawn puzzles: a few large shapes leave little open; many small ones leave more to search.
+struct SynthStyle {
+    const char* name;
+    int shapes;
+    int minRadius;
+    int radiusSpread;
+};
+constexpr SynthStyle kStyles[] = {{"blobs", 400, 3, 25}, {"specks", 5000, 0, 4}};
+constexpr int kStyleFactor = 100;  // a drawn puzzle travels to its child as style * 100 + colours
 constexpr uint32_t kSyntheticSeed = 20261218;
 
 struct Row {
@@ -108,19 +117,20 @@ bool SameAsSolution(const FastResult& result, const std::string& path) {
 }
 
 // Blank background with overlapping filled ellipses and rectangles in 1..colours.
-void DrawSynthetic(Model& model, int colours, uint32_t seed) {
+void DrawSynthetic(Model& model, const SynthStyle& style, int colours, uint32_t seed) {
     ModelResize(model, model.NumberSize.x, model.NumberSize.y, kSyntheticSize, kSyntheticSize, 0,
                 0);
     ClearCells(model, ClearVariant::ClearAll);
     std::mt19937 random(seed);
-    for (int b = 0; b < kBlobsPerPicture; ++b) {
+    for (int b = 0; b < style.shapes; ++b) {
         const int cx = random() % kSyntheticSize, cy = random() % kSyntheticSize;
-        const int rx = 3 + random() % 25, ry = 3 + random() % 25;
+        const int rx = style.minRadius + random() % style.radiusSpread;
+        const int ry = style.minRadius + random() % style.radiusSpread;
         const int colour = 1 + random() % colours;
         const bool ellipse = random() % 2;
         for (int x = std::max(0, cx - rx); x <= std::min(kSyntheticSize - 1, cx + rx); ++x)
             for (int y = std::max(0, cy - ry); y <= std::min(kSyntheticSize - 1, cy + ry); ++y) {
-                const double dx = double(x - cx) / rx, dy = double(y - cy) / ry;
+                const double dx = double(x - cx) / (rx + 0.5), dy = double(y - cy) / (ry + 0.5);
                 if (!ellipse || dx * dx + dy * dy <= 1.0) model.Cell(x, y).shown = colour;
             }
     }
@@ -135,7 +145,8 @@ void RunChild(int fd, const std::string& path, int synthColours, const std::stri
     Outcome out;
     if (!ModelAllocate(model)) _exit(3);
     if (synthColours > 0) {
-        DrawSynthetic(model, synthColours, kSyntheticSeed + synthColours);
+        DrawSynthetic(model, kStyles[synthColours / kStyleFactor], synthColours % kStyleFactor,
+                      kSyntheticSeed + synthColours);
     } else if (!PzbLoad(path, model)) {
         _exit(4);
     }
@@ -261,18 +272,19 @@ int main(int argc, char** argv) {
                     total);
     }
     if (synthetic) {
-        std::printf("\n%-48s %9s %-9s %8s %8s\n", "synthetic (blobs)", "size", "fast", "seconds",
-                    "MiB");
-        for (int colours = 1; colours <= 15; ++colours) {
-            const Outcome o = RunIsolated("", colours, "", seconds);
-            peak = std::max(peak, o.peakKiB);
-            char name[48], size[32];
-            std::snprintf(name, sizeof name, "blobs-%02d-colours", colours);
-            std::snprintf(size, sizeof size, "%dx%dx%d", kSyntheticSize, kSyntheticSize, colours);
-            std::printf("%-48s %9s %-9s %8.3f %8.1f\n", name, size, Verdict(o), o.seconds,
-                        o.peakKiB / 1024.0);
-            std::fflush(stdout);
-        }
+        std::printf("\n%-48s %9s %-9s %8s %8s\n", "drawn", "size", "fast", "seconds", "MiB");
+        for (int style = 0; style < static_cast<int>(std::size(kStyles)); ++style)
+            for (int colours = 1; colours <= 15; ++colours) {
+                const Outcome o = RunIsolated("", style * kStyleFactor + colours, "", seconds);
+                peak = std::max(peak, o.peakKiB);
+                char name[48], size[32];
+                std::snprintf(name, sizeof name, "%s-%02d-colours", kStyles[style].name, colours);
+                std::snprintf(size, sizeof size, "%dx%dx%d", kSyntheticSize, kSyntheticSize,
+                              colours);
+                std::printf("%-48s %9s %-9s %8.3f %8.1f\n", name, size, Verdict(o), o.seconds,
+                            o.peakKiB / 1024.0);
+                std::fflush(stdout);
+            }
     }
     std::printf("\npeak memory of any puzzle: %.1f MiB\n", peak / 1024.0);
     return wrong ? 1 : 0;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include "files/file_commands.h"
@@ -27,6 +28,8 @@
 
 namespace vanoria {
 namespace {
+
+constexpr int kFrameSettleMs = 500;
 
 QPointer<MainWindow>& MainWindowPointer() {
     static QPointer<MainWindow> window;
@@ -189,18 +192,26 @@ void MainWindow::StoreOuterRect() {
     }
 }
 
-// The stored size is the outer one; once the frame is known the inner size gives way to it.
+// The stored size is the outer one. A window manager may add its frame only after the window
+// is shown; the inner size gives way to the stored outer one as soon as the frame is known, and
+// a platform without frames is taken as it is after a moment.
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (outerSizeFixed_) return;
-    outerSizeFixed_ = true;
+    FitStoredOuterSize();
+    QTimer::singleShot(kFrameSettleMs, this, [this] { outerSizeFixed_ = true; });
+}
+
+void MainWindow::FitStoredOuterSize() {
     const Settings& settings = App().settings;
     QSize frame = frameGeometry().size() - size();
+    if (!frame.isEmpty()) outerSizeFixed_ = true;
     resize(settings.EditWidth - frame.width(), settings.EditHeight - frame.height());
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    if (!outerSizeFixed_ && isVisible() && frameGeometry().size() != size()) FitStoredOuterSize();
     StoreOuterRect();
 }
 

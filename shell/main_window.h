@@ -64,6 +64,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     void ChangeMagnification();
     void EditSizesCommand();
     void StoreOuterRect();
+    void FitStoredOuterSize();
     bool CommandBuilt(int id) const;
 
     FrameWindow* frame_;

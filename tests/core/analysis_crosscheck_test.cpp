@@ -91,5 +91,55 @@ TEST(AnalysisCrossCheck, CountsAgreeWithExhaustiveSearch) {
     EXPECT_GT(several, kPuzzles / 10);
 }
 
+// Random clues that no picture made, with balanced totals but runs that may not fit their
+// lines: the analysis must end (stopped after a bounded number of pumps) without touching
+// anything outside the puzzle.
+struct PumpBudgetHost : test::RecordingHost {
+    int left = 20000;
+    int PumpMessages() override { return --left < 0; }
+};
+
+void RandomLines(std::mt19937& rng, LineSet& set, int lines, int total, int colors) {
+    std::uniform_int_distribution<int> pick(0, lines - 1), color(1, colors), length(1, 4);
+    for (int i = 0; i < lines; ++i) set.lines[i].count = 0;
+    while (total > 0) {
+        NumLine& line = set.lines[pick(rng)];
+        if (line.count >= 5) continue;
+        const int n = std::min(total, length(rng));
+        line.items[line.count] = NumItem{};
+        line.items[line.count].number = int16_t(n);
+        line.items[line.count].color = color(rng) & 0xF;
+        ++line.count;
+        total -= n;
+    }
+    for (int i = 0; i < lines; ++i)
+        if (set.lines[i].count == 0) {
+            set.lines[i].count = 1;
+            set.lines[i].items[0] = NumItem{};
+            set.lines[i].items[0].color = 1;
+        }
+}
+
+TEST(AnalysisCrossCheck, CluesThatFitNoPictureEndSafely) {
+    std::mt19937 rng(4242);
+    std::uniform_int_distribution<int> total(1, 60), colors(1, 3);
+    for (int i = 0; i < 100; ++i) {
+        PumpBudgetHost host;
+        Model model;
+        ASSERT_EQ(ModelAllocate(model), 1);
+        ModelResize(model, 5, 5, 10, 10, 0, 0);
+        const int t = total(rng), k = colors(rng);
+        RandomLines(rng, model.XLines, 10, t, k);
+        RandomLines(rng, model.YLines, 10, t, k);
+        ASSERT_EQ(ComputeTotals(model), 1);
+        AnalysisState state(host);
+        state.calcTurn = 3;
+        host.model = &model;
+        AnalysisCommand(model, state);
+        for (const Rows& answer : host.answers) EXPECT_TRUE(test::MatchesClues(model, answer));
+        EXPECT_EQ(model.analysisRunning, 0);
+    }
+}
+
 }  // namespace
 }  // namespace vanoria

@@ -2,13 +2,9 @@
 // message pump, the current mode and the message dialog.
 #pragma once
 
-namespace vanoria {
+#include "model/edit_mode.h"
 
-// Modes of the main window; 0 when there is no main window.
-constexpr int kModeNone = 0;
-constexpr int kModeNumberInput = 1;
-constexpr int kModePictureMaking = 2;
-constexpr int kModeSolving = 3;
+namespace vanoria {
 
 // Every call has a do-nothing default, so that a headless host only overrides what it needs.
 struct AnalysisHost {
@@ -40,7 +36,7 @@ struct AnalysisHost {
     virtual int PumpMessages() { return 0; }
 
     // kModeNone when there is no main window.
-    virtual int CurrentMode() { return kModePictureMaking; }
+    virtual int CurrentMode() { return kModePicture; }
     // The modal message dialog (UTF-8).
     virtual void ShowMessage(const char* text) { (void)text; }
     // Check mark of the algorithm menu: the item with this id gets it, the others lose it.

@@ -14,7 +14,7 @@ struct HeadlessHost : AnalysisHost {
     std::string algorithmName;
     std::string buttonText = "閉じる";
     std::string lastMessage;
-    int mode = kModePictureMaking;
+    int mode = kModePicture;
     int dialogOpen = 0;
     // Set asynchronously (a signal handler): the next pump asks the analysis to stop.
     volatile std::sig_atomic_t* stopFlag = nullptr;

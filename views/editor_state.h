@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "model/edit_mode.h"
 #include "model/puzzle_model.h"
 #include "shell/settings.h"
 
@@ -12,13 +13,6 @@ namespace vanoria {
 constexpr int16_t kNoCell = -32768;
 constexpr int kMinEditMag = 3;
 constexpr int kMaxEditMag = 50;
-
-enum EditMode : int16_t {
-    kModeNone = 0,  // the mode dialog was cancelled
-    kModeNumberInput = 1,
-    kModePicture = 2,
-    kModeSolving = 3,
-};
 
 enum ToolId : int16_t {
     kToolPencil = 0,

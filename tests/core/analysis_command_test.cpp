@@ -276,7 +276,7 @@ TEST_F(AnalysisCommandTest, SolvingModeRefusesWithoutTouchingTheStore) {
     EXPECT_EQ(host.lastMessage, "ロジックを解いているあいだ、自動計算機能停止");
     EXPECT_TRUE(host.statuses.empty());
     EXPECT_EQ(FindSnapshotAnswer(model), -1);
-    host.mode = kModePictureMaking;
+    host.mode = kModePicture;
     ClearCells(model, ClearVariant::ClearWorking);
     AnalysisCommand(model, state);
     // No snapshot from the refused command: the first answer is shown.

@@ -130,7 +130,9 @@ void DrawSynthetic(Model& model, const SynthStyle& style, int colours, uint32_t 
         const bool ellipse = random() % 2;
         for (int x = std::max(0, cx - rx); x <= std::min(kSyntheticSize - 1, cx + rx); ++x)
             for (int y = std::max(0, cy - ry); y <= std::min(kSyntheticSize - 1, cy + ry); ++y) {
-                const double dx = double(x - cx) / (rx + 0.5), dy = double(y - cy) / (ry + 0.5);
+                // A radius of 0 is a single cell (or a bar of rectangle cells).
+                const double dx = double(x - cx) / (rx > 0 ? rx : 0.5);
+                const double dy = double(y - cy) / (ry > 0 ? ry : 0.5);
                 if (!ellipse || dx * dx + dy * dy <= 1.0) model.Cell(x, y).shown = colour;
             }
     }

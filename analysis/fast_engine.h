@@ -37,7 +37,8 @@ struct FastResult {
     long branches = 0;
 };
 
-// Counts the answers of the model's clues; reads only the clue lines and DrawSize.
+// Counts the answers of the model's clues; reads only the clue lines and DrawSize. Clues that
+// are all empty have one answer, the blank picture.
 // Returns 0 for no answer, 1 for one, 2 for several (as far as the count went).
 int FastAnalyse(const Model& model, const FastOptions& options, FastResult& result);
 

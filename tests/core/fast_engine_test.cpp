@@ -189,6 +189,13 @@ TEST_F(FastEngineTest, ContradictoryCluesHaveNoAnswer) {
     EXPECT_EQ(FastAnalyse(model, options, result), 0);
 }
 
+// The blank picture meets clues that are all empty; the analysis command, whose answer test
+// wants painted cells, reports none.
+TEST_F(FastEngineTest, EmptyCluesHaveTheBlankAnswer) {
+    EXPECT_EQ(Analyse(test::Rows(5, "00000")), 1);
+    EXPECT_EQ(result.answer, std::vector<uint8_t>(25, 0));
+}
+
 TEST_F(FastEngineTest, MalformedCluesAreRefused) {
     MakePuzzle(model, {"10100", "00000", "00000", "00000", "00000"});
     model.Row(0).items[1].number = 0;

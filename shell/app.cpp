@@ -1,4 +1,4 @@
-// Start-up in the order the parts depend on each other, the event loop, and the shutdown.
+// Start-up in the order its pieces depend on each other, the event loop, and the shutdown.
 #include "shell/app.h"
 
 #include <QApplication>

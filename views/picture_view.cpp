@@ -225,7 +225,7 @@ void PictureView::UpdateScrollRanges(bool reset) {
     }
     const Model& model = TheModel();
     const int m = editor.EditMag();
-    // Room for the other bar once either bar shows (the design's 20 pixels is the bar width).
+    // Room for the other bar once either bar shows: the style's bar width, not a fixed 20 pixels.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     int maxX = std::max(model.DrawSize.x - (width() - kGridLine) / m, 0);
     int maxY = std::max(model.DrawSize.y - (height() - kGridLine) / m, 0);

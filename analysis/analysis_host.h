@@ -6,6 +6,9 @@
 
 namespace vanoria {
 
+// The difficulty figure of a run that has none (shown as "-").
+constexpr long kNoDifficulty = -1;
+
 // Every call has a do-nothing default, so that a headless host only overrides what it needs.
 struct AnalysisHost {
     virtual ~AnalysisHost() = default;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "analysis/answer_store.h"
+#include "analysis/fast_analysis_command.h"
 #include "analysis/line_solver.h"
 #include "analysis/search.h"
 #include "model/clues.h"
@@ -24,6 +25,7 @@ constexpr AlgorithmEntry kAlgorithms[] = {
     {kMenuAlgorithmAuto, kAlgorithmAuto, "自動"},
     {kMenuAlgorithmSequential, kAlgorithmSequential, "順次"},
     {kMenuAlgorithmExtended, kAlgorithmExtended, "拡張順次"},
+    {kMenuAlgorithmFast, kAlgorithmFast, "高速"},
 };
 
 void ResetLines(LineSet& set, int lines) {
@@ -151,22 +153,45 @@ void ReportEnd(AnalysisState& state, const Count& c) {
 
 }  // namespace
 
-int AnalyzePuzzle(Model& model, AnalysisState& state, int findOther, int32_t& difficulty) {
+void BeginCountRun(Model& model, AnalysisState& state, int found) {
     AnalysisHost& host = *state.host;
+    model.analysisRunning = 1;
+    state.stopRequest = 0;
+    host.SetStopButtonText(kTextStop);
+    if (!host.IsResultDialogOpen()) host.OpenResultDialog();
+    SnapshotBeforeCalc(model);
+    SetCountText(host, "%s ( 現在 %d 個 )", kTextCalculating, found);
+}
+
+void PrepareRun(Model& model, AnalysisState& state) {
     state.passedStored = 0;
     state.difficulty = 0;
-    host.SetDifficultyText(0);
     ClearCells(model, ClearVariant::ClearWorking);
     ResetLines(model.XLines, model.DrawSize.x);
     ResetLines(model.YLines, model.DrawSize.y);
-    host.RepaintPictureGrid();
+    state.host->RepaintPictureGrid();
+}
+
+void FinishRun(Model& model) {
+    model.analysisShown = 1;
+    KeepResult(model);
+}
+
+void EndCountRun(Model& model, AnalysisState& state) {
+    model.analysisRunning = 0;
+    state.host->SetStopButtonText(kTextClose);
+}
+
+int AnalyzePuzzle(Model& model, AnalysisState& state, int findOther, int32_t& difficulty) {
+    AnalysisHost& host = *state.host;
+    host.SetDifficultyText(0);
+    PrepareRun(model, state);
     host.BeginCellPainting();
     const int result = SolveAndSearch(model, state, findOther);
     host.EndCellPainting();
     if (findOther && result == kRunNoAnswer) RestoreStoredAnswer(model);
-    model.analysisShown = 1;
     host.SetDifficultyText(state.difficulty);
-    KeepResult(model);
+    FinishRun(model);
     difficulty = state.difficulty;
     return result;
 }
@@ -177,26 +202,24 @@ void AnalysisCommand(Model& model, AnalysisState& state) {
     // A refused command takes no snapshot: it would keep a solving state or a half-solved grid
     // as "the user's picture" for the next count.
     if (Refused(model, state)) return;
+    if (state.algorithm == kAlgorithmFast) {
+        FastAnalysisCommand(model, state);
+        return;
+    }
     TakeBeforeSnapshot(model);
     const RunEngine engine = state.engine ? state.engine : AnalyzePuzzle;
     Count c;
     int runs = 0;
     for (int i = 0; i < state.calcTurn; ++i) {
         if (Refused(model, state)) return;
-        model.analysisRunning = 1;
-        state.stopRequest = 0;
-        host.SetStopButtonText(kTextStop);
-        if (!host.IsResultDialogOpen()) host.OpenResultDialog();
-        SnapshotBeforeCalc(model);
-        SetCountText(host, "%s ( 現在 %d 個 )", kTextCalculating, c.count);
+        BeginCountRun(model, state, c.count);
         const int findOther = AnswerStoreFindOther(model);
         int32_t runDifficulty = 0;
         const int result = engine(model, state, findOther, runDifficulty);
         ++runs;
         TakeResult(model, state, result, findOther, runDifficulty, i, c);
         if (state.stopRequest) c.finished = true;
-        model.analysisRunning = 0;
-        host.SetStopButtonText(kTextClose);
+        EndCountRun(model, state);
         if (c.finished) break;
         // A dialog closed during the count, or a closing program, stops the count here; the
         // program goes on (and closes the normal way, with its save prompt).

@@ -18,6 +18,7 @@ constexpr int kRunFoundBySearch = 2;
 constexpr int kMenuAlgorithmAuto = 40031;
 constexpr int kMenuAlgorithmSequential = 40032;
 constexpr int kMenuAlgorithmExtended = 40033;
+constexpr int kMenuAlgorithmFast = 40036;
 
 // Texts of the result dialog.
 inline constexpr const char* kTextNotCalculated = "未計算";
@@ -35,13 +36,22 @@ inline constexpr const char* kTextSolvingRefused = "ロジックを解いてい�
 // One complete run; difficulty receives the run's figure.
 int AnalyzePuzzle(Model& model, AnalysisState& state, int findOther, int32_t& difficulty);
 
+// Steps every engine's run shares. A run begins with the result window open and the working
+// layer saved (BeginCountRun), clears the working layer and the placed flags (PrepareRun),
+// keeps what it found as the progress layer (FinishRun) and ends with the button back
+// (EndCountRun). `found` is the count shown while the run works.
+void BeginCountRun(Model& model, AnalysisState& state, int found);
+void PrepareRun(Model& model, AnalysisState& state);
+void FinishRun(Model& model);
+void EndCountRun(Model& model, AnalysisState& state);
+
 // The analyse command: counts answers up to calcTurn. Chosen again while it runs (through the
 // pump), it asks the running count to stop.
 void AnalysisCommand(Model& model, AnalysisState& state);
 
 // The handler of the algorithm menu items; ignored while an analysis runs.
 void SetAlgorithm(Model& model, AnalysisState& state, int menuId);
-// "自動", "順次", "拡張順次".
+// "自動", "順次", "拡張順次", "高速".
 const char* AlgorithmName(int algorithm);
 
 // The maximum-answers dialog's OK: 1 when the dialog closes (empty text or a value 2..32767,

@@ -13,6 +13,8 @@ namespace vanoria {
 constexpr int kAlgorithmAuto = 0;
 constexpr int kAlgorithmSequential = 1;
 constexpr int kAlgorithmExtended = 2;
+// The fast engine counts all answers in one run and gives no difficulty.
+constexpr int kAlgorithmFast = 3;
 
 constexpr int kCalcTurnDefault = 32;
 constexpr int kCalcTurnMin = 2;

@@ -86,7 +86,7 @@ void RemoveAnalysisWindows() {
 bool IsAnalysisMenuCommand(int id) {
     return id == kMenuAnalyse || id == kMenuAnalysisResult || id == kMenuCalcTurn ||
            id == kMenuAlgorithmAuto || id == kMenuAlgorithmSequential ||
-           id == kMenuAlgorithmExtended;
+           id == kMenuAlgorithmExtended || id == kMenuAlgorithmFast;
 }
 
 void RunAnalysisWindowCommand(QWidget* owner, int id) {
@@ -105,6 +105,7 @@ void RunAnalysisWindowCommand(QWidget* owner, int id) {
         case kMenuAlgorithmAuto:
         case kMenuAlgorithmSequential:
         case kMenuAlgorithmExtended:
+        case kMenuAlgorithmFast:
             SetAlgorithm(*w.model, *w.state, id);
             break;
         default:

@@ -29,7 +29,7 @@ void InstallAnalysisWindows(Model& model, int16_t* calcTurnSetting, AnalysisView
 void RemoveAnalysisWindows();
 
 bool IsAnalysisMenuCommand(int id);
-// 1013 analyse, 40030 result window, 40031..40033 algorithms, 40035 answer limit.
+// 1013 analyse, 40030 result window, 40031..40033 and 40036 algorithms, 40035 answer limit.
 void RunAnalysisWindowCommand(QWidget* owner, int id);
 // "未計算" and difficulty 0.
 void ResetAnalysisResultTexts();

@@ -68,7 +68,8 @@ void DesktopAnalysisHost::ShowMessage(const char* text) {
 
 void DesktopAnalysisHost::CheckAlgorithmItem(int menuId) {
     if (!hooks_.checkMenuItem) return;
-    for (int id : {kMenuAlgorithmSequential, kMenuAlgorithmExtended, kMenuAlgorithmAuto}) {
+    for (int id : {kMenuAlgorithmSequential, kMenuAlgorithmExtended, kMenuAlgorithmAuto,
+                   kMenuAlgorithmFast}) {
         hooks_.checkMenuItem(id, false);
     }
     hooks_.checkMenuItem(menuId, true);

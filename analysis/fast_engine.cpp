@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "analysis/analysis_run.h"
 #include "analysis/fast_probe.h"
 #include "analysis/fast_search.h"
 #include "model/puzzle_model.h"
@@ -79,8 +80,9 @@ void FastShowResult(Model& model, const FastResult& result) {
 }
 
 std::string FastStatusText(const FastResult& result) {
-    if (result.answers == 0) return "答えなし";
-    if (result.answers == 1 && !result.stopped) return "答えはひとつだけ";
+    // A count stopped before its first answer knows nothing about the answers.
+    if (result.answers == 0) return result.stopped ? kTextStop : kTextNoAnswer;
+    if (result.answers == 1 && !result.stopped) return kTextUnique;
     char text[64];
     std::snprintf(text, sizeof text, "答えは %d 個あり", result.answers);
     return text;

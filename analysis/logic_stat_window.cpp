@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "analysis/analysis_host.h"
+
 namespace vanoria {
 namespace {
 
@@ -32,7 +34,8 @@ void ShowTexts() {
     const LogicStatTexts& t = Stat().texts;
     if (auto* status = Control<QLabel>("1042")) status->setText(t.status);
     if (auto* difficulty = Control<QLabel>("1043"))
-        difficulty->setText(QString::number(t.difficulty));
+        difficulty->setText(t.difficulty == kNoDifficulty ? QStringLiteral("-")
+                                                          : QString::number(t.difficulty));
     if (auto* algorithm = Control<QLabel>("1044")) algorithm->setText(t.algorithm);
     if (auto* button = Control<QPushButton>("1")) button->setText(t.button);
 }

@@ -14,7 +14,7 @@ bool IsLogicStatOpen();
 void CloseLogicStat();
 // Each setter keeps its value for the next opening and shows it at once if the window is open.
 void SetStatusText(const QString& text);
-void SetDifficultyText(long value);
+void SetDifficultyText(long value);  // kNoDifficulty shows "-"
 void SetAlgorithmText(const QString& text);
 void SetStopButtonText(const QString& text);
 // The button (id 1): the handler returns true when it stopped a running analysis (the window

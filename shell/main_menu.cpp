@@ -110,6 +110,7 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
     AddItem(menu, menu.algorithmMenu, {kCmdAlgorithmSequential, "順次(&O)", true});
     AddItem(menu, menu.algorithmMenu, {kCmdAlgorithmExtended, "拡張順次(&E)", true})
         ->setChecked(true);  // as the menu is first built; the window then selects 自動
+    AddItem(menu, menu.algorithmMenu, {kCmdAlgorithmFast, "高速(&F)", true});
     AddItem(menu, analysis, {kCmdCalcTurn, "多解答時の最大解答数"});
     analysis->addSeparator();
     AddItem(menu, analysis, {kCmdAnalysisResult, "解析結果(&L)"});

@@ -40,6 +40,7 @@ enum MenuId : int {
     kCmdAlgorithmExtended = 40033,
     kCmdNumberFont = 40034,
     kCmdCalcTurn = 40035,
+    kCmdAlgorithmFast = 40036,
 };
 
 }  // namespace vanoria

@@ -11,7 +11,7 @@ void RemoveShellAnalysis();
 
 // 1 when the command id is one the analysis windows handle and they are built.
 bool AnalysisCommandBuilt(int id);
-// Runs an analysis menu command (1013, 40030..40033, 40035); other ids are ignored.
+// Runs an analysis menu command (1013, 40030..40033, 40035, 40036); other ids are ignored.
 void RunAnalysisMenuCommand(QWidget* mainWindow, int id);
 // Selects an algorithm item with its check mark (the main window selects "自動" at creation).
 void SelectAlgorithm(QWidget* mainWindow, int id);

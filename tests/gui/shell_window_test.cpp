@@ -81,11 +81,12 @@ void DropFile(QWidget* window, const std::string& path) {
     DropOn(window, data);
 }
 
-// Diagonal pairs in 2 x 2 blocks down a 20 x 20 picture: every block has two answers.
-std::vector<std::string> DiagonalPairs() {
+// Diagonal pairs in 2 x 2 blocks down a square picture (20 x 20 by default): every block has
+// two answers.
+std::vector<std::string> DiagonalPairs(int blocks = 10) {
     std::vector<std::string> rows;
-    for (int b = 0; b < 10; ++b) {
-        std::string top(20, '0'), bottom(20, '0');
+    for (int b = 0; b < blocks; ++b) {
+        std::string top(2 * blocks, '0'), bottom(2 * blocks, '0');
         top[2 * b] = '1';
         bottom[2 * b + 1] = '1';
         rows.push_back(top);
@@ -112,6 +113,10 @@ std::string WritePuzzle(const QString& folder, const char* name, std::vector<std
     ModelFree(model);
     return ok ? path : std::string();
 }
+
+// Two answers: the pair of cells on either diagonal of the top-left 2 x 2 block.
+const std::vector<std::string> kTwoAnswers = {"1000000000", "0100000000", "0000000000",
+                                              "0000000000", "0000000000"};
 
 const std::vector<std::string> kSmallPicture = {
     "1100000000", "0220000000", "0033000000", "0000000000", "0000000000",
@@ -286,7 +291,7 @@ class ShellWindowTest : public QObject {
             "反転データ作成(&R) - タイマーリセット(&T)",
             "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
             "無表示の色(&N) - 全体画面ポップアップ(&A) ツールボックスポップアップ(&T)",
-            "自動解析(&A): 解析(&C) アルゴリズム(&M)[自動(&A) 順次(&O) 拡張順次(&E)] "
+            "自動解析(&A): 解析(&C) アルゴリズム(&M)[自動(&A) 順次(&O) 拡張順次(&E) 高速(&F)] "
             "多解答時の最大解答数 - 解析結果(&L)",
             "チェック(&C)",
             "ヘルプ(&H): ﾛｼﾞｯｸのルール(&R) Vanoriaについて(&H) バージョン(&A)",
@@ -337,6 +342,7 @@ class ShellWindowTest : public QObject {
                            kCmdAlgorithmAuto,
                            kCmdAlgorithmSequential,
                            kCmdAlgorithmExtended,
+                           kCmdAlgorithmFast,
                            kCmdCalcTurn,
                            kCmdAnalysisResult,
                            kCmdCheck,
@@ -634,14 +640,110 @@ class ShellWindowTest : public QObject {
             const char* name;
         } rows[] = {{kCmdAlgorithmSequential, "順次"},
                     {kCmdAlgorithmExtended, "拡張順次"},
+                    {kCmdAlgorithmFast, "高速"},
                     {kCmdAlgorithmAuto, "自動"}};
         for (const Row& row : rows) {
             window->Action(row.id)->trigger();
-            for (int id : {kCmdAlgorithmAuto, kCmdAlgorithmSequential, kCmdAlgorithmExtended}) {
+            for (int id : {kCmdAlgorithmAuto, kCmdAlgorithmSequential, kCmdAlgorithmExtended,
+                           kCmdAlgorithmFast}) {
                 QCOMPARE(window->Action(id)->isChecked(), id == row.id);
             }
             QCOMPARE(CurrentLogicStatTexts().algorithm, QString::fromUtf8(row.name));
         }
+    }
+
+    // The fast engine counts in one run: its count in the usual texts, no difficulty figure,
+    // the first answer in the picture, the limit respected.
+    void fastAnalysisReportsAndWritesTheAnswer_data() {
+        QTest::addColumn<int>("puzzle");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("one answer") << 0 << 32 << QStringLiteral("答えはひとつだけ");
+        QTest::newRow("two answers") << 1 << 32 << QStringLiteral("答えは 2 個あり");
+        QTest::newRow("many answers, limit 2") << 2 << 2 << QStringLiteral("答えは 2 個あり");
+        QTest::newRow("no answer") << 3 << 32 << QStringLiteral("答えなし");
+    }
+    void fastAnalysisReportsAndWritesTheAnswer() {
+        QFETCH(int, puzzle);
+        QFETCH(int, limit);
+        QFETCH(QString, status);
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        const std::vector<std::string> pictures[] = {kSmallPicture, kTwoAnswers, DiagonalPairs(),
+                                                     kSmallPicture};
+        DropFile(window, WritePuzzle(dir_.path(), "fast.pzb", pictures[puzzle]));
+        Model& model = App().model;
+        if (puzzle == 3) model.Row(9).items[0].number = 2;  // one cell more than its column
+        ClearCells(model, ClearVariant::ClearWorking);
+        App().settings.calcTurn = int16_t(limit);
+        window->Action(kCmdAlgorithmFast)->trigger();
+        window->Action(kCmdAnalyse)->trigger();
+        QVERIFY(IsLogicStatOpen());
+        QCOMPARE(CurrentLogicStatTexts().status, status);
+        QCOMPARE(CurrentLogicStatTexts().algorithm, QStringLiteral("高速"));
+        QCOMPARE(CurrentLogicStatTexts().button, QStringLiteral("閉じる"));
+        QCOMPARE(LogicStatWindow()->findChild<QLabel*>("1043")->text(), QStringLiteral("-"));
+        QVERIFY(!model.analysisRunning);
+        QCOMPARE(int(App().settings.calcTurn), limit);
+        if (puzzle == 3) return;
+        const std::vector<std::string>& rows = pictures[puzzle];
+        for (int y = 0; y < int(rows.size()); ++y) {
+            for (int x = 0; x < int(rows[y].size()); ++x) {
+                const DrawCell& cell = model.Cell(x, y);
+                const int want = std::stoi(std::string(1, rows[y][x]), nullptr, 16);
+                // A count of several may leave any one of its answers.
+                if (puzzle == 0) QCOMPARE(int(cell.shown), want);
+                QCOMPARE(int(cell.mark), cell.shown == 0 ? 1 : 0);
+                QCOMPARE(int(cell.picture), int(cell.shown));
+                QCOMPARE(int(cell.progress), int(cell.shown));
+            }
+        }
+        QVERIFY(CluesSatisfied(model));
+        // On screen, not only in the model.
+        int mag = Editor().EditMag();
+        QImage shown = window->Picture()->BackBuffer();
+        const QRgb first = shown.pixel(mag / 2, mag / 2),
+                   blank = shown.pixel(mag * 5 + mag / 2, mag / 2);
+        QCOMPARE(first != blank, model.Cell(0, 0).shown != 0);
+        // The choice holds for the next count too.
+        window->Action(kCmdAnalyse)->trigger();
+        QCOMPARE(CurrentLogicStatTexts().status, status);
+        window->Action(kCmdAlgorithmAuto)->trigger();
+    }
+
+    void fastAnalysisStopsFromItsButton() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        DropFile(window, WritePuzzle(dir_.path(), "fast-many.pzb", DiagonalPairs(25)));
+        App().settings.calcTurn = 32767;
+        window->Action(kCmdAlgorithmFast)->trigger();
+        QString statusDuringRun, buttonDuringRun;
+        bool invertGreyed = false;
+        auto* during = new QTimer(this);
+        connect(during, &QTimer::timeout, [&, during] {
+            if (!App().model.analysisRunning) return;
+            during->stop();
+            statusDuringRun = CurrentLogicStatTexts().status;
+            invertGreyed = !window->Action(kCmdInvert)->isEnabled();
+            auto* button = LogicStatWindow()->findChild<QPushButton*>("1");
+            buttonDuringRun = button->text();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        during->start(1);
+        window->Action(kCmdAnalyse)->trigger();
+        window->Action(kCmdAlgorithmAuto)->trigger();
+        QCOMPARE(statusDuringRun, QStringLiteral("計算中 ( 現在 0 個 )"));
+        QCOMPARE(buttonDuringRun, QStringLiteral("解析中止"));
+        QVERIFY(invertGreyed);
+        QVERIFY(!App().model.analysisRunning);
+        QVERIFY(IsLogicStatOpen());  // the button stopped the count and the window stayed
+        const QString status = CurrentLogicStatTexts().status;
+        QVERIFY2(
+            status == QStringLiteral("解析中止") || status.startsWith(QStringLiteral("答えは ")),
+            qPrintable(status));
+        QVERIFY(status != QStringLiteral("答えは 32767 個あり"));
+        QCOMPARE(CurrentLogicStatTexts().button, QStringLiteral("閉じる"));
+        QVERIFY(window->Action(kCmdInvert)->isEnabled());
     }
 
     void helpPagesAndVersionBox() {

@@ -1,0 +1,76 @@
+// The fast engine run as the analyse command: the host's pump and stop request, the result texts.
+#include "analysis/fast_analysis_command.h"
+
+#include <chrono>
+
+#include "analysis/analysis_run.h"
+#include "analysis/answer_store.h"
+#include "analysis/fast_engine.h"
+
+namespace vanoria {
+namespace {
+
+// The engine polls far more often than a screen needs; the events run about every frame.
+constexpr auto kPumpInterval = std::chrono::milliseconds(16);
+
+struct PumpClock {
+    AnalysisState* state;
+    std::chrono::steady_clock::time_point last;
+};
+
+bool PollStop(void* context) {
+    auto& clock = *static_cast<PumpClock*>(context);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - clock.last < kPumpInterval) return clock.state->stopRequest != 0;
+    clock.last = now;
+    return PumpMessages(*clock.state) != 0;
+}
+
+// A single answer places every run of every line.
+void MarkPlaced(Model& model, int placed) {
+    for (LineSet* set : {&model.XLines, &model.YLines})
+        for (int i = 0; i < set->lineCount; ++i) {
+            NumLine& line = set->lines[i];
+            for (int k = 0; k < line.count; ++k) line.items[k].fixed = placed;
+        }
+}
+
+// The answer goes to the picture; without one the user's picture from before the count comes
+// back, as it does at the end of any count.
+void LeaveResult(Model& model, const FastResult& result) {
+    MarkPlaced(model, result.answers == 1 && !result.stopped);
+    FastShowResult(model, result);
+    FinishRun(model);
+    if (result.answers == 0) ShowChosenAnswer(model);
+    AnswerStoreClear(model);
+}
+
+}  // namespace
+
+void FastAnalysisCommand(Model& model, AnalysisState& state) {
+    AnalysisHost& host = *state.host;
+    // Answers kept from a stopped count of the other engine are no part of this one.
+    AnswerStoreClear(model);
+    TakeBeforeSnapshot(model);
+    BeginCountRun(model, state, 0);
+    host.SetDifficultyText(kNoDifficulty);
+    PrepareRun(model, state);
+    host.BeginCellPainting();
+    PumpClock clock{&state, std::chrono::steady_clock::now()};
+    FastOptions options;
+    options.maxAnswers = state.calcTurn;
+    options.stop = {&PollStop, &clock};
+    FastResult result;
+    FastAnalyse(model, options, result);
+    host.EndCellPainting();
+    LeaveResult(model, result);
+    host.SetStatusText(FastStatusText(result).c_str());
+    host.SetDifficultyText(kNoDifficulty);
+    host.InvalidateWholeView();
+    host.InvalidatePictureView();
+    EndCountRun(model, state);
+    state.outcome = {result.answers, 1, result.limitReached ? 1 : 0};
+    state.stopRequest = 0;
+}
+
+}  // namespace vanoria

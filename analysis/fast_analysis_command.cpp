@@ -56,7 +56,7 @@ void FastAnalysisCommand(Model& model, AnalysisState& state) {
     host.SetDifficultyText(kNoDifficulty);
     PrepareRun(model, state);
     host.BeginCellPainting();
-    PumpClock clock{&state, std::chrono::steady_clock::now()};
+    PumpClock clock{&state, {}};  // the first poll lets the events run
     FastOptions options;
     options.maxAnswers = state.calcTurn;
     options.stop = {&PollStop, &clock};

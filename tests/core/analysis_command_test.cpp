@@ -124,16 +124,90 @@ TEST_F(AnalysisCommandTest, UnequalTotalsHaveNoAnswer) {
 }
 
 TEST_F(AnalysisCommandTest, NoAnswerBringsBackTheUsersPicture) {
-    // Balanced totals, but a run of three in the top row over columns 0, 1 and 3.
-    Puzzle({"11010", "00000", "00000", "00000", "00000"}, true);
-    model.Row(0).count = 1;
-    model.Row(0).items[0].number = 3;
-    ASSERT_EQ(ComputeTotals(model), 1);
-    const Rows drawn = test::ShownRows(model);
+    for (int algorithm : {kMenuAlgorithmAuto, kMenuAlgorithmFast}) {
+        SCOPED_TRACE(algorithm);
+        SetAlgorithm(model, state, algorithm);
+        // Balanced totals, but a run of three in the top row over columns 0, 1 and 3.
+        Puzzle({"11010", "00000", "00000", "00000", "00000"}, true);
+        model.Row(0).count = 1;
+        model.Row(0).items[0].number = 3;
+        ASSERT_EQ(ComputeTotals(model), 1);
+        const Rows drawn = test::ShownRows(model);
+        AnalysisCommand(model, state);
+        EXPECT_EQ(host.status, "答えなし");
+        EXPECT_EQ(test::ShownRows(model), drawn);
+        EXPECT_EQ(PictureRows(), drawn);
+    }
+}
+
+// The fast algorithm counts in one run: the texts, the limit and what it leaves.
+TEST_F(AnalysisCommandTest, TheFastAlgorithmCountsInOneRun) {
+    struct Case {
+        const char* name;
+        Rows picture;
+        int calcTurn;
+        const char* status;
+        int answers;
+        int limitReached;
+    } cases[] = {
+        {"one", kByLogic, 32, "答えはひとつだけ", 1, 0},
+        {"three", kThree, 32, "答えは 3 個あり", 3, 0},
+        {"three, limit 2", kThree, 2, "答えは 2 個あり", 2, 1},
+    };
+    SetAlgorithm(model, state, kMenuAlgorithmFast);
+    EXPECT_EQ(host.algorithmName, "高速");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.statuses.clear();
+        Puzzle(c.picture);
+        state.calcTurn = c.calcTurn;
+        AnalysisCommand(model, state);
+        EXPECT_EQ(host.statuses, (Texts{Calculating(0), c.status}));
+        EXPECT_EQ(host.difficulty, kNoDifficulty);
+        EXPECT_EQ(host.buttonText, "閉じる");
+        EXPECT_EQ(state.outcome.answers, c.answers);
+        EXPECT_EQ(state.outcome.runs, 1);
+        EXPECT_EQ(state.outcome.limitReached, c.limitReached);
+        EXPECT_EQ(model.analysisRunning, 0);
+        EXPECT_EQ(model.analysisShown, 1);
+        // The answer is in every layer an analysis leaves, and the next count starts afresh.
+        const Rows shown = test::ShownRows(model);
+        EXPECT_TRUE(test::MatchesClues(model, shown));
+        EXPECT_EQ(PictureRows(), shown);
+        for (int y = 0; y < model.DrawSize.y; ++y)
+            for (int x = 0; x < model.DrawSize.x; ++x) {
+                const DrawCell& cell = model.Cell(x, y);
+                EXPECT_EQ(cell.progress, cell.shown);
+                EXPECT_EQ(cell.mark, cell.shown == 0);
+            }
+        EXPECT_EQ(AnswerStoreFindOther(model), 0);
+        EXPECT_EQ(model.Row(0).items[0].shownFixed, c.answers == 1);
+    }
+    // Back to a run-by-run count with its difficulty.
+    SetAlgorithm(model, state, kMenuAlgorithmAuto);
+    state.calcTurn = 32;
     AnalysisCommand(model, state);
-    EXPECT_EQ(host.status, "答えなし");
-    EXPECT_EQ(test::ShownRows(model), drawn);
-    EXPECT_EQ(PictureRows(), drawn);
+    EXPECT_EQ(host.status, "答えは 3 個あり");
+    EXPECT_EQ(state.outcome.runs, 4);
+    EXPECT_NE(host.difficulty, kNoDifficulty);
+}
+
+// The pump's stop request ends a fast count; a stop before the first answer claims nothing.
+TEST_F(AnalysisCommandTest, AStoppedFastCountClaimsNoAnswerItDidNotFind) {
+    constexpr int kSide = 50;  // a diagonal line: every permutation of it is an answer
+    Rows diagonal(kSide, std::string(kSide, '0'));
+    for (int i = 0; i < kSide; ++i) diagonal[i][i] = '1';
+    volatile std::sig_atomic_t stop = 1;
+    host.stopFlag = &stop;
+    Puzzle(diagonal);
+    SetAlgorithm(model, state, kMenuAlgorithmFast);
+    state.calcTurn = kCalcTurnMax;
+    AnalysisCommand(model, state);
+    EXPECT_EQ(host.status, "解析中止");
+    EXPECT_EQ(state.outcome.answers, 0);
+    EXPECT_EQ(state.stopRequest, 0);
+    EXPECT_EQ(model.analysisRunning, 0);
+    EXPECT_EQ(host.buttonText, "閉じる");
 }
 
 TEST_F(AnalysisCommandTest, TheUsersOwnAnswerIsShownAtTheEnd) {

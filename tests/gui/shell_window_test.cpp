@@ -729,7 +729,7 @@ class ShellWindowTest : public QObject {
             buttonDuringRun = button->text();
             QTest::mouseClick(button, Qt::LeftButton);
         });
-        during->start(1);
+        during->start(0);  // at the count's first pump
         window->Action(kCmdAnalyse)->trigger();
         window->Action(kCmdAlgorithmAuto)->trigger();
         QCOMPARE(statusDuringRun, QStringLiteral("計算中 ( 現在 0 個 )"));

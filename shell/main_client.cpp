@@ -150,7 +150,7 @@ void MainClient::mouseMoveEvent(QMouseEvent* event) {
     if (position != dragPosition_) SetDragLine(position);
 }
 
-void MainClient::mouseReleaseEvent(QMouseEvent* event) {
+void MainClient::mouseReleaseEvent(QMouseEvent*) {
     if (drag_ == SplitterDrag::None) return;
     setCursor(Qt::ArrowCursor);
     overlay_->HideLine();

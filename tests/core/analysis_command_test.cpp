@@ -92,7 +92,9 @@ TEST_F(AnalysisCommandTest, StatusSequences) {
         EXPECT_EQ(model.analysisRunning, 0);
         EXPECT_EQ(state.stopRequest, 0);
         for (const Rows& answer : host.answers) EXPECT_TRUE(test::MatchesClues(model, answer));
-        if (!c.limitReached) EXPECT_EQ(PictureRows(), host.answers.front());
+        if (!c.limitReached) {
+            EXPECT_EQ(PictureRows(), host.answers.front());
+        }
     }
 }
 

@@ -73,9 +73,12 @@ int CheckOne(const Rows& picture, int algorithm, bool keepPicture) {
     EXPECT_EQ(state.outcome.answers, std::min(trueCount, kLimit));
     const bool byLogic = !host.statuses.empty() && host.statuses.back() == "答えはひとつだけ";
     EXPECT_EQ(host.status, Expected(trueCount, byLogic));
-    if (byLogic) EXPECT_EQ(trueCount, 1);
-    if (keepPicture && trueCount < kLimit)
+    if (byLogic) {
+        EXPECT_EQ(trueCount, 1);
+    }
+    if (keepPicture && trueCount < kLimit) {
         EXPECT_EQ(test::ShownRows(model), Padded(picture, model));
+    }
     return trueCount;
 }
 

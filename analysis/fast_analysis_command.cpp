@@ -23,7 +23,12 @@ bool PollStop(void* context) {
     const auto now = std::chrono::steady_clock::now();
     if (now - clock.last < kPumpInterval) return clock.state->stopRequest != 0;
     clock.last = now;
-    return PumpMessages(*clock.state) != 0;
+    if (PumpMessages(*clock.state)) return true;
+    // The count is one run: a result dialog closed during it, or a closing program, stops it
+    // here rather than after the run as the step-by-step count does.
+    AnalysisState& state = *clock.state;
+    if (!state.host->IsResultDialogOpen() || state.programClosing) state.stopRequest = 1;
+    return state.stopRequest != 0;
 }
 
 // A single answer places every run of every line.

@@ -212,6 +212,21 @@ TEST_F(AnalysisCommandTest, AStoppedFastCountClaimsNoAnswerItDidNotFind) {
     EXPECT_EQ(host.buttonText, "閉じる");
 }
 
+TEST_F(AnalysisCommandTest, AResultDialogClosedDuringAFastCountStopsIt) {
+    constexpr int kSide = 50;
+    Rows diagonal(kSide, std::string(kSide, '0'));
+    for (int i = 0; i < kSide; ++i) diagonal[i][i] = '1';
+    Puzzle(diagonal);
+    SetAlgorithm(model, state, kMenuAlgorithmFast);
+    state.calcTurn = kCalcTurnMax;
+    host.onStatus = [this](const std::string&) { host.dialogOpen = 0; };
+    AnalysisCommand(model, state);
+    EXPECT_EQ(host.status, "解析中止");
+    EXPECT_LT(state.outcome.answers, kCalcTurnMax);
+    EXPECT_EQ(state.stopRequest, 0);
+    EXPECT_EQ(model.analysisRunning, 0);
+}
+
 TEST_F(AnalysisCommandTest, TheUsersOwnAnswerIsShownAtTheEnd) {
     // Find the answers once, then draw the third and count again.
     Puzzle(kThree);

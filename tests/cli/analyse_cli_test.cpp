@@ -11,29 +11,15 @@
 
 #include "files/pzb_format.h"
 #include "model/clues.h"
+#include "run_tool.h"
 
 namespace vanoria {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-Result RunTool(const std::string& args) {
-    Result result;
-    const std::string command = std::string("'") + VANORIA_CLI + "' " + args + " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using test::RunTool;
+using Result = test::ToolResult;
 
 class AnalyseCliTest : public ::testing::Test {
   protected:

@@ -1,6 +1,5 @@
 // vanoria-cli run as a process on puzzle files written by the tests: info, convert, exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 
 #include "files/pzb_format.h"
 #include "model/clues.h"
+#include "run_tool.h"
 
 namespace vanoria {
 namespace {
@@ -44,16 +44,8 @@ class CliTest : public ::testing::Test {
     // Runs the tool with `args` (already quoted where needed).
     RunResult Run(const std::string& args) {
         const fs::path errPath = folder / "stderr.txt";
-        const std::string command =
-            std::string("'") + VANORIA_CLI + "' " + args + " 2>'" + errPath.string() + "'";
-        RunResult result;
-        std::FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const test::ToolResult tool = test::RunTool(args, "2>'" + errPath.string() + "'");
+        RunResult result{tool.status, tool.out, {}};
         result.err = ReadText(errPath);
         return result;
     }

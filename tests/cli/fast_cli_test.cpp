@@ -1,6 +1,5 @@
 // `vanoria-cli analyse --engine fast` run as a process: report keys, counts, differing cells.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 
 #include "../core/test_pictures.h"
 #include "files/pzb_format.h"
+#include "run_tool.h"
 
 namespace vanoria {
 namespace {
@@ -24,17 +24,11 @@ nlohmann::json AnalyseFast(const test::Rows& picture, const std::string& extra =
     const fs::path path =
         fs::temp_directory_path() / ("fast_cli_" + std::to_string(::getpid()) + ".pzb");
     EXPECT_EQ(PzbSave(path.string(), model), 1);
-    const std::string command = std::string("'") + VANORIA_CLI + "' analyse --engine fast --json " +
-                                extra + " '" + path.string() + "'";
-    std::string out;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t n;
-    while (pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pipe ? ::pclose(pipe) : -1;
+    const test::ToolResult result =
+        test::RunTool("analyse --engine fast --json " + extra + " '" + path.string() + "'", "");
     fs::remove(path);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    return nlohmann::json::parse(out, nullptr, false);
+    EXPECT_EQ(result.status, 0) << result.out;
+    return nlohmann::json::parse(result.out, nullptr, false);
 }
 
 TEST(FastCliTest, UniquePuzzleReportsItsAnswer) {

@@ -86,20 +86,13 @@ int RunAnalyse(const AnalyseOptions& options) {
     }
     Model model;
     HeadlessHost host;
-    if (!ModelAllocate(model)) {
-        ReportFileError(options.path, "not enough memory");
-        return kExitFileError;
-    }
     LoadedPuzzle loaded;
-    if (!LoadPuzzle(options.path, model, loaded, error)) {
-        ReportFileError(options.path, error);
-        return kExitFileError;
-    }
+    if (!AllocateAndLoad(options.path, model, loaded)) return kExitFileError;
     PrepareAsOpened(model);
     if (options.engine == kFastEngineName) {
         const auto previous = std::signal(SIGINT, OnInterrupt);
-        const int code = RunFastAnalyse(model, options.maxAnswers, options.json, options.output,
-                                        &stopSignal);
+        const int code =
+            RunFastAnalyse(model, options.maxAnswers, options.json, options.output, &stopSignal);
         std::signal(SIGINT, previous);
         return code;
     }

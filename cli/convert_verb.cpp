@@ -23,11 +23,7 @@ int RunConvert(const ConvertOptions& options) {
     }
     Model model;
     LoadedPuzzle loaded;
-    if (!ModelAllocate(model)) error = "not enough memory";
-    if (!error.empty() || !LoadPuzzle(options.input, model, loaded, error)) {
-        ReportFileError(options.input, error);
-        return kExitFileError;
-    }
+    if (!AllocateAndLoad(options.input, model, loaded)) return kExitFileError;
     if (!SavePuzzle(options.output, model, error)) {
         ReportFileError(options.output, error);
         return kExitFileError;

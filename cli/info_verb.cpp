@@ -65,16 +65,8 @@ void PrintSummary(const std::string& path, const Model& model, const LoadedPuzzl
 
 int RunInfo(const InfoOptions& options) {
     Model model;
-    if (!ModelAllocate(model)) {
-        ReportFileError(options.path, "not enough memory");
-        return kExitFileError;
-    }
     LoadedPuzzle loaded;
-    std::string error;
-    if (!LoadPuzzle(options.path, model, loaded, error)) {
-        ReportFileError(options.path, error);
-        return kExitFileError;
-    }
+    if (!AllocateAndLoad(options.path, model, loaded)) return kExitFileError;
     ComputeTotals(model);
     if (options.json)
         std::printf("%s\n", PuzzleJson(model, loaded.numberSize).dump(2).c_str());

@@ -77,6 +77,13 @@ int LoadPuzzle(const std::string& path, Model& model, LoadedPuzzle& loaded, std:
     return format && format->load ? format->load(path, model, loaded, error) : 0;
 }
 
+int AllocateAndLoad(const std::string& path, Model& model, LoadedPuzzle& loaded) {
+    std::string error = "not enough memory";
+    if (ModelAllocate(model) && LoadPuzzle(path, model, loaded, error)) return 1;
+    ReportFileError(path, error);
+    return 0;
+}
+
 int CanSave(const std::string& path, std::string& error) {
     const Format* format = FormatOf(path, error);
     if (format && !format->save) error = "this file type cannot be written";

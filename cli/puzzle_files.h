@@ -16,6 +16,10 @@ struct LoadedPuzzle {
 int LoadPuzzle(const std::string& path, Model& model, LoadedPuzzle& loaded, std::string& error);
 int SavePuzzle(const std::string& path, const Model& model, std::string& error);
 
+// Allocates the model and loads `path` into it; on failure reports the file on standard error
+// and returns 0.
+int AllocateAndLoad(const std::string& path, Model& model, LoadedPuzzle& loaded);
+
 // 1 when the extension of `path` names a format that can be written.
 int CanSave(const std::string& path, std::string& error);
 

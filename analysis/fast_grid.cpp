@@ -2,7 +2,7 @@
 #include "analysis/fast_grid.h"
 
 #include <bit>
-#include <cstring>
+#include "analysis/line_bits.h"
 
 #include "model/puzzle_model.h"
 
@@ -23,6 +23,7 @@ int FastGrid::Load(const Model& model) {
     if (width_ < 1 || height_ < 1 || width_ > kFastMaxLength || height_ > kFastMaxLength) return 0;
     lengths_.clear();
     colors_.clear();
+    runPlanes_.clear();
     firstRun_.assign(LineCount(), 0);
     runCount_.assign(LineCount(), 0);
     for (int line = 0; line < LineCount(); ++line) {
@@ -44,14 +45,20 @@ int FastGrid::Load(const Model& model) {
     for (int line = 0; line < LineCount(); ++line)
         for (int k = 0; k < runCount_[line]; ++k)
             lineColors[line] |= CellMask(1u << colors_[firstRun_[line] + k]);
+    std::vector<int> lineLengths(LineCount());
+    for (int line = 0; line < LineCount(); ++line) lineLengths[line] = LineLength(line);
+    planes_.Reset(lineLengths, lineColors);
+    for (int line = 0; line < LineCount(); ++line)
+        for (int k = 0; k < runCount_[line]; ++k)
+            runPlanes_.push_back(
+                static_cast<uint8_t>(planes_.PlaneOf(line, colors_[firstRun_[line] + k])));
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
+        for (int x = 0; x < width_; ++x) {
             cells_[y * width_ + x] = lineColors[x] & lineColors[width_ + y];
+            SetPlanes(y * width_ + x, cells_[y * width_ + x], true);
+        }
     undecided_ = 0;
     for (CellMask m : cells_) undecided_ += SingleColor(m) ? 0 : 1;
-    // Wide open bounds; the solver keeps runs in order and inside the line itself.
-    starts_.assign(lengths_.size() * 2, 0);
-    for (size_t r = 0; r < lengths_.size(); ++r) starts_[2 * r + 1] = kFastMaxLength;
     trail_.clear();
     trail_.reserve(CellCount() * 2);
     queue_.assign(LineCount(), 0);
@@ -68,21 +75,8 @@ FastLineClue FastGrid::Clue(int line) const {
     FastLineClue clue;
     clue.runCount = runCount_[line];
     clue.lengths = lengths_.data() + firstRun_[line];
-    clue.colors = colors_.data() + firstRun_[line];
+    clue.colors = runPlanes_.data() + firstRun_[line];
     return clue;
-}
-
-// Per-line start bounds live interleaved in starts_; the solver wants them apart.
-void FastGrid::KeepStarts(int line) {
-    const int first = firstRun_[line];
-    const int16_t* found[2] = {solver_->FirstStarts(), solver_->LastStarts()};
-    for (int k = 0; k < runCount_[line]; ++k)
-        for (int side = 0; side < 2; ++side) {
-            const int slot = 2 * (first + k) + side;
-            if (starts_[slot] == found[side][k]) continue;
-            trail_.push_back({-1 - slot, static_cast<uint16_t>(starts_[slot])});
-            starts_[slot] = found[side][k];
-        }
 }
 
 void FastGrid::Enqueue(int line) {
@@ -96,11 +90,23 @@ void FastGrid::QueueAllLines() {
     for (int line = 0; line < LineCount(); ++line) Enqueue(line);
 }
 
+void FastGrid::SetPlanes(int index, CellMask colors, bool set) {
+    const int x = index % width_;
+    const int y = index / width_;
+    if (set) {
+        planes_.Restore(x, y, colors);
+        planes_.Restore(width_ + y, x, colors);
+    } else {
+        planes_.Remove(x, y, colors);
+        planes_.Remove(width_ + y, x, colors);
+    }
+}
+
 void FastGrid::Touch(int index) {
     const int x = index % width_;
     const int y = index / width_;
-    Enqueue(x);
-    Enqueue(width_ + y);
+    if (x != solving_) Enqueue(x);
+    if (width_ + y != solving_) Enqueue(width_ + y);
     if (!tentative_) {
         ++epoch_;
         lineEpoch_[x] = lineEpoch_[width_ + y] = epoch_;
@@ -114,6 +120,7 @@ bool FastGrid::Narrow(int index, CellMask mask) {
     trail_.push_back({index, old});
     if (!SingleColor(old) && SingleColor(mask)) --undecided_;
     cells_[index] = mask;
+    SetPlanes(index, old & ~mask, false);
     Touch(index);
     return true;
 }
@@ -122,11 +129,8 @@ void FastGrid::UndoTo(size_t mark) {
     while (trail_.size() > mark) {
         const TrailEntry entry = trail_.back();
         trail_.pop_back();
-        if (entry.index < 0) {
-            starts_[-1 - entry.index] = static_cast<int16_t>(entry.old);
-            continue;
-        }
         if (SingleColor(cells_[entry.index]) && !SingleColor(entry.old)) ++undecided_;
+        SetPlanes(entry.index, entry.old & ~cells_[entry.index], true);
         cells_[entry.index] = entry.old;
         if (!tentative_) {
             ++epoch_;
@@ -148,29 +152,31 @@ bool FastGrid::Poll() {
 }
 
 FastStep FastGrid::SolveLine(int line) {
-    const int length = LineLength(line);
-    const int stride = line < width_ ? width_ : 1;
-    const int base = CellOf(line, 0);
-    CellMask open = 0;
-    for (int p = 0; p < length; ++p) {
-        lineIn_[p] = cells_[base + p * stride];
-        open |= lineIn_[p] & (lineIn_[p] - 1);
+    if (!solver_->Solve(Clue(line), LineLength(line), planes_.PlaneCount(line),
+                        planes_.Planes(line), kept_))
+        return FastStep::Contradiction;
+    return ApplyLine(line);
+}
+
+// Narrows the cells where the solver kept fewer colours than the line's planes hold.
+FastStep FastGrid::ApplyLine(int line) {
+    const int planes = planes_.PlaneCount(line);
+    const int words = planes_.Words(line);
+    const uint64_t* held = planes_.Planes(line);
+    solving_ = line;
+    for (int i = 0; i < words; ++i) {
+        uint64_t lost = 0;
+        for (int s = 0; s < planes; ++s) lost |= held[s * words + i] & ~kept_[s * words + i];
+        for (; lost != 0; lost &= lost - 1) {
+            const int pos = i * kLineBitsPerWord + std::countr_zero(lost);
+            CellMask mask = 0;
+            for (int s = 0; s < planes; ++s)
+                if ((kept_[s * words + i] >> (pos % kLineBitsPerWord)) & 1)
+                    mask |= CellMask(1u << planes_.ColorOf(line, s));
+            Narrow(CellOf(line, pos), mask);
+        }
     }
-    // A decided line only needs its runs compared with the clue.
-    if (!open) return LineMatches(line) ? FastStep::Ok : FastStep::Contradiction;
-    FastLineClue clue = Clue(line);
-    const int runs = runCount_[line];
-    int16_t firstStart[kFastMaxRuns], lastStart[kFastMaxRuns];
-    for (int k = 0; k < runs; ++k) {
-        firstStart[k] = starts_[2 * (firstRun_[line] + k)];
-        lastStart[k] = starts_[2 * (firstRun_[line] + k) + 1];
-    }
-    clue.firstStart = firstStart;
-    clue.lastStart = lastStart;
-    if (!solver_->Solve(clue, length, lineIn_, lineOut_)) return FastStep::Contradiction;
-    KeepStarts(line);
-    for (int p = 0; p < length; ++p)
-        if (lineOut_[p] != lineIn_[p]) Narrow(base + p * stride, lineOut_[p]);
+    solving_ = -1;
     return FastStep::Ok;
 }
 
@@ -199,7 +205,9 @@ int FastGrid::ColorAt(int index) const {
 
 bool FastGrid::LineMatches(int line) const {
     const int length = LineLength(line);
-    const FastLineClue clue = Clue(line);
+    const int runs = runCount_[line];
+    const int16_t* lengths = lengths_.data() + firstRun_[line];
+    const uint8_t* colors = colors_.data() + firstRun_[line];
     int run = 0;
     int p = 0;
     while (p < length) {
@@ -210,12 +218,11 @@ bool FastGrid::LineMatches(int line) const {
         }
         int q = p;
         while (q < length && ColorAt(CellOf(line, q)) == c) ++q;
-        if (run >= clue.runCount || clue.colors[run] != c || clue.lengths[run] != q - p)
-            return false;
+        if (run >= runs || colors[run] != c || lengths[run] != q - p) return false;
         ++run;
         p = q;
     }
-    return run == clue.runCount;
+    return run == runs;
 }
 
 bool FastGrid::MatchesClues() const {

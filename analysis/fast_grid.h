@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/fast_line_planes.h"
 #include "analysis/fast_line_solver.h"
 
 namespace vanoria {
@@ -48,11 +49,8 @@ class FastGrid {
     size_t TrailSize() const { return trail_.size(); }
     // Puts back every cell changed since the trail had the given size.
     void UndoTo(size_t mark);
-    // The cells changed since the mark, oldest first (a cell may appear more than once);
-    // -1 for entries that are not cells.
-    int TrailCell(size_t position) const {
-        return trail_[position].index >= 0 ? trail_[position].index : -1;
-    }
+    // The cells changed since the mark, oldest first (a cell may appear more than once).
+    int TrailCell(size_t position) const { return trail_[position].index; }
 
     // While probing, changes are tentative: they do not age the lines' change stamps.
     void SetTentative(bool tentative) { tentative_ = tentative; }
@@ -66,14 +64,14 @@ class FastGrid {
     long LinesSolved() const { return linesSolved_; }
 
   private:
-    // A cell (index >= 0) or, as -1 - slot, a run's start bound (slot 2 * run + 0 first,
-    // + 1 last) with its old value.
     struct TrailEntry {
         int32_t index;
         uint16_t old;
     };
 
     FastLineClue Clue(int line) const;
+    void SetPlanes(int index, CellMask colors, bool set);
+    FastStep ApplyLine(int line);
     int LineLength(int line) const { return line < width_ ? height_ : width_; }
     int CellOf(int line, int pos) const {
         return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
@@ -81,7 +79,6 @@ class FastGrid {
     void Touch(int index);
     void Enqueue(int line);
     FastStep SolveLine(int line);
-    void KeepStarts(int line);
     bool LineMatches(int line) const;
 
     int width_ = 0;
@@ -90,9 +87,11 @@ class FastGrid {
     std::vector<CellMask> cells_;  // row-major: y * width + x
     std::vector<int16_t> lengths_;
     std::vector<uint8_t> colors_;
+    std::vector<uint8_t> runPlanes_;  // each run's colour as its line's plane number
+    FastLinePlanes planes_;
+    int solving_ = -1;  // the line whose solver output is being applied: it needs no new look
     std::vector<int32_t> firstRun_;  // per line; lines 0..width-1 columns, then rows
     std::vector<int32_t> runCount_;
-    std::vector<int16_t> starts_;  // per run: first and last start still possible
     std::vector<TrailEntry> trail_;
     std::vector<int32_t> queue_;
     std::vector<uint8_t> queued_;
@@ -102,8 +101,7 @@ class FastGrid {
     uint32_t epoch_ = 1;
     bool tentative_ = false;
     std::unique_ptr<FastLineSolver> solver_;
-    CellMask lineIn_[kFastMaxLength];
-    CellMask lineOut_[kFastMaxLength];
+    uint64_t kept_[kFastColorCount * FastLineSolver::kMaxWords];
     FastStop stop_;
     bool stopped_ = false;
     uint32_t sincePoll_ = 0;

@@ -17,10 +17,6 @@ struct FastLineClue {
     int runCount = 0;
     const int16_t* lengths = nullptr;  // 1..length each
     const uint8_t* colors = nullptr;   // 1..15 each
-    // Optional: every start a run can still take lies in [firstStart, lastStart] (what an
-    // earlier call found for a wider state); without them the clue alone bounds the runs.
-    const int16_t* firstStart = nullptr;
-    const int16_t* lastStart = nullptr;
 };
 
 inline bool SingleColor(CellMask m) {
@@ -34,39 +30,29 @@ class FastLineSolver {
     // with in allows (out is a subset of in). Returns false when no placement fits, out is then
     // meaningless. in and out may be the same array.
     bool Solve(const FastLineClue& clue, int length, const CellMask* in, CellMask* out);
-    // After a successful Solve: the first and last start of each run that some placement of
-    // the whole line allows.
-    const int16_t* FirstStarts() const { return firstFound_; }
-    const int16_t* LastStarts() const { return lastFound_; }
+
+    // Positions 0..length need length + 1 bits.
+    static constexpr int kMaxWords = kFastMaxLength / 64 + 1;
+    static int Words(int length) { return length / 64 + 1; }
+
+    // The same on bit sets of Words(length) words: plane s of in (s < planes) holds the cells
+    // that can take colour s, 0 being blank, and the clue's colours are plane numbers. Writes
+    // the cells that keep each colour into the planes of out, which must not overlap in.
+    bool Solve(const FastLineClue& clue, int length, int planes, const uint64_t* in, uint64_t* out);
 
   private:
-    static constexpr int kStride = kFastMaxLength + 2;
+    template <int W>
+    bool SolveIn(const FastLineClue& clue, int length, int planes, const uint64_t* in,
+                 uint64_t* out);
 
-    void CountMisfits(const FastLineClue& clue, int length, const CellMask* in);
-    bool FindBounds(const FastLineClue& clue, int length);
-    void SetWindows(const FastLineClue& clue, int length);
-    void Forward(const FastLineClue& clue);
-    void Backward(const FastLineClue& clue, int length);
-    bool Collect(const FastLineClue& clue, int length, const CellMask* in, CellMask* out);
-
-    // Items 0..k-1 lie in [0, p) with blanks after the last (reach_), and items k.. lie in
-    // [p, length) with blanks before the first (rest_); both only inside [low_[k], high_[k]].
-    uint8_t* Reach(int k) { return reach_ + k * kStride; }
-    uint8_t* Rest(int k) { return rest_ + k * kStride; }
-
-    uint16_t colorsUsed_ = 0;
-    int16_t misfit_[kFastColorCount][kStride];  // cells before p that cannot take the colour
-    int16_t cover_[kFastColorCount][kStride];   // start/end counts of fitting placements
-    int16_t minStart_[kFastMaxRuns];
-    int16_t maxStart_[kFastMaxRuns];
-    int16_t firstFound_[kFastMaxRuns];
-    int16_t lastFound_[kFastMaxRuns];
-    int16_t low_[kFastMaxRuns + 1];
-    int16_t high_[kFastMaxRuns + 1];
-    uint8_t reach_[(kFastMaxRuns + 1) * kStride];
-    uint8_t rest_[(kFastMaxRuns + 1) * kStride];
-    CellMask result_[kFastMaxLength];
-    uint8_t blank_[kStride];  // 1 where the cell may be blank; 0 past the end
+    // Per run, as bit sets of kMaxWords words: where it fits by its cells alone, and where it
+    // can start with the runs before it placed; per count of runs placed, where the line can
+    // go on after them.
+    uint64_t fits_[kFastMaxRuns * kMaxWords];
+    uint64_t starts_[kFastMaxRuns * kMaxWords];
+    uint64_t reach_[(kFastMaxRuns + 1) * kMaxWords];
+    uint64_t planesIn_[kFastColorCount * kMaxWords];
+    uint64_t planesOut_[kFastColorCount * kMaxWords];
 };
 
 }  // namespace vanoria

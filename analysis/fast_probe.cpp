@@ -83,7 +83,6 @@ void FastProber::Collect(int probed, size_t mark, int branch, Record& box) {
     const int w = grid_.Width();
     for (size_t pos = mark; pos < grid_.TrailSize(); ++pos) {
         const int u = grid_.TrailCell(pos);
-        if (u < 0) continue;
         const int16_t x = static_cast<int16_t>(u % w);
         const int16_t y = static_cast<int16_t>(u / w);
         box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);

@@ -20,6 +20,9 @@ void FastProber::Reset() {
     agree_.assign(cells, 0);
     lastBranch_.assign(cells, 0);
     stamp_.assign(cells, 0);
+    witnessed_.assign(cells, 0);
+    witnessStamp_.assign(cells, 0);
+    witnessRound_ = 1;
     touched_.clear();
     order_.clear();
     order_.reserve(cells);
@@ -60,14 +63,27 @@ bool FastProber::StillValid(int index) const {
     return true;
 }
 
+void FastProber::Witness(int index, CellMask color) {
+    if (witnessStamp_[index] != witnessRound_) {
+        witnessStamp_[index] = witnessRound_;
+        witnessed_[index] = 0;
+    }
+    witnessed_[index] |= color;
+}
+
+bool FastProber::AllWitnessed(int index) const {
+    return witnessStamp_[index] == witnessRound_ && (grid_.Mask(index) & ~witnessed_[index]) == 0;
+}
+
 FastStep FastProber::Run() {
     FastStep step = grid_.Propagate();
     if (step != FastStep::Ok) return step;
     for (;;) {
         BuildOrder();
+        ForgetWitnesses();
         bool learnedAny = false;
         for (int index : order_) {
-            if (grid_.Decided(index) || StillValid(index)) continue;
+            if (grid_.Decided(index) || StillValid(index) || AllWitnessed(index)) continue;
             bool learned = false;
             step = ProbeCell(index, learned);
             if (step != FastStep::Ok) return step;
@@ -88,6 +104,7 @@ void FastProber::Collect(int probed, size_t mark, int branch, Record& box) {
         box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
         box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
         if (u == probed) continue;
+        if (SingleColor(grid_.Mask(u))) Witness(u, grid_.Mask(u));
         if (stamp_[u] != probeId_) {
             if (branch != 0) continue;
             stamp_[u] = probeId_;
@@ -119,7 +136,9 @@ FastStep FastProber::Learn(int index, CellMask keep, int branches, bool& learned
             learned = true;
         }
     }
-    return learned ? grid_.Propagate() : FastStep::Ok;
+    if (!learned) return FastStep::Ok;
+    ForgetWitnesses();
+    return grid_.Propagate();
 }
 
 FastStep FastProber::ProbeCell(int index, bool& learned) {
@@ -140,6 +159,7 @@ FastStep FastProber::ProbeCell(int index, bool& learned) {
             // Every other possibility failed: this try is the cell's value, so keep its work.
             grid_.SetTentative(false);
             learned = true;
+            ForgetWitnesses();
             grid_.Narrow(index, bit);
             return grid_.Propagate();
         }

@@ -32,6 +32,9 @@ class FastProber {
     };
 
     void BuildOrder();
+    void Witness(int index, CellMask color);
+    bool AllWitnessed(int index) const;
+    void ForgetWitnesses() { ++witnessRound_; }
     bool StillValid(int index) const;
     FastStep ProbeCell(int index, bool& learned);
     void Collect(int probed, size_t mark, int branch, Record& box);
@@ -49,6 +52,11 @@ class FastProber {
     std::vector<int32_t> keys_;
     std::vector<int32_t> openColumn_;
     std::vector<int32_t> openRow_;
+    // Values that some try since the grid last changed showed to propagate without
+    // contradiction: a try that implied a value proved that value's own try cannot fail.
+    std::vector<CellMask> witnessed_;
+    std::vector<uint32_t> witnessStamp_;
+    uint32_t witnessRound_ = 1;
     uint32_t probeId_ = 0;
     long probes_ = 0;
 };

@@ -152,6 +152,7 @@ FastStep FastProber::ProbeCell(int index, bool& learned) {
     box.x0 = box.x1 = static_cast<int16_t>(index % grid_.Width());
     box.y0 = box.y1 = static_cast<int16_t>(index / grid_.Width());
     box.impact = INT32_MAX;
+    int32_t mostGrown = 0;
     grid_.SetTentative(true);
     for (CellMask rest = mask; rest != 0; rest &= rest - 1) {
         const CellMask bit = rest & -rest;
@@ -168,7 +169,12 @@ FastStep FastProber::ProbeCell(int index, bool& learned) {
         const FastStep step = grid_.Propagate();
         if (step == FastStep::Ok) {
             keep |= bit;
-            box.impact = std::min<int32_t>(box.impact, grid_.TrailSize() - mark);
+            const int32_t grown = static_cast<int32_t>(grid_.TrailSize() - mark);
+            if (keep == bit || grown > mostGrown) {
+                mostGrown = grown;
+                box.firstTry = bit;
+            }
+            box.impact = std::min(box.impact, grown);
             Collect(index, mark, branches++, box);
         }
         grid_.UndoTo(mark);

@@ -20,6 +20,9 @@ class FastProber {
     // The open cell to branch on: fewest possibilities, then the one whose tries decided the
     // most cells; -1 when every cell is decided. Valid right after Run returned Ok.
     int BestCell() const;
+    // The value of a cell to try first in a search: the one whose try in the cell's last probe
+    // decided the most (its subtree tends to be settled soonest); 0 if unknown.
+    CellMask FirstTry(int index) const { return records_[index].firstTry; }
     long Probes() const { return probes_; }
 
   private:
@@ -29,6 +32,7 @@ class FastProber {
         uint32_t epoch = 0;
         int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         int32_t impact = 0;
+        CellMask firstTry = 0;
     };
 
     void BuildOrder();

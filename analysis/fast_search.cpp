@@ -27,7 +27,8 @@ FastStep FastSearch::Advance() {
             frames_.pop_back();
             continue;
         }
-        const CellMask bit = frame.left & -frame.left;
+        const CellMask first = prober_.FirstTry(frame.cell) & frame.left;
+        const CellMask bit = first ? first : frame.left & -frame.left;
         frame.left &= ~bit;
         ++branches_;
         grid_.Narrow(frame.cell, bit);

@@ -55,7 +55,7 @@ int FastGrid::Load(const Model& model) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             cells_[y * width_ + x] = lineColors[x] & lineColors[width_ + y];
-            SetPlanes(y * width_ + x, cells_[y * width_ + x], true);
+            SetPlanes(x, y, cells_[y * width_ + x], true);
         }
     undecided_ = 0;
     for (CellMask m : cells_) undecided_ += SingleColor(m) ? 0 : 1;
@@ -82,7 +82,9 @@ FastLineClue FastGrid::Clue(int line) const {
 void FastGrid::Enqueue(int line) {
     if (queued_[line]) return;
     queued_[line] = 1;
-    queue_[(queueHead_ + queueCount_) % queue_.size()] = line;
+    size_t tail = queueHead_ + queueCount_;
+    if (tail >= queue_.size()) tail -= queue_.size();
+    queue_[tail] = line;
     ++queueCount_;
 }
 
@@ -90,9 +92,7 @@ void FastGrid::QueueAllLines() {
     for (int line = 0; line < LineCount(); ++line) Enqueue(line);
 }
 
-void FastGrid::SetPlanes(int index, CellMask colors, bool set) {
-    const int x = index % width_;
-    const int y = index / width_;
+void FastGrid::SetPlanes(int x, int y, CellMask colors, bool set) {
     if (set) {
         planes_.Restore(x, y, colors);
         planes_.Restore(width_ + y, x, colors);
@@ -102,9 +102,7 @@ void FastGrid::SetPlanes(int index, CellMask colors, bool set) {
     }
 }
 
-void FastGrid::Touch(int index) {
-    const int x = index % width_;
-    const int y = index / width_;
+void FastGrid::Touch(int x, int y) {
     if (x != solving_) Enqueue(x);
     if (width_ + y != solving_) Enqueue(width_ + y);
     if (!tentative_) {
@@ -114,14 +112,18 @@ void FastGrid::Touch(int index) {
 }
 
 bool FastGrid::Narrow(int index, CellMask mask) {
+    return NarrowAt(index, index % width_, index / width_, mask);
+}
+
+bool FastGrid::NarrowAt(int index, int x, int y, CellMask mask) {
     const CellMask old = cells_[index];
     if (mask == old) return true;
     if (mask == 0) return false;
-    trail_.push_back({index, old});
+    trail_.push_back({index, old, static_cast<int16_t>(x), static_cast<int16_t>(y)});
     if (!SingleColor(old) && SingleColor(mask)) --undecided_;
     cells_[index] = mask;
-    SetPlanes(index, old & ~mask, false);
-    Touch(index);
+    SetPlanes(x, y, old & ~mask, false);
+    Touch(x, y);
     return true;
 }
 
@@ -130,17 +132,17 @@ void FastGrid::UndoTo(size_t mark) {
         const TrailEntry entry = trail_.back();
         trail_.pop_back();
         if (SingleColor(cells_[entry.index]) && !SingleColor(entry.old)) ++undecided_;
-        SetPlanes(entry.index, entry.old & ~cells_[entry.index], true);
+        SetPlanes(entry.x, entry.y, entry.old & ~cells_[entry.index], true);
         cells_[entry.index] = entry.old;
         if (!tentative_) {
             ++epoch_;
-            lineEpoch_[entry.index % width_] = lineEpoch_[width_ + entry.index / width_] = epoch_;
+            lineEpoch_[entry.x] = lineEpoch_[width_ + entry.y] = epoch_;
         }
     }
     // Whatever was queued belonged to the state just left.
     while (queueCount_ > 0) {
         queued_[queue_[queueHead_]] = 0;
-        queueHead_ = (queueHead_ + 1) % queue_.size();
+        queueHead_ = NextSlot(queueHead_);
         --queueCount_;
     }
 }
@@ -173,7 +175,9 @@ FastStep FastGrid::ApplyLine(int line) {
             for (int s = 0; s < planes; ++s)
                 if ((kept_[s * words + i] >> (pos % kLineBitsPerWord)) & 1)
                     mask |= CellMask(1u << planes_.ColorOf(line, s));
-            Narrow(CellOf(line, pos), mask);
+            const int x = line < width_ ? line : pos;
+            const int y = line < width_ ? pos : line - width_;
+            NarrowAt(y * width_ + x, x, y, mask);
         }
     }
     solving_ = -1;
@@ -183,7 +187,7 @@ FastStep FastGrid::ApplyLine(int line) {
 FastStep FastGrid::Propagate() {
     while (queueCount_ > 0) {
         const int line = queue_[queueHead_];
-        queueHead_ = (queueHead_ + 1) % queue_.size();
+        queueHead_ = NextSlot(queueHead_);
         --queueCount_;
         queued_[line] = 0;
         ++linesSolved_;

@@ -51,6 +51,8 @@ class FastGrid {
     void UndoTo(size_t mark);
     // The cells changed since the mark, oldest first (a cell may appear more than once).
     int TrailCell(size_t position) const { return trail_[position].index; }
+    int TrailX(size_t position) const { return trail_[position].x; }
+    int TrailY(size_t position) const { return trail_[position].y; }
 
     // While probing, changes are tentative: they do not age the lines' change stamps.
     void SetTentative(bool tentative) { tentative_ = tentative; }
@@ -67,16 +69,19 @@ class FastGrid {
     struct TrailEntry {
         int32_t index;
         uint16_t old;
+        int16_t x, y;  // the cell's column and row, kept to spare divisions
     };
 
     FastLineClue Clue(int line) const;
-    void SetPlanes(int index, CellMask colors, bool set);
+    void SetPlanes(int x, int y, CellMask colors, bool set);
+    bool NarrowAt(int index, int x, int y, CellMask mask);
+    size_t NextSlot(size_t slot) const { return slot + 1 == queue_.size() ? 0 : slot + 1; }
     FastStep ApplyLine(int line);
     int LineLength(int line) const { return line < width_ ? height_ : width_; }
     int CellOf(int line, int pos) const {
         return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
     }
-    void Touch(int index);
+    void Touch(int x, int y);
     void Enqueue(int line);
     FastStep SolveLine(int line);
     bool LineMatches(int line) const;

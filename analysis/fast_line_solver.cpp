@@ -46,6 +46,7 @@ bool FastLineSolver::SolveIn(const FastLineClue& clue, int length, int planes, c
     if (!reach.Test(length)) return false;
 
     Bits cover[kFastColorCount];  // the cells some answer gives each colour; cover[0] blank
+    for (int c = 1; c < planes; ++c) cover[c] = Bits::Zero();
     Bits rest = FillDown(Bits::Single(length), blank);
     cover[0] = reach & ShiftDown(rest, 1) & blank;
     for (int k = runs - 1; k >= 0; --k) {
@@ -70,6 +71,8 @@ bool FastLineSolver::Solve(const FastLineClue& clue, int length, int planes, con
     if (length <= 0 || length > kFastMaxLength || clue.runCount < 0 ||
         clue.runCount > kFastMaxRuns || planes < 1 || planes > kFastColorCount)
         return false;
+    for (int k = 0; k < clue.runCount; ++k)
+        if (clue.colors[k] < 1 || clue.colors[k] >= planes) return false;
     switch (Words(length)) {
         case 1:
             return SolveIn<1>(clue, length, planes, in, out);

@@ -96,11 +96,10 @@ FastStep FastProber::Run() {
 // Notes what one try left in the cells it changed; only cells the first try changed can be
 // narrowed, as a cell some try leaves alone keeps all its possibilities in the union.
 void FastProber::Collect(int probed, size_t mark, int branch, Record& box) {
-    const int w = grid_.Width();
     for (size_t pos = mark; pos < grid_.TrailSize(); ++pos) {
         const int u = grid_.TrailCell(pos);
-        const int16_t x = static_cast<int16_t>(u % w);
-        const int16_t y = static_cast<int16_t>(u / w);
+        const int16_t x = static_cast<int16_t>(grid_.TrailX(pos));
+        const int16_t y = static_cast<int16_t>(grid_.TrailY(pos));
         box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
         box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
         if (u == probed) continue;

@@ -10,12 +10,18 @@ namespace vanoria {
 
 constexpr int kLineBitsPerWord = 64;
 
+// Left uninitialised by default: a solve makes many and zeroes only those it uses.
 template <int W>
 struct LineBits {
-    uint64_t w[W] = {};
+    uint64_t w[W];
 
-    static LineBits Single(int p) {
+    static LineBits Zero() {
         LineBits b;
+        for (int i = 0; i < W; ++i) b.w[i] = 0;
+        return b;
+    }
+    static LineBits Single(int p) {
+        LineBits b = Zero();
         b.Set(p);
         return b;
     }
@@ -51,7 +57,7 @@ LineBits<W> operator|(LineBits<W> a, const LineBits<W>& b) {
 // Every position moves k up; what passes the last word is lost.
 template <int W>
 LineBits<W> ShiftUp(const LineBits<W>& a, int k) {
-    LineBits<W> r;
+    LineBits<W> r = LineBits<W>::Zero();
     const int words = k / kLineBitsPerWord;
     const int bits = k % kLineBitsPerWord;
     for (int i = W - 1; i >= words; --i) {
@@ -65,7 +71,7 @@ LineBits<W> ShiftUp(const LineBits<W>& a, int k) {
 // Every position moves k down; what passes position 0 is lost.
 template <int W>
 LineBits<W> ShiftDown(const LineBits<W>& a, int k) {
-    LineBits<W> r;
+    LineBits<W> r = LineBits<W>::Zero();
     const int words = k / kLineBitsPerWord;
     const int bits = k % kLineBitsPerWord;
     for (int i = 0; i + words < W; ++i) {

@@ -39,6 +39,15 @@ int FastGrid::Load(const Model& model) {
         }
         runCount_[line] = numLine.count;
     }
+    slack_.assign(LineCount(), 0);
+    for (int line = 0; line < LineCount(); ++line) {
+        int used = 0;
+        for (int k = 0; k < runCount_[line]; ++k) {
+            const int run = firstRun_[line] + k;
+            used += lengths_[run] + (k > 0 && colors_[run] == colors_[run - 1] ? 1 : 0);
+        }
+        slack_[line] = static_cast<int16_t>(LineLength(line) - used);
+    }
     cells_.assign(CellCount(), kAllColors);
     // A cell can only take a colour that both of its lines have.
     std::vector<CellMask> lineColors(LineCount(), kBlankBit);

@@ -63,6 +63,8 @@ class FastGrid {
     bool MatchesClues() const;
     int ColorAt(int index) const;  // the single colour of a decided cell
     bool Poll();
+    // How far a line's runs could move from their leftmost placement, from the clue alone.
+    int Slack(int line) const { return slack_[line]; }
     long LinesSolved() const { return linesSolved_; }
 
   private:
@@ -97,6 +99,7 @@ class FastGrid {
     int solving_ = -1;  // the line whose solver output is being applied: it needs no new look
     std::vector<int32_t> firstRun_;  // per line; lines 0..width-1 columns, then rows
     std::vector<int32_t> runCount_;
+    std::vector<int16_t> slack_;
     std::vector<TrailEntry> trail_;
     std::vector<int32_t> queue_;
     std::vector<uint8_t> queued_;

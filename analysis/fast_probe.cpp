@@ -8,7 +8,7 @@
 namespace vanoria {
 namespace {
 
-// Order keys: the number of possibilities outweighs any count of open cells in a line.
+// Order keys: the number of possibilities outweighs any line's slack.
 constexpr int kKeyPerPossibility = kFastMaxLength + 1;
 
 }  // namespace
@@ -29,16 +29,11 @@ void FastProber::Reset() {
     probeId_ = 0;
 }
 
-// Fewer possibilities first, then cells in a line that is nearly decided: their tries reach
-// far at little cost.
+// Fewer possibilities first, then cells of a line whose runs have the least room to move: a
+// try there reaches far, and a contradiction is likeliest.
 void FastProber::BuildOrder() {
     const int w = grid_.Width();
     const int h = grid_.Height();
-    openColumn_.assign(w, 0);
-    openRow_.assign(h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (!grid_.Decided(y * w + x)) ++openColumn_[x], ++openRow_[y];
     keys_.assign(grid_.CellCount(), 0);
     order_.clear();
     for (int y = 0; y < h; ++y)
@@ -46,7 +41,7 @@ void FastProber::BuildOrder() {
             const int i = y * w + x;
             if (grid_.Decided(i)) continue;
             keys_[i] = std::popcount(unsigned(grid_.Mask(i))) * kKeyPerPossibility +
-                       std::min(openColumn_[x], openRow_[y]);
+                       std::min(grid_.Slack(x), grid_.Slack(w + y));
             order_.push_back(i);
         }
     std::stable_sort(order_.begin(), order_.end(),

@@ -54,8 +54,6 @@ class FastProber {
     std::vector<int32_t> touched_;
     std::vector<int32_t> order_;
     std::vector<int32_t> keys_;
-    std::vector<int32_t> openColumn_;
-    std::vector<int32_t> openRow_;
     // Values that some try since the grid last changed showed to propagate without
     // contradiction: a try that implied a value proved that value's own try cannot fail.
     std::vector<CellMask> witnessed_;

@@ -2,8 +2,8 @@
 #include "analysis/fast_grid.h"
 
 #include <bit>
-#include "analysis/line_bits.h"
 
+#include "analysis/line_bits.h"
 #include "model/puzzle_model.h"
 
 namespace vanoria {
@@ -166,11 +166,12 @@ FastStep FastGrid::SolveLine(int line) {
     if (!solver_->Solve(Clue(line), LineLength(line), planes_.PlaneCount(line),
                         planes_.Planes(line), kept_))
         return FastStep::Contradiction;
-    return ApplyLine(line);
+    ApplyLine(line);
+    return FastStep::Ok;
 }
 
 // Narrows the cells where the solver kept fewer colours than the line's planes hold.
-FastStep FastGrid::ApplyLine(int line) {
+void FastGrid::ApplyLine(int line) {
     const int planes = planes_.PlaneCount(line);
     const int words = planes_.Words(line);
     const uint64_t* held = planes_.Planes(line);
@@ -190,7 +191,6 @@ FastStep FastGrid::ApplyLine(int line) {
         }
     }
     solving_ = -1;
-    return FastStep::Ok;
 }
 
 FastStep FastGrid::Propagate() {

@@ -78,7 +78,7 @@ class FastGrid {
     void SetPlanes(int x, int y, CellMask colors, bool set);
     bool NarrowAt(int index, int x, int y, CellMask mask);
     size_t NextSlot(size_t slot) const { return slot + 1 == queue_.size() ? 0 : slot + 1; }
-    FastStep ApplyLine(int line);
+    void ApplyLine(int line);
     int LineLength(int line) const { return line < width_ ? height_ : width_; }
     int CellOf(int line, int pos) const {
         return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;

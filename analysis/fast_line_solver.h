@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "analysis/line_bits.h"
+
 namespace vanoria {
 
 // A cell's possibilities: bit 0 blank, bit c colour c.
@@ -32,8 +34,8 @@ class FastLineSolver {
     bool Solve(const FastLineClue& clue, int length, const CellMask* in, CellMask* out);
 
     // Positions 0..length need length + 1 bits.
-    static constexpr int kMaxWords = kFastMaxLength / 64 + 1;
-    static int Words(int length) { return length / 64 + 1; }
+    static constexpr int kMaxWords = kFastMaxLength / kLineBitsPerWord + 1;
+    static int Words(int length) { return length / kLineBitsPerWord + 1; }
 
     // The same on bit sets of Words(length) words: plane s of in (s < planes) holds the cells
     // that can take colour s, 0 being blank, and the clue's colours are plane numbers. Writes

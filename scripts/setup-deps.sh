@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libqt6svg6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libimagequant-dev nlohmann-json3-dev libcli11-dev
+  libacl1-dev libpugixml-dev libcadical-dev qt6-svg-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils valgrind desktop-file-utils
 )

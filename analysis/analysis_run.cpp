@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "analysis/answer_store.h"
-#include "analysis/fast_analysis_command.h"
+#include "analysis/fast/fast_analysis_command.h"
 #include "analysis/line_solver.h"
 #include "analysis/search.h"
 #include "model/clues.h"

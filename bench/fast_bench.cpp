@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/fast_engine.h"
+#include "analysis/fast/fast_engine.h"
 #include "bench_options.h"
 #include "bench_report.h"
 #include "child_runner.h"

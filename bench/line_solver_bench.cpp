@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "analysis/fast_line_solver.h"
+#include "analysis/fast/fast_line_solver.h"
 
 using namespace vanoria;
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "analysis/fast_engine.h"
+#include "analysis/fast/fast_engine.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
 #include "cli/verbs.h"

@@ -7,7 +7,7 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/answer_store.h"
-#include "analysis/fast_engine.h"
+#include "analysis/fast/fast_engine.h"
 #include "analysis_test_support.h"
 #include "test_pictures.h"
 

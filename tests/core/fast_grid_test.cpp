@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "analysis/fast_grid.h"
+#include "analysis/fast/fast_grid.h"
 #include "test_pictures.h"
 
 namespace vanoria {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/fast_line_solver.h"
+#include "analysis/fast/fast_line_solver.h"
 #include "test_pictures.h"
 
 namespace vanoria {

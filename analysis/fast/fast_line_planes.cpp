@@ -1,5 +1,5 @@
 // Keeps each line's colour planes in step with its cells.
-#include "analysis/fast_line_planes.h"
+#include "analysis/fast/fast_line_planes.h"
 
 #include <bit>
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/fast_line_planes.h"
-#include "analysis/fast_line_solver.h"
+#include "analysis/fast/fast_line_planes.h"
+#include "analysis/fast/fast_line_solver.h"
 
 namespace vanoria {
 

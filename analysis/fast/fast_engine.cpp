@@ -1,13 +1,13 @@
 // Runs the fast engine on a model's clues and shows its first answer in the model.
-#include "analysis/fast_engine.h"
+#include "analysis/fast/fast_engine.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
 #include "analysis/analysis_run.h"
-#include "analysis/fast_probe.h"
-#include "analysis/fast_search.h"
+#include "analysis/fast/fast_probe.h"
+#include "analysis/fast/fast_search.h"
 #include "model/puzzle_model.h"
 
 namespace vanoria {

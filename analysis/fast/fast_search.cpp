@@ -1,6 +1,6 @@
 // The search keeps its path as a stack of frames; each frame holds a cell and the colours left to
 // try.
-#include "analysis/fast_search.h"
+#include "analysis/fast/fast_search.h"
 
 namespace vanoria {
 

@@ -1,11 +1,11 @@
 // Forward and backward reachability over (runs placed, position), a word of positions at a time,
 // decides every cell of a line at once.
-#include "analysis/fast_line_solver.h"
+#include "analysis/fast/fast_line_solver.h"
 
 #include <bit>
 #include <cstring>
 
-#include "analysis/line_bits.h"
+#include "analysis/fast/line_bits.h"
 
 namespace vanoria {
 namespace {

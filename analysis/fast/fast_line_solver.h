@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "analysis/line_bits.h"
+#include "analysis/fast/line_bits.h"
 
 namespace vanoria {
 

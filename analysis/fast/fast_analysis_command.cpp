@@ -1,11 +1,11 @@
 // The fast engine run as the analyse command: the host's pump and stop request, the result texts.
-#include "analysis/fast_analysis_command.h"
+#include "analysis/fast/fast_analysis_command.h"
 
 #include <chrono>
 
 #include "analysis/analysis_run.h"
 #include "analysis/answer_store.h"
-#include "analysis/fast_engine.h"
+#include "analysis/fast/fast_engine.h"
 
 namespace vanoria {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/fast_grid.h"
-#include "analysis/fast_probe.h"
+#include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_probe.h"
 
 namespace vanoria {
 

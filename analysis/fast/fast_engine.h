@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/fast_grid.h"
+#include "analysis/fast/fast_grid.h"
 
 namespace vanoria {
 

@@ -1,9 +1,9 @@
 // Cell possibilities, the queue of lines to look at again, and the trail that undoes changes.
-#include "analysis/fast_grid.h"
+#include "analysis/fast/fast_grid.h"
 
 #include <bit>
 
-#include "analysis/line_bits.h"
+#include "analysis/fast/line_bits.h"
 #include "model/puzzle_model.h"
 
 namespace vanoria {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/fast_grid.h"
+#include "analysis/fast/fast_grid.h"
 
 namespace vanoria {
 

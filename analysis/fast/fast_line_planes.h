@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/fast_line_solver.h"
-#include "analysis/line_bits.h"
+#include "analysis/fast/fast_line_solver.h"
+#include "analysis/fast/line_bits.h"
 
 namespace vanoria {
 

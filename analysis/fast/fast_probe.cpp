@@ -1,5 +1,5 @@
 // Probing with a cache: a cell is probed again only when a line its last probe touched has changed.
-#include "analysis/fast_probe.h"
+#include "analysis/fast/fast_probe.h"
 
 #include <algorithm>
 #include <bit>

@@ -50,8 +50,8 @@ class DesktopFileHost : public FileCommandHost {
             RedrawCellTiles();
             RedrawWholeViewTiles();
             RepaintToolbox();
-            InvalidateWholePictureView();
         }
+        InvalidateWholePictureView();
         RepaintStopwatch();
         w->ComputeLayout(true);
         w->PlaceChildWindows();

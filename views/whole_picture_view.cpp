@@ -85,6 +85,10 @@ WholePictureView::WholePictureView(QWidget* owner, std::function<void()> closedB
     setObjectName(QStringLiteral("ALLVIEW"));
     setWindowTitle(QStringLiteral("全体画面"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("ALLVIEWMENU"));
     menu_ = bar->addMenu(QStringLiteral("表示(&V)"));

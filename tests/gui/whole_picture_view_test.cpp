@@ -136,6 +136,10 @@ class WholePictureViewTest : public QObject {
         DragCells(window->Picture(), Qt::RightButton, {3, 1}, {3, 1});
         QCOMPARE(ViewPixel(3, 1), blank);
         QCOMPARE(ViewPixel(2, 1), ColorTile(3));
+        // A new puzzle empties the view too.
+        App().model.documentChanged = 0;
+        window->Action(kCmdNew)->trigger();
+        QCOMPARE(ViewPixel(2, 1), blank);
     }
 
     void viewFollowsSolvingByHand() {

@@ -33,6 +33,13 @@ WholePictureCells* OpenCells() {
     return view && Editor().model ? view->Cells() : nullptr;
 }
 
+bool HasBeforeCalc(const Model& model) {
+    for (int x = 0; x < model.DrawSize.x; ++x)
+        for (int y = 0; y < model.DrawSize.y; ++y)
+            if (model.Cell(x, y).beforeCalc) return true;
+    return false;
+}
+
 }  // namespace
 
 WholePictureCells::WholePictureCells(QWidget* parent) : QWidget(parent) {
@@ -159,10 +166,11 @@ void WholePictureView::Command(int id) {
 }
 
 // The picture layer goes back with the working one, so that what is saved keeps matching the
-// clues derived here.
+// clues derived here. A blank layer means no analysis has run on this picture: it would only
+// wipe the picture out.
 void WholePictureView::RestoreBeforeCalc() {
     Model& model = *Editor().model;
-    if (model.analysisRunning || Editor().mode != kModePicture) return;
+    if (model.analysisRunning || Editor().mode != kModePicture || !HasBeforeCalc(model)) return;
     for (int x = 0; x < model.DrawSize.x; ++x) {
         for (int y = 0; y < model.DrawSize.y; ++y) {
             DrawCell& cell = model.Cell(x, y);

@@ -221,6 +221,17 @@ class WholePictureViewTest : public QObject {
         QCOMPARE(int(App().model.Cell(3, 3).shown), 0);
     }
 
+    // Before any analysis there is no earlier picture to go back to: the picture stays.
+    void beforeCalcWithoutAnAnalysisKeepsThePicture() {
+        MainWindow* window = OpenWithView(kModePicture);
+        QVERIFY(window);
+        QVERIFY(OpenPuzzleFile(window, kSmallPicture));
+        TheWholePictureView()->Action(kWholeViewBeforeCalc)->trigger();
+        QCOMPARE(int(App().model.Cell(0, 0).shown), 1);
+        QCOMPARE(int(App().model.Row(0).items[0].number), 2);
+        QCOMPARE(App().model.documentChanged, 0);
+    }
+
     void magnificationRedrawsTheCellsAtTheNewSize() {
         MainWindow* window = OpenWithView(kModePicture);
         QVERIFY(window);

@@ -211,7 +211,7 @@ class HandSolvingTest : public QObject {
         StopwatchWindow* watch = TheStopwatch();
         const QImage up = LoadBitmapResource(QStringLiteral("LogicStopWatchUp"));
         const QImage down = LoadBitmapResource(QStringLiteral("LogicStopWatchDown"));
-        const QPoint probe(40, 51);  // on the button, clear of its text
+        const QPoint probe(30, 46);  // on the button, clear of its text
         QVERIFY(up.pixel(probe) != down.pixel(probe));
         QCOMPARE(watch->grab().toImage().pixel(probe), up.pixel(probe));
         QTest::mousePress(watch, Qt::LeftButton, {}, kStopCentre);

@@ -265,6 +265,22 @@ class WholePictureViewTest : public QObject {
         QCOMPARE(ViewPixel(2, 2), RgbFromColorRef(0x80FF00));
     }
 
+    // A damaged settings file may ask for a window smaller than its frames.
+    void tinyViewShowsNoCells() {
+        MainWindow* window = program_.Open(kModePicture);
+        QVERIFY(window);
+        App().settings.AllViewWidth = -50;
+        App().settings.AllViewHeight = 3;
+        window->Action(kCmdWholeViewPopup)->trigger();
+        QVERIFY(Cells());
+        App().model.Cell(0, 0).shown = 1;
+        RefreshWholeViewCell(0, 0);
+        RepaintWholeViewCells();
+        const QImage& shown = Cells()->BackBuffer();
+        for (int x = 0; x < shown.width(); ++x)
+            for (int y = 0; y < shown.height(); ++y) QVERIFY(shown.pixel(x, y) != ColorTile(1));
+    }
+
     // Cells that would cross the inner frame are left out whole.
     void cellsStopAtTheInnerFrame() {
         MainWindow* window = OpenWithView(kModePicture);

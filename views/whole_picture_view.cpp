@@ -67,7 +67,18 @@ void WholePictureCells::RefreshCell(int x, int y) {
     if (!BufferCurrent()) return;
     PaintWholeViewCell(buffer_, x, y);
     const QRect r = WholeViewCellRect(buffer_, x, y);
-    if (!r.isEmpty()) update(r);
+    if (r.isEmpty()) return;
+    // An analysis refreshes thousands of cells between two event pumps: one update for all.
+    dirty_ = dirty_.united(r);
+    if (flushPosted_) return;
+    flushPosted_ = true;
+    QMetaObject::invokeMethod(this, &WholePictureCells::FlushDirty, Qt::QueuedConnection);
+}
+
+void WholePictureCells::FlushDirty() {
+    flushPosted_ = false;
+    update(dirty_);
+    dirty_ = QRect();
 }
 
 void WholePictureCells::RepaintCells() {

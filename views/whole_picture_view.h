@@ -37,8 +37,12 @@ class WholePictureCells : public QWidget {
 
   private:
     bool BufferCurrent() const { return !stale_ && buffer_.size() == size(); }
+    void FlushDirty();
+
     QImage buffer_;
     bool stale_ = true;
+    QRect dirty_;
+    bool flushPosted_ = false;
 };
 
 // The popup ("ALLVIEW", caption "全体画面") with its menu ("ALLVIEWMENU").

@@ -306,9 +306,14 @@ class HandSolvingTest : public QObject {
         QCOMPARE(Toolbox().positionText, QStringLiteral("  4,   3"));
         QCOMPARE(markers.column.left() - column.left(), 3 * Editor().EditMag());
         QCOMPARE(markers.row.top() - row.top(), 2 * Editor().EditMag());
+        // Within the same cell nothing is drawn again.
+        ShowPositionText(QStringLiteral("kept"));
+        QTest::mouseMove(viewport, CellCentre(3, 2) + QPoint(2, 2));
+        QCOMPARE(Toolbox().positionText, QStringLiteral("kept"));
+        QTest::mouseMove(viewport, CellCentre(3, 2));
         // Beyond the cells: the markers go out of sight, the text stays.
         QTest::mouseMove(viewport, CellCentre(7, 7));
-        QCOMPARE(Toolbox().positionText, QStringLiteral("  4,   3"));
+        QCOMPARE(Toolbox().positionText, QStringLiteral("kept"));
         QVERIFY(markers.column.left() < 0 && markers.row.top() < 0);
     }
 

@@ -660,7 +660,7 @@ class ShellWindowTest : public QObject {
         QTest::addColumn<QString>("status");
         QTest::newRow("one answer") << 0 << 32 << QStringLiteral("答えはひとつだけ");
         QTest::newRow("two answers") << 1 << 32 << QStringLiteral("答えは 2 個あり");
-        QTest::newRow("many answers, limit 2") << 2 << 2 << QStringLiteral("答えは 2 個あり");
+        QTest::newRow("many answers, limit 2") << 2 << 2 << QStringLiteral("答えは 2 個以上あり");
         QTest::newRow("no answer") << 3 << 32 << QStringLiteral("答えなし");
     }
     void fastAnalysisReportsAndWritesTheAnswer() {

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -26,7 +25,6 @@
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
 #include "shell_fixture.h"
-#include "views/clue_view.h"
 #include "views/number_fonts.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"

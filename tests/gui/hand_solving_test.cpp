@@ -81,7 +81,7 @@ class HandSolvingTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { QVERIFY(program_.Prepare()); }
+    void initTestCase() { QVERIFY(program_.Start(this)); }
     void init() {
         program_.Reset();
         messages_.clear();
@@ -126,7 +126,7 @@ class HandSolvingTest : public QObject {
         QVERIFY(window);
         QVERIFY(!TheStopwatch());
         App().model.elapsedSeconds = 41;
-        SetMode(program_.Frame(), kModeSolving);
+        SetMode(program_.frame, kModeSolving);
         StopwatchWindow* watch = TheStopwatch();
         QVERIFY(watch);
         QCOMPARE(watch->size(), LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size());
@@ -134,9 +134,9 @@ class HandSolvingTest : public QObject {
         Tick();
         QCOMPARE(App().model.elapsedSeconds, 42);
         // Staying in solving mode keeps the same stopwatch.
-        SetMode(program_.Frame(), kModeSolving);
+        SetMode(program_.frame, kModeSolving);
         QCOMPARE(TheStopwatch(), watch);
-        SetMode(program_.Frame(), kModeNumberInput);
+        SetMode(program_.frame, kModeNumberInput);
         QVERIFY(!TheStopwatch());
         QCOMPARE(App().model.elapsedSeconds, 42);
     }

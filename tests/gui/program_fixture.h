@@ -1,9 +1,8 @@
-// The whole desktop program in a test: a settings folder of its own, the main window in a mode,
-// small puzzle files written from strings, and the mouse on the picture and the toolbox.
+// The whole desktop program in a test: the main window in a mode, small puzzle files written
+// from strings, and the mouse on the picture and the toolbox.
 #pragma once
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "shell/frame_window.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "shell_fixture.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"
 
@@ -60,41 +60,17 @@ inline void PickColor(int color) {
     QTest::mouseClick(ToolboxWindow(), Qt::LeftButton, {}, {59 + 10 * (color - 1) + 5, 15});
 }
 
-// Settings in a folder of the test's own; each case starts from the defaults and ends with the
-// program's document released.
-class ProgramFixture {
-  public:
-    bool Prepare() {
-        if (!dir_.isValid()) return false;
-        qputenv("windir", dir_.path().toLocal8Bit());
-        if (!frame_) frame_ = new FrameWindow(0);
-        return true;
-    }
-    void Reset() {
-        QFile::remove(QString::fromStdString(SettingsPath()));
-        App().model.DrawSize = {35, 30};
-        App().model.NumberSize = {10, 15};
+// The shell fixture with the whole program behind it; what a case changed in the model asks
+// no save question of the next one.
+struct ProgramFixture : ShellFixture {
+    MainWindow* Open(int mode) {
+        App().model.documentChanged = 0;
+        return OpenMainWindow(mode);
     }
     void Release() {
         if (App().model.DrawGrid) ReleaseDocument();
     }
-    ~ProgramFixture() { delete frame_; }
-
-    MainWindow* Open(int mode) {
-        if (!PrepareDocument(qApp->palette())) return nullptr;
-        // The model outlives a case: what the last one changed asks no save question here.
-        App().model.documentChanged = 0;
-        SetMode(frame_, mode);
-        MainWindow* window = TheMainWindow();
-        if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
-        return window;
-    }
-    QString Folder() const { return dir_.path(); }
-    FrameWindow* Frame() const { return frame_; }
-
-  private:
-    QTemporaryDir dir_;
-    FrameWindow* frame_ = nullptr;
+    QString Folder() const { return dir.path(); }
 };
 
 }  // namespace vanoria::test

@@ -75,7 +75,7 @@ class WholePictureViewTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { QVERIFY(program_.Prepare()); }
+    void initTestCase() { QVERIFY(program_.Start(this)); }
     void init() { program_.Reset(); }
     void cleanup() { program_.Release(); }
 

@@ -100,6 +100,8 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     cursors.drawMagic = LoadCursorResource(QStringLiteral("DrawMagicCursor"));
 
     FitStoredWindowRect(app.settings);
+    FitStoredPopupRects(app.settings,
+                        LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size());
     move(app.settings.EditX, app.settings.EditY);
     resize(app.settings.EditWidth, app.settings.EditHeight);
 

@@ -63,9 +63,9 @@ inline void PickColor(int color) {
 // The shell fixture with the whole program behind it; what a case changed in the model asks
 // no save question of the next one.
 struct ProgramFixture : ShellFixture {
-    MainWindow* Open(int mode) {
+    MainWindow* Open(int mode, const std::function<void(Settings&)>& adjust = {}) {
         App().model.documentChanged = 0;
-        return OpenMainWindow(mode);
+        return OpenMainWindow(mode, adjust);
     }
     void Release() {
         if (App().model.DrawGrid) ReleaseDocument();

@@ -1,16 +1,19 @@
 // The whole-picture view in the desktop program: opening and closing it, its place in the
 // settings, its commands, and the cells it follows through edits and an analysis.
 #include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
 #include "analysis/logic_stat_window.h"
 #include "files/recent_files.h"
 #include "modal_driver.h"
+#include "play/stopwatch.h"
 #include "program_fixture.h"
 #include "shell/menu_ids.h"
 #include "views/raster_ops.h"
@@ -109,6 +112,22 @@ class WholePictureViewTest : public QObject {
         QTest::keyClick(TheWholePictureView(), Qt::Key_Escape);
         QVERIFY(!TheWholePictureView());
         QVERIFY(!window->Action(kCmdWholeViewPopup)->isChecked());
+    }
+
+    // Places stored on another screen, or damaged, must not leave a window out of reach.
+    void storedPlacesOffTheScreenComeBackOntoIt() {
+        QVERIFY(program_.Open(kModeSolving, [](Settings& s) {
+            s.AllViewPopup = true;
+            s.AllViewX = -32000;
+            s.AllViewY = 30000;
+            s.AllViewWidth = 30000;
+            s.StopWatchX = 32000;
+            s.StopWatchY = -32000;
+        }));
+        QVERIFY(TheWholePictureView() && TheStopwatch());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(TheWholePictureView()->frameGeometry()));
+        QVERIFY(screen.contains(TheStopwatch()->frameGeometry()));
     }
 
     void placeAndSizeAreKept() {

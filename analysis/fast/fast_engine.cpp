@@ -47,6 +47,7 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     FastSearch search(*grid, prober);
     FastAnswers answers;
     answers.wanted = options.drawing;
+    answers.keep = options.keepAnswers;
     const FastStep step = search.Count(std::max(1, options.maxAnswers), answers);
     result.linesSolved = grid->LinesSolved();
     result.probes = prober.Probes();
@@ -55,6 +56,7 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     result.limitReached = answers.limitReached;
     result.stopped = step == FastStep::Stopped;
     result.drawingFound = answers.wantedFound;
+    result.keptAnswers = std::move(answers.kept);
     result.answer = answers.wantedFound ? std::move(answers.wanted) : std::move(answers.first);
     for (int y = 0; y < result.height && !answers.differs.empty(); ++y)
         for (int x = 0; x < result.width; ++x)

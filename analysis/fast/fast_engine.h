@@ -18,6 +18,7 @@ struct FastOptions {
     // The user's own picture (row-major, DrawSize x by y; empty for none): when it is one of
     // the answers found, it is the answer the result holds, so showing the result keeps it.
     std::vector<uint8_t> drawing;
+    int keepAnswers = 0;  // how many of the answers found the result keeps, in order
 };
 
 struct FastCell {
@@ -35,6 +36,7 @@ struct FastResult {
     std::vector<uint8_t> answer;           // the drawing if it was found, else the first answer
     bool drawingFound = false;             // the answer is the user's drawing
     std::vector<FastCell> differingCells;  // cells not of one colour in every answer found
+    std::vector<std::vector<uint8_t>> keptAnswers;  // up to keepAnswers of them, row-major
     // How much work it took: lines solved, cells probed, search branches tried.
     long linesSolved = 0;
     long probes = 0;

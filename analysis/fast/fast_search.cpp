@@ -19,6 +19,11 @@ void FastSearch::Record(FastAnswers& answers) {
         while (i < cells && grid_.ColorAt(i) == answers.wanted[i]) ++i;
         answers.wantedFound = i == cells;
     }
+    if (int(answers.kept.size()) < answers.keep) {
+        answers.kept.emplace_back(cells);
+        for (int i = 0; i < cells; ++i)
+            answers.kept.back()[i] = static_cast<uint8_t>(grid_.ColorAt(i));
+    }
     ++answers.count;
 }
 

@@ -18,6 +18,9 @@ struct FastAnswers {
     // was one of them.
     std::vector<uint8_t> wanted;
     bool wantedFound = false;
+    // Up to keep answers in the order found, for showing them one by one.
+    int keep = 0;
+    std::vector<std::vector<uint8_t>> kept;
 };
 
 class FastSearch {

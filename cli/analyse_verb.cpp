@@ -12,6 +12,7 @@
 #include "analysis/analysis_run.h"
 #include "analysis/answer_store.h"
 #include "analysis/headless_host.h"
+#include "cli/explain_report.h"
 #include "cli/fast_analyse.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
@@ -47,6 +48,7 @@ struct AnalyseOptions {
     int maxAnswers = kCalcTurnDefault;
     bool json = false;
     std::string output;
+    ExplainRequest explain;
 };
 
 const std::map<std::string, int>& AlgorithmMenuIds() {
@@ -103,10 +105,11 @@ int RunAnalyse(const AnalyseOptions& options) {
     LoadedPuzzle loaded;
     if (!AllocateAndLoad(options.path, model, loaded)) return kExitFileError;
     PrepareAsOpened(model);
+    const auto previous = CatchInterrupt();
+    const nlohmann::json explained = ExplainReport(model, options.explain, &stopSignal);
     if (options.engine == kFastEngineName) {
-        const auto previous = CatchInterrupt();
-        const int code =
-            RunFastAnalyse(model, options.maxAnswers, options.json, options.output, &stopSignal);
+        const int code = RunFastAnalyse(model, options.maxAnswers, options.json, options.output,
+                                        explained, &stopSignal);
         std::signal(SIGINT, previous);
         return code;
     }
@@ -116,7 +119,6 @@ int RunAnalyse(const AnalyseOptions& options) {
     state.calcTurn = options.maxAnswers;
     SetAlgorithm(model, state, AlgorithmMenuIds().at(options.algorithm));
     host.stopFlag = &stopSignal;
-    const auto previous = CatchInterrupt();
     const auto start = std::chrono::steady_clock::now();
     AnalysisCommand(model, state);
     const double seconds =
@@ -125,7 +127,7 @@ int RunAnalyse(const AnalyseOptions& options) {
 
     const nlohmann::json rows = CellRowsJson(model, ShownChar);
     if (options.json) {
-        const nlohmann::json report = {
+        nlohmann::json report = {
             {"status", host.status},
             {"answers", state.outcome.answers},
             {"limitReached", state.outcome.limitReached != 0},
@@ -135,9 +137,11 @@ int RunAnalyse(const AnalyseOptions& options) {
             {"answer", rows},
             {"seconds", seconds},
         };
+        report.update(explained);
         std::printf("%s\n", report.dump(2).c_str());
     } else {
         PrintPlain(host, state, rows, seconds);
+        PrintExplainPlain(explained);
     }
     if (!options.output.empty() && !SavePuzzle(options.output, model, error)) {
         ReportFileError(options.output, error);
@@ -169,6 +173,13 @@ Verb AnalyseVerb(CLI::App& app) {
     command->add_option("--max-answers", options->maxAnswers, "most answers counted (2..32767)")
         ->check(CLI::Range(kCalcTurnMin, kCalcTurnMax));
     command->add_flag("--json", options->json, "print the result as one JSON object");
+    command->add_flag("--explain", options->explain.explain,
+                      "add what line logic alone decides (logicShare, logicUndecided)");
+    command
+        ->add_option("--fix", options->explain.fixes,
+                     "with --explain: up to N one-cell edits that leave one answer (fixes)")
+        ->check(CLI::Range(1, kFixCountMax))
+        ->needs("--explain");
     command->add_option("-o,--output", options->output, "save the analysed puzzle here");
     command->footer(
         "Ctrl+C stops the count: the tool reports what it found (\"stopped\": true in JSON),\n"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "model/puzzle_model.h"
@@ -11,8 +12,9 @@ namespace vanoria::cli {
 inline constexpr const char* kFastEngineName = "fast";
 
 // Counts the answers of a model prepared as the editor opens it, prints the report (JSON or
-// plain) and saves to output when it is not empty. A set stop flag ends the count early.
+// plain) with the keys of extra added, and saves to output when it is not empty. A set stop
+// flag ends the count early.
 int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& output,
-                   volatile std::sig_atomic_t* stopFlag);
+                   const nlohmann::json& extra, volatile std::sig_atomic_t* stopFlag);
 
 }  // namespace vanoria::cli

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/puzzle_model.h"
+
 namespace vanoria {
 
 std::vector<AidRun> RunsOfLine(const AidPicture& picture, int width, int height, bool column,
@@ -21,6 +23,29 @@ std::vector<AidRun> RunsOfLine(const AidPicture& picture, int width, int height,
         previous = color;
     }
     return runs;
+}
+
+namespace {
+
+bool LineFits(const NumLine& line, const std::vector<AidRun>& runs) {
+    if (runs.empty()) return line.count == 1 && line.items[0].number == 0;
+    if (line.count != int(runs.size())) return false;
+    for (size_t k = 0; k < runs.size(); ++k)
+        if (line.items[k].number != runs[k].length || line.items[k].color != runs[k].color)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool PictureFitsClues(const Model& model, const AidPicture& picture) {
+    const int width = model.DrawSize.x, height = model.DrawSize.y;
+    if (picture.size() != size_t(width) * height) return false;
+    for (int x = 0; x < width; ++x)
+        if (!LineFits(model.Column(x), RunsOfLine(picture, width, height, true, x))) return false;
+    for (int y = 0; y < height; ++y)
+        if (!LineFits(model.Row(y), RunsOfLine(picture, width, height, false, y))) return false;
+    return true;
 }
 
 int ChangedClueNumbers(const std::vector<AidRun>& before, const std::vector<AidRun>& after) {

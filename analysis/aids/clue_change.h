@@ -17,6 +17,11 @@ struct AidRun {
 std::vector<AidRun> RunsOfLine(const AidPicture& picture, int width, int height, bool column,
                                int index);
 
+struct Model;
+
+// Whether the picture (DrawSize x by y, row-major) shows every clue line of the model.
+bool PictureFitsClues(const Model& model, const AidPicture& picture);
+
 // The clue numbers that differ once the runs both lines share at their two ends are set aside:
 // the larger of what is left on either side.
 int ChangedClueNumbers(const std::vector<AidRun>& before, const std::vector<AidRun>& after);

@@ -109,12 +109,20 @@ bool Polled(const FastStop& stop) {
 }
 
 // The count of the clues as they are: where the answers differ and which picture to edit.
+// The user's drawing, when the clues fit it, is edited even if the count met other answers
+// first; where it differs from them counts among the differing cells.
 FixOutcome FirstCount(const Model& model, const FixOptions& options, FastResult& count) {
     FastOptions first;
     first.maxAnswers = kCountLimit;
+    first.keepAnswers = kCountLimit;
     first.stop = options.stop;
     first.drawing = options.drawing;
     FastAnalyse(model, first, count);
+    if (count.answers > 1 && !count.drawingFound && PictureFitsClues(model, options.drawing)) {
+        count.keptAnswers.push_back(options.drawing);
+        count.differingCells = DifferingCells(count.keptAnswers, count.width, count.height);
+        count.answer = options.drawing;
+    }
     if (count.malformed) return FixOutcome::Malformed;
     if (count.stopped) return FixOutcome::Stopped;
     if (count.answers == 0) return FixOutcome::NoAnswer;

@@ -46,6 +46,8 @@ TEST_F(FixSearchTest, EveryProposalGivesExactlyOneAnswer) {
         {"10000", "01000", "00000", "00220", "00220"},
         // The same in colour 2 beside a block of colour 1.
         {"20000", "02000", "00000", "00110", "00110"},
+        // A run of two beside the diagonal.
+        {"10000", "01000", "00000", "00110", "00000"},
         // Three columns that can rotate their cells.
         {"10000", "01000", "00100", "00000", "33333"},
     };

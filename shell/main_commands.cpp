@@ -10,6 +10,7 @@
 #include "files/file_commands.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
+#include "play/color_sum_window.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
@@ -22,6 +23,7 @@
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
+#include "views/number_input.h"
 #include "views/picture_view.h"
 
 namespace vanoria {
@@ -80,6 +82,8 @@ void MainWindow::ChangeMagnification() {
 
 void MainWindow::EditSizesCommand() {
     if (!EditSizes(this, App().model)) return;
+    // Lines cut off or added change what the colour sums count.
+    ComputeTotals(App().model);
     ComputeLayout(true);
     PlaceChildWindows();
     UpdatePictureScrollRanges(1);
@@ -101,17 +105,18 @@ int MainWindow::OpenRecent(int index) {
     std::string path = app.settings.recentFiles[index];
     std::string oldPath = app.currentPath, oldFolder = app.currentFolder;
     app.currentPath = path;
-    if (OpenPuzzle(this, path)) {
+    const int opened = OpenPuzzle(this, path);
+    if (opened) {
         RecentPutFirst(app.settings, path);
         TakeCurrentFromRecent(0);
-        RebuildRecentMenu();
-        return 1;
+    } else {
+        RecentRemove(app.settings, path);
+        app.currentPath = oldPath;
+        app.currentFolder = oldFolder;
     }
-    RecentRemove(app.settings, path);
-    app.currentPath = oldPath;
-    app.currentFolder = oldFolder;
     RebuildRecentMenu();
-    return 0;
+    vanoria::CloseNumberInput();
+    return opened;
 }
 
 void MainWindow::Command(int id) {
@@ -124,12 +129,14 @@ void MainWindow::Command(int id) {
     switch (id) {
         case kCmdNew:
             NewPuzzle(this);
+            vanoria::CloseNumberInput();
             break;
         case kCmdOpen:
             if (OpenFileDialog(this)) {
                 RecentPutFirst(app.settings, app.currentPath);
                 TakeCurrentFromRecent(0);
                 RebuildRecentMenu();
+                vanoria::CloseNumberInput();
             }
             break;
         case kCmdSave:
@@ -197,6 +204,9 @@ void MainWindow::Command(int id) {
             break;
         case kCmdAbout:
             ShowHelpFile(this, QStringLiteral("KivNemwa"));
+            break;
+        case kCmdCheck:
+            ShowColorSumWindow(this);
             break;
         case kCmdVersion:
             ShowVersionBox(this);

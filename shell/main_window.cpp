@@ -11,6 +11,7 @@
 
 #include "files/file_commands.h"
 #include "files/recent_files.h"
+#include "play/color_sum_window.h"
 #include "resources/resource_pictures.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
@@ -22,6 +23,7 @@
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
+#include "views/number_input.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"
 #include "views/view_cursors.h"
@@ -109,6 +111,7 @@ MainWindow::~MainWindow() {
     if (editor.listener == this) editor.listener = &EditorListener::None();
     // The toolbox and the views go first (they unregister themselves), then what they drew with.
     DestroyToolbox();
+    CloseColorSumWindow();
     delete picture_;
     delete rowClues_;
     delete columnClues_;
@@ -244,7 +247,6 @@ bool MainWindow::CommandBuilt(int id) const {
         case kCmdPrinterSetup:
         case kCmdTimerReset:
         case kCmdWholeViewPopup:
-        case kCmdCheck:
             return false;
         default:
             return AnalysisCommandBuilt(id);
@@ -312,6 +314,14 @@ void MainWindow::CursorCellChanged(CellPos) {
 
 void MainWindow::CurrentColorChanged() {
     RepaintToolbox();
+}
+
+void MainWindow::OpenNumberInput(bool isColumn, int line) {
+    vanoria::OpenNumberInput(isColumn, isColumn ? line : 0, isColumn ? 0 : line);
+}
+
+void MainWindow::CloseNumberInput() {
+    vanoria::CloseNumberInput();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

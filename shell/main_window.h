@@ -47,6 +47,8 @@ class MainWindow : public QMainWindow, public EditorListener {
     void ClueFramesGrown() override;
     void CursorCellChanged(CellPos old) override;
     void CurrentColorChanged() override;
+    void OpenNumberInput(bool isColumn, int line) override;
+    void CloseNumberInput() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
+#include "play/color_sum_window.h"
 #include "shell/app_state.h"
 #include "shell/main_client.h"
 #include "shell/main_window.h"
@@ -72,6 +73,7 @@ void InstallToolCommands() {
     static DesktopFileHost host;
     AppState& app = App();
     SetFileContext({&app.model, &app.settings, &app.currentPath, &app.currentFolder, &host});
+    TheToolboxListener().colorSumsChanged = RefreshColorSumWindow;
     SetMessageHandler([](QWidget* owner, const QString& text) { ShowMessage(owner, text); });
 }
 

@@ -43,9 +43,9 @@ QColor FromColorRef(uint32_t c) {
 }
 
 // One colour's swatch: a black frame, a sunken frame inside it, the colour of the table.
-class ColorSwatch : public QWidget {
+class SumSwatch : public QWidget {
   public:
-    ColorSwatch(QWidget* parent, int color) : QWidget(parent), color_(color) {
+    SumSwatch(QWidget* parent, int color) : QWidget(parent), color_(color) {
         setObjectName(QStringLiteral("KivNemwaChkColorClass"));
         setFixedSize(kSwatchWidth, kSwatchHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -83,7 +83,7 @@ void AddSumLine(QDialog* window, QGridLayout* grid, ColorSumRow& r, int i, int g
     if (i == 0) {
         AddText(window, grid, QStringLiteral("Total"), gridRow, 0);
     } else {
-        auto* swatch = new ColorSwatch(window, i);
+        auto* swatch = new SumSwatch(window, i);
         grid->addWidget(swatch, gridRow, 0);
         r.swatchWindow = swatch;
     }

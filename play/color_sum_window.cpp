@@ -189,6 +189,11 @@ void RefreshColorSumWindow() {
     ShowLine(s.rows[0], allEqual);
 }
 
+void RepaintColorSumSwatches() {
+    for (const ColorSumRow& r : Sums().rows)
+        if (r.swatchWindow) r.swatchWindow->update();
+}
+
 void CloseColorSumWindow() {
     ColorSumState& s = Sums();
     QDialog* window = s.window;

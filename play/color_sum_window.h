@@ -30,6 +30,8 @@ void FeedColorSums(int32_t columnTotal, int32_t rowTotal, const int32_t* columnS
                    const int32_t* rowSums);
 // Redraws the open window (after new sums, or a colour of the table changed).
 void RefreshColorSumWindow();
+// Only the swatches again (a colour of the table changed).
+void RepaintColorSumSwatches();
 void CloseColorSumWindow();
 // The open window, or null.
 QWidget* ColorSumWindow();

@@ -74,6 +74,7 @@ void InstallToolCommands() {
     AppState& app = App();
     SetFileContext({&app.model, &app.settings, &app.currentPath, &app.currentFolder, &host});
     TheToolboxListener().colorSumsChanged = RefreshColorSumWindow;
+    TheToolboxListener().swatchesChanged = RepaintColorSumSwatches;
     SetMessageHandler([](QWidget* owner, const QString& text) { ShowMessage(owner, text); });
 }
 

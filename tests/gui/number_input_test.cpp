@@ -14,6 +14,7 @@
 
 #include "analysis/logic_stat_window.h"
 #include "modal_driver.h"
+#include "number_typing.h"
 #include "shell/app.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
@@ -26,40 +27,9 @@
 #include "views/warning_beep.h"
 
 using namespace vanoria;
-using vanoria::test::WhenModal;
+using namespace vanoria::test;
 
 namespace {
-
-using Numbers = std::vector<int>;
-
-// A left click on the box next to the picture of a line, as the user opens the input.
-void ClickLine(ClueView* view, int line) {
-    const EditorState& e = Editor();
-    const int m = e.EditMag();
-    const Model& model = *e.model;
-    const QPoint at = view->isColumn()
-                          ? QPoint(line * m + m / 2 - e.scrollX,
-                                   (model.NumberSize.x - 1) * m + m / 2 - e.columnClueScroll)
-                          : QPoint((model.NumberSize.y - 1) * m + m / 2 - e.rowClueScroll,
-                                   line * m + m / 2 - e.scrollY);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-}
-
-QLineEdit* Edit() {
-    QWidget* window = NumberInputWindow();
-    return window ? window->findChild<QLineEdit*>(QStringLiteral("1000")) : nullptr;
-}
-
-void Press(int id) {
-    QTest::mouseClick(NumberInputWindow()->findChild<QPushButton*>(QString::number(id)),
-                      Qt::LeftButton);
-}
-
-Numbers LineNumbers(const NumLine& line) {
-    Numbers numbers;
-    for (int k = 0; k < line.count; ++k) numbers.push_back(line.items[k].number);
-    return numbers;
-}
 
 Numbers LineOf(bool isColumn, int index) {
     Model& model = App().model;
@@ -97,50 +67,16 @@ const char* const kFramePicture[] = {"22222", "20002", "00000", "20002", "22222"
 class NumberInputTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    FrameWindow* frame_ = nullptr;
-    int beeps_ = 0;
+    SmallPuzzleSession session_;
 
-    MainWindow* OpenMainWindow() {
-        if (!PrepareDocument(qApp->palette())) return nullptr;
-        App().model.documentChanged = 0;  // as the program starts
-        SetMode(frame_, kModeNumberInput);
-        MainWindow* window = TheMainWindow();
-        if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
-        return window;
-    }
+    MainWindow* OpenMainWindow() { return StartInMode(session_.frame, kModeNumberInput); }
 
-    void TypeInto(const Typing& t) {
-        QLineEdit* edit = Edit();
-        QVERIFY(edit);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // the whole text is replaced
-        if (t.pasted) {
-            QApplication::clipboard()->setText(QString::fromUtf8(t.text));
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            QTest::keyClicks(edit, QString::fromUtf8(t.text));
-        }
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
+    void TypeInto(const Typing& t) { TypeLine(QString::fromUtf8(t.text), t.pasted); }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        qputenv("windir", dir_.path().toLocal8Bit());  // the settings file goes there
-        frame_ = new FrameWindow(0, this);
-        SetWarningBeepHook([this] { ++beeps_; });
-    }
-
-    void init() {
-        QFile::remove(QString::fromStdString(SettingsPath()));
-        App().model.DrawSize = {5, 5};
-        App().model.NumberSize = {5, 5};
-        beeps_ = 0;
-    }
-
-    void cleanup() {
-        if (App().model.DrawGrid) ReleaseDocument();
-    }
+    void initTestCase() { session_.Begin(this); }
+    void init() { session_.Reset(); }
+    void cleanup() { session_.End(); }
 
     // Every line typed with Enter alone, columns first, then rows; the table holds the ways
     // of writing numbers and the texts refused on the way.
@@ -149,13 +85,14 @@ class NumberInputTest : public QObject {
         QVERIFY(window);
         Model& model = App().model;
         QCOMPARE(model.DrawSize.x, int16_t(5));
-        QTest::mouseClick(ToolboxWindow(), Qt::LeftButton, {}, QPoint(59 + 10 + 5, 15));  // red
+        QTest::mouseClick(ToolboxWindow(), Qt::LeftButton, {}, PaletteSpot(2));  // red
         ClickLine(window->ColumnClues(), 0);
         QVERIFY(IsNumberInputOpen().open);
         QCOMPARE(PositionBox(), QStringLiteral("横,   1"));
-        QCOMPARE(Edit()->text(), QStringLiteral("0"));
-        QVERIFY(Edit()->hasSelectedText() && Edit()->selectedText() == Edit()->text());
-        QVERIFY(Edit()->hasFocus());
+        QCOMPARE(InputEdit()->text(), QStringLiteral("0"));
+        QVERIFY(InputEdit()->hasSelectedText() &&
+                InputEdit()->selectedText() == InputEdit()->text());
+        QVERIFY(InputEdit()->hasFocus());
 
         const Typing typings[] = {
             {"2 2", {2, 2}},
@@ -178,13 +115,13 @@ class NumberInputTest : public QObject {
             const bool isColumn = line < 5;
             const int index = line % 5;
             QCOMPARE(InputAt(), std::make_pair(isColumn, index));
-            const int beepsBefore = beeps_;
+            const int beepsBefore = session_.beeps;
             TypeInto(t);
-            QCOMPARE(beeps_ - beepsBefore, t.beeps);
+            QCOMPARE(session_.beeps - beepsBefore, t.beeps);
             if (t.numbers.empty()) {
                 // Refused: the same line, the text as typed, the reason in the position box.
                 QCOMPARE(InputAt(), std::make_pair(isColumn, index));
-                QCOMPARE(Edit()->text(), QString::fromUtf8(t.text));
+                QCOMPARE(InputEdit()->text(), QString::fromUtf8(t.text));
                 QCOMPARE(PositionBox(), QString::fromUtf8(t.box));
                 QCOMPARE(LineOf(isColumn, index), Numbers{0});
                 continue;
@@ -194,16 +131,16 @@ class NumberInputTest : public QObject {
         }
         // Past the last row the walk starts again at the first column.
         QCOMPARE(InputAt(), std::make_pair(true, 0));
-        QCOMPARE(Edit()->text(), QStringLiteral("2, 2"));
+        QCOMPARE(InputEdit()->text(), QStringLiteral("2, 2"));
         QCOMPARE(PositionBox(), QStringLiteral("横,   1"));
 
         // The last row was mistyped; "前" twice walks back to it over the first column.
-        Press(kInputPrevious);
+        PressInputButton(kInputPrevious);
         QCOMPARE(InputAt(), std::make_pair(false, 4));
         QCOMPARE(PositionBox(), QStringLiteral("縦,   5"));
         TypeInto({"5", {5}});
         QCOMPARE(LineOf(false, 4), Numbers{5});
-        Press(kInputFinish);
+        PressInputButton(kInputFinish);
         QVERIFY(!IsNumberInputOpen().open);
         QVERIFY(!NumberInputWindow() || !NumberInputWindow()->isVisible());
 
@@ -218,7 +155,7 @@ class NumberInputTest : public QObject {
         QCOMPARE(model.rowTotal, 14);
 
         // Saved, opened again after a new puzzle, and analysed: the same clues, one answer.
-        const QString path = dir_.filePath("typed.pzb");
+        const QString path = session_.dir.filePath("typed.pzb");
         WhenModal([&](QDialog* d) {
             auto* files = qobject_cast<QFileDialog*>(d);
             QVERIFY(files);
@@ -250,19 +187,19 @@ class NumberInputTest : public QObject {
         ClickLine(window->ColumnClues(), 4);
         QCOMPARE(InputAt(), std::make_pair(true, 4));
         model.Column(4).items[0].color = 5;
-        Press(kInputNext);
+        PressInputButton(kInputNext);
         QCOMPARE(InputAt(), std::make_pair(false, 0));
-        Press(kInputPrevious);
+        PressInputButton(kInputPrevious);
         QCOMPARE(InputAt(), std::make_pair(true, 4));
         QCOMPARE(int(model.Column(4).items[0].color), 5);
         ClickLine(window->ColumnClues(), 0);
-        Press(kInputPrevious);
+        PressInputButton(kInputPrevious);
         QCOMPARE(InputAt(), std::make_pair(false, 4));
         QCOMPARE(model.documentChanged, 0);
         // An empty text applies nothing, and "終" closes.
-        QTest::keyClick(Edit(), Qt::Key_Backspace);
-        QCOMPARE(Edit()->text(), QString());
-        Press(kInputFinish);
+        QTest::keyClick(InputEdit(), Qt::Key_Backspace);
+        QCOMPARE(InputEdit()->text(), QString());
+        PressInputButton(kInputFinish);
         QVERIFY(!IsNumberInputOpen().open);
         QCOMPARE(LineOf(false, 4), Numbers{0});
         QCOMPARE(model.documentChanged, 0);
@@ -301,10 +238,10 @@ class NumberInputTest : public QObject {
         ClickLine(rows, 1);
         QVERIFY(emptyBoxOfRow(1) != plain);
         QCOMPARE(emptyBoxOfRow(2), plain);
-        QTest::keyClick(Edit(), Qt::Key_Return);  // on to row 2, unchanged
+        QTest::keyClick(InputEdit(), Qt::Key_Return);  // on to row 2, unchanged
         QCOMPARE(emptyBoxOfRow(1), plain);
         QVERIFY(emptyBoxOfRow(2) != plain);
-        Press(kInputFinish);
+        PressInputButton(kInputFinish);
         QCOMPARE(emptyBoxOfRow(2), plain);
     }
 
@@ -315,8 +252,8 @@ class NumberInputTest : public QObject {
         QVERIFY(window);
         Model& model = App().model;
         auto typeWithoutEnter = [](const char* text) {
-            QTest::keyClick(Edit(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(Edit(), QString::fromUtf8(text));
+            QTest::keyClick(InputEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(InputEdit(), QString::fromUtf8(text));
         };
         const std::function<void()> closers[] = {
             [&] {
@@ -343,7 +280,7 @@ class NumberInputTest : public QObject {
         // Opening a file closes it too.
         ClickLine(window->ColumnClues(), 1);
         TypeInto({"3", {3}});
-        const QString path = dir_.filePath("one.pzb");
+        const QString path = session_.dir.filePath("one.pzb");
         WhenModal([&](QDialog* d) {
             qobject_cast<QFileDialog*>(d)->selectFile(path);
             d->accept();
@@ -356,10 +293,10 @@ class NumberInputTest : public QObject {
         ClickLine(window->ColumnClues(), 3);
         model.analysisRunning = 1;
         typeWithoutEnter("2");
-        const int beepsBefore = beeps_;
-        QTest::keyClick(Edit(), Qt::Key_Return);
+        const int beepsBefore = session_.beeps;
+        QTest::keyClick(InputEdit(), Qt::Key_Return);
         model.analysisRunning = 0;
-        QCOMPARE(beeps_ - beepsBefore, 1);
+        QCOMPARE(session_.beeps - beepsBefore, 1);
         QCOMPARE(InputAt(), std::make_pair(true, 3));
         QCOMPARE(PositionBox(), QStringLiteral("解析中"));
         QCOMPARE(LineOf(true, 3), Numbers{0});

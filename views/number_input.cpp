@@ -163,6 +163,13 @@ void StepToNextLine(InputState& s) {
     OpenNumberInput(isColumn, column, row);
 }
 
+// A paint still owed draws the highlight of whatever line is open at the time; it has to run
+// before a line opens, or the line's first toggle would take that highlight away again.
+void BringCluesUpToDate() {
+    for (ClueView* view : {Editor().columnClueView, Editor().rowClueView})
+        if (view) view->BackBuffer();
+}
+
 void SetEditorLine(const InputState& s) {
     EditorState& e = Editor();
     e.numberInputOpen = s.open;
@@ -192,6 +199,7 @@ void OpenNumberInput(bool isColumn, int column, int row) {
     s.inputStep = 0;
     s.inputFrameEnlarged = false;
     s.inputChanged = false;
+    BringCluesUpToDate();
     s.open = true;
     SetEditorLine(s);
     ToggleHighlight(s);

@@ -243,6 +243,10 @@ class NumberInputTest : public QObject {
         QVERIFY(emptyBoxOfRow(2) != plain);
         PressInputButton(kInputFinish);
         QCOMPARE(emptyBoxOfRow(2), plain);
+        // A paint the view still owes when the input opens does not take the highlight away.
+        rows->Invalidate(0, 0);
+        ClickLine(rows, 3);
+        QVERIFY(emptyBoxOfRow(3) != plain);
     }
 
     // A press in a clue view, a new puzzle, an opened one and a rebuilt toolbox each close the

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
+#include "model/clues.h"
 #include "views/editor_state.h"
 #include "views/warning_beep.h"
 
@@ -144,6 +146,17 @@ void ShowLine(const ColorSumRow& r, bool equal) {
     if (r.swatchWindow) r.swatchWindow->update();
 }
 
+// Colours of the clues that need more cells than their line holds: no picture has them, even
+// where the two sums agree.
+void MarkOverlongColors(const LineSet& set, int length, bool* overlong) {
+    for (int i = 0; i < set.lineCount; ++i) {
+        const NumLine& line = set.lines[i];
+        if (ClueCellsNeeded(line) <= length) continue;
+        for (int k = 0; k < std::clamp<int>(line.count, 0, kMaxItems); ++k)
+            if (line.items[k].number > 0) overlong[line.items[k].color] = true;
+    }
+}
+
 }  // namespace
 
 const ColorSumRow& ColorSumTable(int row) {
@@ -179,10 +192,15 @@ void FeedColorSums(int32_t columnTotal, int32_t rowTotal, const int32_t* columnS
 void RefreshColorSumWindow() {
     ColorSumState& s = Sums();
     if (!s.window) return;
+    bool overlong[kSumRows] = {};
+    if (const Model* model = Editor().model) {
+        MarkOverlongColors(model->XLines, model->DrawSize.y, overlong);
+        MarkOverlongColors(model->YLines, model->DrawSize.x, overlong);
+    }
     // The Total line is right only when every colour is, whatever the grand totals say.
     bool allEqual = true;
     for (int i = 1; i < kSumRows; ++i) {
-        const bool equal = s.rows[i].columnSum == s.rows[i].rowSum;
+        const bool equal = s.rows[i].columnSum == s.rows[i].rowSum && !overlong[i];
         allEqual = allEqual && equal;
         ShowLine(s.rows[i], equal);
     }

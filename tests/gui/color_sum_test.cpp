@@ -82,17 +82,25 @@ class ColorSumTest : public QObject {
         QCOMPARE(Shown(0), Expect("×", 12, 12));
         QCOMPARE(Shown(1), Expect("○", 0, 0));
 
+        // Balanced sums, yet 12 cells fit in no line of 5: still wrong, and the analysis
+        // finds no answer.
         TypeClue(window, false, 0, 3, "12");
         TypeClue(window, false, 1, 2, "0");
-        for (int i = 1; i <= 15; ++i) QCOMPARE(Shown(i).mark, QStringLiteral("○"));
-        QCOMPARE(Shown(3), Expect("○", 12, 12));
-        QCOMPARE(Shown(0), Expect("○", 12, 12));
-
-        // Balanced sums, yet 12 cells do not fit in a column of 5.
+        QCOMPARE(Shown(3), Expect("×", 12, 12));
+        QCOMPARE(Shown(2), Expect("○", 0, 0));
+        QCOMPARE(Shown(0), Expect("×", 12, 12));
         window->Command(kCmdAnalyse);
         QVERIFY(IsLogicStatOpen());
         QCOMPARE(CurrentLogicStatTexts().status, QStringLiteral("答えなし"));
         CloseLogicStat();
+
+        // Clues that fit and agree: ○ everywhere.
+        TypeClue(window, true, 0, 3, "1, 1");
+        TypeClue(window, false, 0, 3, "1");
+        TypeClue(window, false, 2, 3, "1");
+        for (int i = 1; i <= 15; ++i) QCOMPARE(Shown(i).mark, QStringLiteral("○"));
+        QCOMPARE(Shown(3), Expect("○", 2, 2));
+        QCOMPARE(Shown(0), Expect("○", 2, 2));
 
         // OK closes it; the figures wait for the next opening.
         QTest::mouseClick(ColorSumWindow()->findChild<QPushButton*>("1"), Qt::LeftButton);
@@ -100,7 +108,10 @@ class ColorSumTest : public QObject {
         TypeClue(window, true, 1, 4, "2");
         window->Command(kCmdCheck);
         QCOMPARE(Shown(4), Expect("×", 2, 0));
-        QCOMPARE(Shown(0), Expect("×", 14, 12));
+        QCOMPARE(Shown(0), Expect("×", 4, 2));
+        // Esc closes it as OK does.
+        QTest::keyClick(ColorSumWindow(), Qt::Key_Escape);
+        QVERIFY(!ColorSumWindow());
     }
 
     // A second "チェック(&C)" keeps the one window, focused, with a beep.

@@ -269,6 +269,10 @@ class NumberInputTest : public QObject {
             [&] { window->Command(kCmdNew); },
             [&] { window->Command(kCmdToolboxPopup); },
             [&] { window->Command(kCmdToolboxPopup); },
+            [&] {
+                SetMode(session_.frame, kModePicture);
+                SetMode(session_.frame, kModeNumberInput);
+            },
         };
         for (const auto& close : closers) {
             ClickLine(window->ColumnClues(), 1);

@@ -227,6 +227,48 @@ class NumberInputTest : public QObject {
         QCOMPARE(shown.pixel(0 * m + 3, 3), qRgb(255, 255, 255));
     }
 
+    // A line of 200 numbers is shown whole, far beyond 511 characters, and taken back whole.
+    void aLongTextComesBackWhole() {
+        MainWindow* window = OpenMainWindow();
+        QVERIFY(window);
+        QStringList numbers;
+        for (int i = 0; i < 200; ++i) numbers << QString::number(100 + i);
+        ClickLine(window->ColumnClues(), 0);
+        TypeLine(numbers.join(' '), true);
+        QCOMPARE(int(App().model.NumberSize.x), 200);
+        PressInputButton(kInputPrevious);
+        QCOMPARE(InputAt(), std::make_pair(true, 0));
+        QCOMPARE(InputEdit()->text(), numbers.join(", "));
+        App().model.documentChanged = 0;
+        QTest::keyClick(InputEdit(), Qt::Key_Return);
+        QCOMPARE(int(App().model.Column(0).count), 200);
+        QCOMPARE(int(App().model.Column(0).items[199].number), 299);
+        QCOMPARE(App().model.documentChanged, 0);
+    }
+
+    // The picture made smaller while the input is on one of the lines it lost: the text goes
+    // nowhere and the walk goes on from the lines that are left.
+    void aLineThePuzzleLostTakesNoNumbers() {
+        MainWindow* window = OpenMainWindow();
+        QVERIFY(window);
+        auto setWidth = [&](const char* width) {
+            WhenModal([width](QDialog* d) {
+                d->findChild<QLineEdit*>("1020")->setText(width);
+                d->accept();
+            });
+            window->Command(kCmdEditSize);
+        };
+        setWidth("10");
+        QCOMPARE(int(App().model.DrawSize.x), 10);
+        ClickLine(window->ColumnClues(), 7);
+        QCOMPARE(InputAt(), std::make_pair(true, 7));
+        setWidth("5");
+        QCOMPARE(int(App().model.DrawSize.x), 5);
+        TypeLine(QStringLiteral("3"));
+        QCOMPARE(InputAt(), std::make_pair(false, 0));
+        for (int x = 0; x < 5; ++x) QCOMPARE(LineOf(true, x), Numbers{0});
+    }
+
     // The edited line is marked red in its clue view, and only while the input is on it.
     void theEditedLineIsHighlighted() {
         MainWindow* window = OpenMainWindow();

@@ -100,8 +100,10 @@ QDialog* MakeWindow(QWidget* owner) {
     window->setWindowTitle(QStringLiteral("縦横の数字の和"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
-    QFont font(QStringLiteral("ＭＳ ゴシック"), 10);
-    font.setStyleHint(QFont::Monospace);
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("monospace")});
+    font.setPointSize(10);
     window->setFont(font);
     auto* grid = new QGridLayout(window);
     auto* note = AddText(window, grid,

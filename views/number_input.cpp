@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <algorithm>
 
 #include "analysis/answer_store.h"
 #include "model/clue_text.h"

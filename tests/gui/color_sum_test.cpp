@@ -66,7 +66,7 @@ class ColorSumTest : public QObject {
     // and so is the Total line although colour 2's difference makes the grand totals equal;
     // mended clues agree again. A clue longer than its line has no answer.
     void marksFollowTheTypedClues() {
-        MainWindow* window = StartInMode(session_.frame, kModeNumberInput);
+        MainWindow* window = session_.Open(kModeNumberInput);
         QVERIFY(window);
         QVERIFY(window->Action(kCmdCheck)->isEnabled());
         window->Action(kCmdCheck)->trigger();
@@ -116,7 +116,7 @@ class ColorSumTest : public QObject {
 
     // A second "チェック(&C)" keeps the one window, focused, with a beep.
     void aSecondOpeningOnlyFocuses() {
-        MainWindow* window = StartInMode(session_.frame, kModePicture);
+        MainWindow* window = session_.Open(kModePicture);
         QVERIFY(window);
         window->Command(kCmdCheck);
         QWidget* first = ColorSumWindow();
@@ -129,7 +129,7 @@ class ColorSumTest : public QObject {
 
     // A new RGB for a colour shows in its swatch at once, used or not, and no sum moves.
     void aChangedColourRecoloursItsSwatch() {
-        MainWindow* window = StartInMode(session_.frame, kModeNumberInput);
+        MainWindow* window = session_.Open(kModeNumberInput);
         QVERIFY(window);
         TypeClue(window, true, 0, 4, "2");
         window->Command(kCmdCheck);

@@ -69,7 +69,7 @@ class NumberInputTest : public QObject {
 
     SmallPuzzleSession session_;
 
-    MainWindow* OpenMainWindow() { return StartInMode(session_.frame, kModeNumberInput); }
+    MainWindow* OpenMainWindow() { return session_.Open(kModeNumberInput); }
 
     void TypeInto(const Typing& t) { TypeLine(QString::fromUtf8(t.text), t.pasted); }
 

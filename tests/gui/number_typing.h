@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/main_window.h"
+#include "shell_fixture.h"
 #include "views/clue_view.h"
 #include "views/number_input.h"
 #include "views/warning_beep.h"
@@ -23,23 +23,18 @@ namespace vanoria::test {
 
 using Numbers = std::vector<int>;
 
-// A 5 x 5 puzzle with frames of 5 in a settings folder of its own, and the beeps heard, for the
-// test case slots to call.
-struct SmallPuzzleSession {
-    QTemporaryDir dir;
-    FrameWindow* frame = nullptr;
+// A 5 x 5 puzzle with frames of 5 and the beeps heard, for the test case slots to call.
+struct SmallPuzzleSession : ShellFixture {
     int beeps = 0;
 
     // initTestCase
     void Begin(QObject* owner) {
-        QVERIFY(dir.isValid());
-        qputenv("windir", dir.path().toLocal8Bit());  // the settings file goes there
-        frame = new FrameWindow(0, owner);
+        QVERIFY(Start(owner));
         SetWarningBeepHook([this] { ++beeps; });
     }
     // init: every case starts from the default settings and a 5 x 5 puzzle.
     void Reset() {
-        QFile::remove(QString::fromStdString(SettingsPath()));
+        ShellFixture::Reset();
         App().model.DrawSize = {5, 5};
         App().model.NumberSize = {5, 5};
         beeps = 0;
@@ -48,17 +43,13 @@ struct SmallPuzzleSession {
     void End() {
         if (App().model.DrawGrid) ReleaseDocument();
     }
+    // The program as it starts, in `mode`, with nothing edited yet; null when it did not start.
+    MainWindow* Open(int mode) {
+        MainWindow* window = OpenMainWindow(mode);
+        App().model.documentChanged = 0;
+        return window;
+    }
 };
-
-// The program as it starts, with the main window in `mode`; null when it could not start.
-inline MainWindow* StartInMode(FrameWindow* frame, int mode) {
-    if (!PrepareDocument(qApp->palette())) return nullptr;
-    App().model.documentChanged = 0;
-    SetMode(frame, mode);
-    MainWindow* window = TheMainWindow();
-    if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
-    return window;
-}
 
 // A left click on the box next to the picture of a line, as the user opens the input.
 inline void ClickLine(ClueView* view, int line) {

@@ -39,6 +39,8 @@ ClueTextFault ParseClueText(std::string_view text, ClueText& out) {
         if (value > kMaxClueNumber) return out.count = 0, ClueTextFault::kTooLarge;
         if (value < 0) return out.count = 0, ClueTextFault::kNegative;
         out.values[out.count++] = static_cast<int16_t>(value);
+        // A 0 stands only for the empty line: no run can follow it.
+        if (value == 0) break;
     }
     // A line keeps at least one item: text of separators only is the empty line.
     if (out.count == 0) out.values[out.count++] = 0;

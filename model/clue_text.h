@@ -26,9 +26,10 @@ struct ClueText {
 
 // Separators are tab, space, ',' and '.'; every other run of characters is a token read as an
 // optional '-' and the digits up to the first other character. The first value is always
-// taken, later ones while they are above 0; at most kMaxItems. Text of separators only is an
-// empty line: the one number 0. Values above the line's length are taken (the size may still
-// change); values the file cannot hold are refused with their fault and `out.count` 0.
+// taken, later ones while they are above 0; at most kMaxItems. A 0 ends the list wherever it
+// stands, so a leading 0 is the empty line (the one number 0), as is text of separators only.
+// Values above the line's length are taken (the size may still change); values the file cannot hold
+// are refused with their fault and `out.count` 0.
 ClueTextFault ParseClueText(std::string_view text, ClueText& out);
 // The first `count` numbers of the line, joined by ", ".
 std::string FormatClueText(const NumLine& line);

@@ -196,6 +196,10 @@ class NumberInputTest : public QObject {
         PressInputButton(kInputPrevious);
         QCOMPARE(InputAt(), std::make_pair(false, 4));
         QCOMPARE(model.documentChanged, 0);
+        // A leading 0 is the empty line: a run after it would make a clue no picture has.
+        TypeLine(QStringLiteral("0 4"));
+        QCOMPARE(LineOf(false, 4), Numbers{0});
+        PressInputButton(kInputPrevious);
         // An empty text applies nothing, and "終" closes.
         QTest::keyClick(InputEdit(), Qt::Key_Backspace);
         QCOMPARE(InputEdit()->text(), QString());

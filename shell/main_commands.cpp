@@ -11,6 +11,7 @@
 #include "files/recent_files.h"
 #include "model/clues.h"
 #include "play/color_sum_window.h"
+#include "play/hand_solving.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
@@ -25,6 +26,7 @@
 #include "views/number_fonts.h"
 #include "views/number_input.h"
 #include "views/picture_view.h"
+#include "views/whole_picture_view.h"
 
 namespace vanoria {
 namespace {
@@ -181,6 +183,13 @@ void MainWindow::Command(int id) {
             break;
         case kCmdToolboxPopup:
             ToggleToolboxPopup(*this);
+            break;
+        case kCmdWholeViewPopup:
+            ToggleWholePictureView(this, WholeViewClosedByUser);
+            Action(kCmdWholeViewPopup)->setChecked(app.settings.AllViewPopup);
+            break;
+        case kCmdTimerReset:
+            if (Mode() == kModeSolving) ResetHandSolving();
             break;
         case kCmdInsertLine:
             Editor().pendingLineCommand = kLineCommandInsert;

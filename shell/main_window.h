@@ -49,6 +49,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     void CurrentColorChanged() override;
     void OpenNumberInput(bool isColumn, int line) override;
     void CloseNumberInput() override;
+    void PictureCellPainted(int x, int y) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,5 +88,7 @@ void SetMode(FrameWindow* frame, int mode);
 int CurrentMode();
 void UpdateTitle();
 void DestroyMainWindow();
+// Unchecks "全体画面ポップアップ(&A)" after the popup's own close box closed it.
+void WholeViewClosedByUser();
 
 }  // namespace vanoria

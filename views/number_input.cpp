@@ -12,6 +12,7 @@
 #include "views/clue_view.h"
 #include "views/editor_state.h"
 #include "views/number_input_box.h"
+#include "views/position_text.h"
 #include "views/toolbox.h"
 #include "views/warning_beep.h"
 
@@ -58,10 +59,6 @@ void ToggleHighlight(const InputState& s) {
     s.inputIsColumn ? XorColumnLine(s.inputColumn) : XorRowLine(s.inputRow);
 }
 
-QString PositionText(const InputState& s) {
-    return QString::asprintf("%s, %3d", s.inputIsColumn ? "横" : "縦", InputLine(s) + 1);
-}
-
 // Why a text was refused, short enough for the position box; the field's tip says it whole.
 struct Refusal {
     const char* box;
@@ -76,7 +73,7 @@ Refusal RefusalFor(ClueTextFault fault) {
 void Refuse(InputState& s, Refusal why) {
     WarningBeep();
     s.inputStep = 0;
-    SetToolboxPositionText(QString::fromUtf8(why.box));
+    ShowPositionText(QString::fromUtf8(why.box));
     if (s.window) {
         s.window->Edit()->setToolTip(QString::fromUtf8(why.tip));
         s.window->Edit()->setFocus();
@@ -84,7 +81,7 @@ void Refuse(InputState& s, Refusal why) {
 }
 
 void FillInput(InputState& s) {
-    SetToolboxPositionText(PositionText(s));
+    ShowLinePosition(s.inputIsColumn, InputLine(s));
     const NumLine* line = EditedLine(s);
     if (!line || !s.window) return;
     s.inputOldCount = line->count;

@@ -1,0 +1,41 @@
+// A sheet drawn on the one page of a PDF document held in memory.
+#include "print/sheet_pdf.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace vanoria {
+namespace {
+
+class NeverStop : public PagePoll {
+  public:
+    bool Stop() override { return false; }
+};
+
+}  // namespace
+
+PdfResult WriteSheetPdf(const Model& model, const PdfSheet& request, QByteArray& pdf) {
+    PdfResult result;
+    pdf.clear();
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly)) return result;
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfResolution);
+    const QPageSize page = request.fitPage
+                               ? QPageSize(FitPageSizeMm(model, request.magnification),
+                                           QPageSize::Millimeter, QString(), QPageSize::ExactMatch)
+                               : request.pageSize;
+    writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer)) return result;
+    const PageGeometry geometry = GeometryOf(writer);
+    result.fits = SheetFits(MakeSheetLayout(geometry, model, request.magnification));
+    NeverStop poll;
+    DrawPuzzlePage(painter, geometry, model, request.magnification, request.sheet, request.style,
+                   poll);
+    result.written = painter.end() ? 1 : 0;
+    return result;
+}
+
+}  // namespace vanoria

@@ -73,12 +73,13 @@ class GridPainter {
                 const int color = model.Cell(x, y).picture;
                 if (color == 0) continue;
                 const int left = PrintColumnX(l, x), top = PrintRowY(l, y);
-                if (left >= l.page.width || top >= l.page.height) continue;
-                const QRect outline(QPoint(left, top),
-                                    QPoint(PrintColumnX(l, x + 1), PrintRowY(l, y + 1)));
-                painter_.fillRect(outline, Qt::black);
-                painter_.fillRect(outline.adjusted(1, 1, -1, -1),
-                                  FromColorRef(model.ColorTable[color]));
+                if (left < l.page.width && top < l.page.height) {
+                    const QRect outline(QPoint(left, top),
+                                        QPoint(PrintColumnX(l, x + 1), PrintRowY(l, y + 1)));
+                    painter_.fillRect(outline, Qt::black);
+                    painter_.fillRect(outline.adjusted(1, 1, -1, -1),
+                                      FromColorRef(model.ColorTable[color]));
+                }
                 if (poll_.Stop()) return false;
             }
         }

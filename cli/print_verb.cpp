@@ -31,8 +31,15 @@ const std::map<std::string, QPageSize::PageSizeId>& PageNames() {
     return names;
 }
 
+// The tool's own lines are its output; Qt's notes about the environment are not.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "vanoria-cli: %s\n", message.toLocal8Bit().constData());
+}
+
 // Fonts need a GUI application; the offscreen platform needs no display.
 std::unique_ptr<QGuiApplication> HeadlessApplication() {
+    qInstallMessageHandler(QuietQt);
     static int argc = 3;
     static char name[] = "vanoria-cli", flag[] = "-platform", platform[] = "offscreen";
     static char* argv[] = {name, flag, platform, nullptr};

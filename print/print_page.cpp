@@ -115,12 +115,12 @@ class GridPainter {
 }  // namespace
 
 PageGeometry GeometryOf(const QPagedPaintDevice& device) {
+    constexpr double kMmPerInch = 25.4;
     PageGeometry page;
     page.width = device.width();
     page.height = device.height();
-    const QRectF mm = device.pageLayout().paintRect(QPageLayout::Millimeter);
-    if (mm.width() > 0) page.pixelsPerMmX = page.width / mm.width();
-    if (mm.height() > 0) page.pixelsPerMmY = page.height / mm.height();
+    page.pixelsPerMmX = device.logicalDpiX() / kMmPerInch;
+    page.pixelsPerMmY = device.logicalDpiY() / kMmPerInch;
     return page;
 }
 

@@ -26,7 +26,8 @@ struct PageGeometry {
     double pixelsPerMmY = 0;
 };
 
-// A printer's or a PDF writer's printable area as its page layout gives it.
+// A printer's or a PDF writer's printable area (its page layout's paint rectangle) and its
+// resolution.
 PageGeometry GeometryOf(const QPagedPaintDevice& device);
 // The whole image, at the resolution it carries (dots per metre).
 PageGeometry GeometryOf(const QImage& image);

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 
 namespace vanoria {
 namespace {
@@ -12,6 +13,15 @@ class NeverStop : public PagePoll {
   public:
     bool Stop() override { return false; }
 };
+
+// The PDF keeps page sizes in whole points: rounded up, so that the sheet still fits.
+QPageSize FitPage(const Model& model, int magnification) {
+    constexpr double kPointsPerMm = 72 / 25.4;
+    const QSizeF mm = FitPageSizeMm(model, magnification);
+    const QSize points(int(std::ceil(mm.width() * kPointsPerMm)),
+                       int(std::ceil(mm.height() * kPointsPerMm)));
+    return QPageSize(points, QString(), QPageSize::ExactMatch);
+}
 
 }  // namespace
 

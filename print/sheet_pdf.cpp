@@ -23,7 +23,22 @@ QPageSize FitPage(const Model& model, int magnification) {
     return QPageSize(points, QString(), QPageSize::ExactMatch);
 }
 
+// The writer's resolution and page: no margins, the sheet keeps its own.
+void SetUpWriter(QPdfWriter& writer, const Model& model, const PdfSheet& request) {
+    writer.setResolution(kPdfResolution);
+    const QPageSize page =
+        request.fitPage ? FitPage(model, request.magnification) : request.pageSize;
+    writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
+}
+
 }  // namespace
+
+PageGeometry PdfPageGeometry(const Model& model, const PdfSheet& request) {
+    QBuffer nowhere;
+    QPdfWriter writer(&nowhere);
+    SetUpWriter(writer, model, request);
+    return GeometryOf(writer);
+}
 
 PdfResult WriteSheetPdf(const Model& model, const PdfSheet& request, QByteArray& pdf) {
     PdfResult result;
@@ -31,12 +46,7 @@ PdfResult WriteSheetPdf(const Model& model, const PdfSheet& request, QByteArray&
     QBuffer buffer(&pdf);
     if (!buffer.open(QIODevice::WriteOnly)) return result;
     QPdfWriter writer(&buffer);
-    writer.setResolution(kPdfResolution);
-    const QPageSize page = request.fitPage
-                               ? QPageSize(FitPageSizeMm(model, request.magnification),
-                                           QPageSize::Millimeter, QString(), QPageSize::ExactMatch)
-                               : request.pageSize;
-    writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
+    SetUpWriter(writer, model, request);
     QPainter painter;
     if (!painter.begin(&writer)) return result;
     const PageGeometry geometry = GeometryOf(writer);

@@ -25,6 +25,9 @@ struct PdfResult {
     int fits = 1;     // 0 when part of the sheet was cut off at the page's edges
 };
 
+// The printable area of such a page: the whole page, at kPdfResolution.
+PageGeometry PdfPageGeometry(const Model& model, const PdfSheet& request);
+
 // Needs a QGuiApplication (fonts). The page has no margins of its own: the sheet keeps 10 mm.
 PdfResult WriteSheetPdf(const Model& model, const PdfSheet& request, QByteArray& pdf);
 

@@ -239,9 +239,6 @@ void MainWindow::SetModeState(int oldMode, bool created) {
 
 bool MainWindow::CommandBuilt(int id) const {
     switch (id) {
-        case kCmdPrintProblem:
-        case kCmdPrintAnswer:
-        case kCmdPrinterSetup:
         case kCmdTimerReset:
         case kCmdWholeViewPopup:
         case kCmdCheck:

@@ -71,6 +71,10 @@ bool SendPage(QPrinter& printer, const QPicture& page) {
     QPainter painter;
     bool sent = painter.begin(&printer);
     if (sent) {
+        // A recording plays back scaled from its own resolution to the device's; the page was
+        // drawn in device pixels already.
+        painter.scale(double(page.logicalDpiX()) / printer.logicalDpiX(),
+                      double(page.logicalDpiY()) / printer.logicalDpiY());
         painter.drawPicture(0, 0, page);
         sent = painter.end();
     }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "../core/test_pictures.h"
+#include "../gui/sheet_images.h"
 #include "files/pzb_format.h"
 #include "print/print_page.h"
 #include "run_tool.h"
@@ -72,17 +73,6 @@ class PrintCliTest : public ::testing::Test {
         return test::RunTool("print " + args, "2>&1 >/dev/null");
     }
 
-    // The PDF's first page at kDpi without anti-aliasing.
-    QImage Render(const fs::path& pdf) {
-        const fs::path stem = folder / "page";
-        const std::string command = "pdftoppm -r " + std::to_string(kDpi) +
-                                    " -aa no -aaVector no -png -singlefile " + Quote(pdf) + " " +
-                                    Quote(stem);
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return QImage(QString::fromStdString(stem.string() + ".png"))
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
     // "Page size: W x H pts" of pdfinfo, in millimetres.
     QSizeF PageSizeMm(const fs::path& pdf) {
         const test::ToolResult info = test::RunCommand("pdfinfo " + Quote(pdf) + " 2>&1");
@@ -98,31 +88,6 @@ class PrintCliTest : public ::testing::Test {
     Model model;
 };
 
-// Pixels of `a` whose colour is not within reach of `b` anywhere in the 3 x 3 square around
-// them: the two rasterisers may put an edge one pixel apart, not more.
-int Unmatched(const QImage& a, const QImage& b) {
-    constexpr int kNear = 80;
-    auto close = [](QRgb p, QRgb q) {
-        return std::abs(qRed(p) - qRed(q)) <= kNear && std::abs(qGreen(p) - qGreen(q)) <= kNear &&
-               std::abs(qBlue(p) - qBlue(q)) <= kNear;
-    };
-    int unmatched = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            bool found = false;
-            for (int dy = -1; dy <= 1 && !found; ++dy) {
-                if (y + dy < 0 || y + dy >= b.height()) continue;
-                const QRgb* other = reinterpret_cast<const QRgb*>(b.constScanLine(y + dy));
-                for (int dx = -1; dx <= 1 && !found; ++dx)
-                    if (x + dx >= 0 && x + dx < b.width()) found = close(row[x], other[x + dx]);
-            }
-            if (!found) ++unmatched;
-        }
-    }
-    return unmatched;
-}
-
 TEST_F(PrintCliTest, PdfPageLooksLikeTheImageDrawing) {
     test::MakePuzzle(model, {"1122000003", "0120000033", "0000444000", "1111111111", "2020202020"});
     const fs::path in = Save("small.pzb"), out = folder / "small.pdf";
@@ -130,7 +95,7 @@ TEST_F(PrintCliTest, PdfPageLooksLikeTheImageDrawing) {
                                      " --answer --scale 150 --page fit --font IPAGothic");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "");
-    const QImage rendered = Render(out);
+    const QImage rendered = test::RenderPdfPage(out.string(), kDpi, (folder / "page").string());
     ASSERT_FALSE(rendered.isNull());
 
     QImage drawn(rendered.size(), QImage::Format_RGB32);
@@ -154,8 +119,8 @@ TEST_F(PrintCliTest, PdfPageLooksLikeTheImageDrawing) {
     EXPECT_EQ(drawn.pixel(middle), QColor(Qt::blue).rgb());  // colour 4
     EXPECT_EQ(rendered.pixel(middle), QColor(Qt::blue).rgb());
     const int pixels = drawn.width() * drawn.height();
-    EXPECT_LT(Unmatched(rendered, drawn), pixels / 500);
-    EXPECT_LT(Unmatched(drawn, rendered), pixels / 500);
+    EXPECT_LT(test::Unmatched(rendered, drawn), pixels / 500);
+    EXPECT_LT(test::Unmatched(drawn, rendered), pixels / 500);
 }
 
 TEST_F(PrintCliTest, PageSizes) {

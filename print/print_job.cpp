@@ -68,6 +68,7 @@ bool SendPage(QPrinter& printer, const QPicture& page) {
         temporary->close();
         printer.setOutputFileName(temporary->fileName());
     }
+    printer.setDocName(QStringLiteral("Dodiv Output"));
     QPainter painter;
     bool sent = painter.begin(&printer);
     if (sent) {

@@ -259,11 +259,41 @@ class ShellWindowTest : public QObject {
             QCOMPARE(window->Action(kCmdDeleteLine)->isEnabled(), row.remove);
             // The stopwatch is not part of the program yet: its reset stays greyed.
             QVERIFY(!window->Action(kCmdTimerReset)->isEnabled());
+            for (int id : {kCmdPrintScale, kCmdPrintProblem, kCmdPrintAnswer, kCmdExportPdf,
+                           kCmdPrinterSetup})
+                QVERIFY(window->Action(id)->isEnabled());
         }
         QVERIFY(window->Action(kCmdColorBoxes)->isChecked());
         QVERIFY(window->Action(kCmdAlgorithmAuto)->isChecked());
         QVERIFY(!window->Action(kCmdAlgorithmExtended)->isChecked());
         QVERIFY(window->Action(kCmdAbout)->text() == QStringLiteral("Vanoriaについて(&H)"));
+    }
+
+    // The print items reach their jobs: the answer of a puzzle never analysed is asked about
+    // first, and the export first asks which sheet.
+    void printItemsAskBeforeDoingAnything() {
+        MainWindow* window = OpenMainWindow(kModeNumberInput);
+        QVERIFY(window);
+        QStringList asked;
+        auto answer = [&](QMessageBox::StandardButton which) {
+            WhenModalNamed(QString(), [&asked, which](QWidget* box) {
+                asked << qobject_cast<QMessageBox*>(box)->text();
+                ClickMessageButton(box, which);
+            });
+        };
+        answer(QMessageBox::No);
+        window->Action(kCmdPrintAnswer)->trigger();
+        WhenModalNamed(QString(), [&asked](QWidget* box) {
+            asked << qobject_cast<QMessageBox*>(box)->text();
+            for (QPushButton* button : box->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("キャンセル"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        window->Action(kCmdExportPdf)->trigger();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[0].startsWith(QStringLiteral("正しく、解答がされてません。")));
+        QCOMPARE(asked[1], QStringLiteral("どちらをPDFに書き出しますか？"));
+        QVERIFY(window->isEnabled());
     }
 
     void menuHoldsEveryCommandInItsPlace() {

@@ -133,7 +133,9 @@ void PrintPuzzle(QWidget* owner, const PrintRequest& request) {
         !ConfirmCutOff(owner))
         return;
     WaitCursor cursor;
-    auto* dialog = new AbortDialog(owner, request.documentPath);
+    // The events run while the page is drawn may close the owner, and the dialog with it.
+    QPointer<QWidget> window(owner);
+    QPointer<AbortDialog> dialog = new AbortDialog(owner, request.documentPath);
     dialog->show();
     if (!dialog->isVisible()) {
         delete dialog;
@@ -146,10 +148,10 @@ void PrintPuzzle(QWidget* owner, const PrintRequest& request) {
     cursor.Restore();
     QPicture page;
     const bool complete = RecordPage(page, geometry, request, sheet, *dialog);
-    if (owner) owner->setEnabled(true);
+    if (window) window->setEnabled(true);
     delete dialog;
     if (complete && !SendPage(printer, page))
-        ShowPrintError(owner, QStringLiteral("印刷を開始できません。"));
+        ShowPrintError(window, QStringLiteral("印刷を開始できません。"));
 }
 
 }  // namespace vanoria

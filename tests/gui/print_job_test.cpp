@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -113,6 +114,7 @@ class PrintJobTest : public QObject {
     void cancelStopsWithinAHundredCalls();
     void cancelledJobSendsNothing();
     void exportWritesTheChosenSheet();
+    void setupWorksOnTheKeptPrinter();
 
   private:
     QString OutputPath(const QString& name) const { return folder_.filePath(name); }
@@ -358,6 +360,20 @@ void PrintJobTest::exportWritesTheChosenSheet() {
     QVERIFY(askedToReplace);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), first);
+}
+
+// The page setup edits the one printer every job uses, so its choices stay for the next job.
+void PrintJobTest::setupWorksOnTheKeptPrinter() {
+    QPrinter* edited = nullptr;
+    test::WhenModal([&](QDialog* dialog) {
+        auto* setup = qobject_cast<QPageSetupDialog*>(dialog);
+        QVERIFY(setup);
+        edited = setup->printer();
+        ClickBox(dialog, QDialogButtonBox::Ok);
+    });
+    PrinterSetup(&owner_);
+    QCOMPARE(edited, &ThePrinter());
+    QCOMPARE(ThePrinter().outputFileName(), OutputPath(QStringLiteral("out.pdf")));
 }
 
 }  // namespace vanoria

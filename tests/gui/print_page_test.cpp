@@ -97,6 +97,7 @@ class PrintPageTest : public QObject {
     void linesAt600Dpi();
     void numberPlacement_data();
     void numberPlacement();
+    void thinBoldFace();
     void numberColours_data();
     void numberColours();
     void cutOffPage();
@@ -187,6 +188,35 @@ void PrintPageTest::numberPlacement() {
     QVERIFY(!GreenIn(image, QRect(x, y - 1, w, 1)));
     QVERIFY(GreenIn(image, QRect(x + w - 1, y, 1, h)));
     QVERIFY(!GreenIn(image, QRect(x + w, y, 1, h)));
+}
+
+// At 96 dpi and 3.2 mm cells the two-digit font is 10 pixels high and 5 wide: in the one face
+// whose bold is unreadable there, that font alone is made regular.
+void PrintPageTest::thinBoldFace() {
+    PuzzleFixture f({"10000"}, 5);
+    QImage image = Page(10, 10, kPpm96Dpi);
+    const SheetLayout layout = MakeSheetLayout(GeometryOf(image), f.model, 320);
+    struct Case {
+        QString face;
+        int digits;
+        bool bold;
+    } cases[] = {{QStringLiteral("ＭＳ ゴシック"), 2, false},
+                 {QStringLiteral("ｍｓ ゴシック"), 2, false},
+                 {QStringLiteral("ＭＳ ゴシック"), 1, true},
+                 {QStringLiteral("ＭＳ ゴシック"), 3, true},
+                 {QStringLiteral("IPAGothic"), 2, true}};
+    for (const Case& c : cases) {
+        QFont description(c.face);
+        description.setBold(true);
+        const QFont font = PrintNumberFont(description, layout, c.digits, &image);
+        QCOMPARE(font.bold(), c.bold);
+    }
+    // Another size keeps the face bold.
+    QFont description(QStringLiteral("ＭＳ ゴシック"));
+    description.setBold(true);
+    QVERIFY(
+        PrintNumberFont(description, MakeSheetLayout(GeometryOf(image), f.model, 400), 2, &image)
+            .bold());
 }
 
 void PrintPageTest::numberColours_data() {

@@ -74,6 +74,12 @@ class PagePoll {
     virtual bool Stop() = 0;
 };
 
+// For drawings nobody waits on: files and images.
+class NeverStop : public PagePoll {
+  public:
+    bool Stop() override { return false; }
+};
+
 // Draws the grid, both clue bands and, for the answer sheet, every painted cell; what lies
 // beyond the printable area is cut off. 1 when the page was drawn whole, 0 when `poll` stopped
 // it.

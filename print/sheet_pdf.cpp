@@ -9,11 +9,6 @@
 namespace vanoria {
 namespace {
 
-class NeverStop : public PagePoll {
-  public:
-    bool Stop() override { return false; }
-};
-
 // The PDF keeps page sizes in whole points: rounded up, so that the sheet still fits.
 QPageSize FitPage(const Model& model, int magnification) {
     constexpr double kPointsPerMm = 72 / 25.4;

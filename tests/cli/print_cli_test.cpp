@@ -105,9 +105,7 @@ TEST_F(PrintCliTest, PdfPageLooksLikeTheImageDrawing) {
     SheetStyle style;
     style.font = QFont(QStringLiteral("IPAGothic"));
     style.font.setBold(true);
-    struct NeverStop : PagePoll {
-        bool Stop() override { return false; }
-    } poll;
+    NeverStop poll;
     {
         QPainter painter(&drawn);
         ASSERT_EQ(DrawPuzzlePage(painter, page, model, 150, kAnswerSheet, style, poll), 1);

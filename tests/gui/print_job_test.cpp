@@ -184,9 +184,7 @@ void PrintJobTest::printToFileDrawsTheSheet() {
     QImage drawn(rendered.size(), QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPrinter& printer = ThePrinter();
-    struct NeverStop : PagePoll {
-        bool Stop() override { return false; }
-    } poll;
+    NeverStop poll;
     {
         QPainter painter(&drawn);
         painter.translate(printer.pageLayout().paintRectPixels(kPrinterDpi).topLeft());

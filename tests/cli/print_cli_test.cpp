@@ -29,7 +29,9 @@ constexpr int kDpi = 600;
 constexpr double kMmPerInch = 25.4;
 
 std::string Quote(const fs::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted(1, '\'');
+    quoted += path.string();
+    return quoted += '\'';
 }
 
 std::string ReadText(const fs::path& path) {
@@ -181,7 +183,9 @@ TEST_F(PrintCliTest, RefusalsWriteNothing) {
         const test::ToolResult r = Print(c.args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
-        if (c.status == 2) EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        if (c.status == 2) {
+            EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        }
         EXPECT_FALSE(fs::exists(out)) << c.args;
     }
 }

@@ -148,10 +148,10 @@ void PrintPuzzle(QWidget* owner, const PrintRequest& request) {
     cursor.Restore();
     QPicture page;
     const bool complete = RecordPage(page, geometry, request, sheet, *dialog);
-    if (window) window->setEnabled(true);
     delete dialog;
-    if (complete && !SendPage(printer, page))
-        ShowPrintError(window, QStringLiteral("印刷を開始できません。"));
+    const bool sent = !complete || SendPage(printer, page);
+    if (window) window->setEnabled(true);
+    if (!sent) ShowPrintError(window, QStringLiteral("印刷を開始できません。"));
 }
 
 }  // namespace vanoria

@@ -2,6 +2,7 @@
 // PDF file, the cut-off warning, cancelling in the abort dialog, and the PDF export.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,7 @@ class PrintJobTest : public QObject {
     void cancelledJobSendsNothing();
     void exportWritesTheChosenSheet();
     void setupWorksOnTheKeptPrinter();
+    void printerThatCannotStart();
 
   private:
     QString OutputPath(const QString& name) const { return folder_.filePath(name); }
@@ -372,6 +374,31 @@ void PrintJobTest::setupWorksOnTheKeptPrinter() {
     PrinterSetup(&owner_);
     QCOMPARE(edited, &ThePrinter());
     QCOMPARE(ThePrinter().outputFileName(), OutputPath(QStringLiteral("out.pdf")));
+}
+
+// The file chosen in the print dialog can no longer be made when the page is ready: said so,
+// and the owner is usable again.
+void PrintJobTest::printerThatCannotStart() {
+    Puzzle puzzle(50, 50);
+    QDir(folder_.path()).mkdir(QStringLiteral("gone"));
+    const QString out = OutputPath(QStringLiteral("gone/out.pdf"));
+    ThePrinter().setOutputFileName(out);
+    QString said;
+    test::WhenModal([&](QDialog* dialog) {
+        ClickBox(dialog, QDialogButtonBox::Ok);
+        // Runs at the drawing's first pump, after the dialog has checked the folder.
+        QTimer::singleShot(0, [&] {
+            QDir(OutputPath(QStringLiteral("gone"))).removeRecursively();
+            test::WhenModal([&](QDialog* box) {
+                said = qobject_cast<QMessageBox*>(box)->text();
+                ClickMessage(box, QMessageBox::Ok);
+            });
+        });
+    });
+    PrintPuzzle(&owner_, Request(puzzle.model, kProblemSheet, 100));
+    QCOMPARE(said, QStringLiteral("印刷を開始できません。"));
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(owner_.isEnabled());
 }
 
 }  // namespace vanoria

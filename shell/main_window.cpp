@@ -265,14 +265,7 @@ void MainWindow::SetModeState(int oldMode, bool created) {
 }
 
 bool MainWindow::CommandBuilt(int id) const {
-    switch (id) {
-        case kCmdPrintProblem:
-        case kCmdPrintAnswer:
-        case kCmdPrinterSetup:
-            return false;
-        default:
-            return AnalysisCommandBuilt(id);
-    }
+    return AnalysisCommandBuilt(id);
 }
 
 void MainWindow::RefreshMenuStates() {

@@ -258,11 +258,41 @@ class ShellWindowTest : public QObject {
             QCOMPARE(window->Action(kCmdInsertLine)->isEnabled(), row.insert);
             QCOMPARE(window->Action(kCmdDeleteLine)->isEnabled(), row.remove);
             QCOMPARE(window->Action(kCmdTimerReset)->isEnabled(), row.timerReset);
+            for (int id : {kCmdPrintScale, kCmdPrintProblem, kCmdPrintAnswer, kCmdExportPdf,
+                           kCmdPrinterSetup})
+                QVERIFY(window->Action(id)->isEnabled());
         }
         QVERIFY(window->Action(kCmdColorBoxes)->isChecked());
         QVERIFY(window->Action(kCmdAlgorithmAuto)->isChecked());
         QVERIFY(!window->Action(kCmdAlgorithmExtended)->isChecked());
         QVERIFY(window->Action(kCmdAbout)->text() == QStringLiteral("Vanoriaについて(&H)"));
+    }
+
+    // The print items reach their jobs: the answer of a puzzle never analysed is asked about
+    // first, and the export first asks which sheet.
+    void printItemsAskBeforeDoingAnything() {
+        MainWindow* window = OpenMainWindow(kModeNumberInput);
+        QVERIFY(window);
+        QStringList asked;
+        auto answer = [&](QMessageBox::StandardButton which) {
+            WhenModalNamed(QString(), [&asked, which](QWidget* box) {
+                asked << qobject_cast<QMessageBox*>(box)->text();
+                ClickMessageButton(box, which);
+            });
+        };
+        answer(QMessageBox::No);
+        window->Action(kCmdPrintAnswer)->trigger();
+        WhenModalNamed(QString(), [&asked](QWidget* box) {
+            asked << qobject_cast<QMessageBox*>(box)->text();
+            for (QPushButton* button : box->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("キャンセル"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        window->Action(kCmdExportPdf)->trigger();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[0].startsWith(QStringLiteral("正しく、解答がされてません。")));
+        QCOMPARE(asked[1], QStringLiteral("どちらをPDFに書き出しますか？"));
+        QVERIFY(window->isEnabled());
     }
 
     void menuHoldsEveryCommandInItsPlace() {
@@ -271,7 +301,8 @@ class ShellWindowTest : public QObject {
         // Each pull-down as "caption", with "-" for a separator; commands on the bar stand alone.
         const QStringList expected = {
             "ファイル(&F): 新規(&N) ロード(&O) セーブ(&S) 名前をつけてセーブ(&V) - 印刷倍率(&M) "
-            "問題の印刷(&Q) 解答の印刷(&A) プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 &7 &8 - "
+            "問題の印刷(&Q) 解答の印刷(&A) PDFに書き出す... プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 "
+            "&7 &8 - "
             "おわり(&X)",
             "画面切り替え(&G)",
             "編集(&E): 編集サイズ(&S) コメントの設定(&C) 数字列の挿入(&I) 数字列の削除(&D) "
@@ -309,6 +340,7 @@ class ShellWindowTest : public QObject {
                            kCmdPrintScale,
                            kCmdPrintProblem,
                            kCmdPrintAnswer,
+                           kCmdExportPdf,
                            kCmdPrinterSetup,
                            kCmdExit,
                            kCmdSwitchMode,

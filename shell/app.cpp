@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
+#include <cstdio>
 #include <cstring>
 
 #include "files/recent_files.h"
@@ -12,6 +13,7 @@
 #include "shell/desktop_model_host.h"
 #include "shell/frame_window.h"
 #include "shell/main_window.h"
+#include "shell/regular_file.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "views/editor_state.h"
@@ -76,7 +78,12 @@ void ReleaseDocument() {
     Editor().mode = kModeNone;
     app.model.host = &ModelHost::None();
     ModelFree(app.model);
-    SaveSettings(app.settings, app.model, app.settingsPath);
+    if (!SaveSettings(app.settings, app.model, app.settingsPath) &&
+        IsSpecialFile(app.settingsPath)) {
+        // Other write failures stay silent; this one would otherwise look like lost settings.
+        std::fprintf(stderr, "vanoria: %s: not a regular file; the settings are not saved\n",
+                     app.settingsPath.c_str());
+    }
 }
 
 int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPalette>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,13 @@ SystemColors PaletteColors(const QPalette& palette) {
     colors.buttonFace = ColorRef(palette.color(QPalette::Button));
     colors.buttonHighlight = ColorRef(palette.color(QPalette::Light));
     return colors;
+}
+
+std::vector<std::string> EncodedArguments() {
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments())
+        arguments.push_back(QFile::encodeName(argument).toStdString());
+    return arguments;
 }
 
 }  // namespace
@@ -90,7 +98,7 @@ int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {
     if (!PrepareDocument(qtApp.palette())) return 0;
     FrameWindow frame(options.splashMilliseconds);
     frame.Start();
-    std::string path = CommandLinePath(options.arguments.value_or(QCoreApplication::arguments()));
+    std::string path = CommandLinePath(options.arguments ? *options.arguments : EncodedArguments());
     if (!path.empty()) {
         AppState& app = App();
         RecentPutFirst(app.settings, path);

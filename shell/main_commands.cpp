@@ -98,18 +98,22 @@ void MainWindow::SwitchModeCommand() {
 int MainWindow::OpenRecent(int index) {
     AppState& app = App();
     if (index < 0 || index >= kRecentFileSlots || app.settings.recentFiles[index].empty()) return 0;
-    std::string path = app.settings.recentFiles[index];
-    std::string oldPath = app.currentPath, oldFolder = app.currentFolder;
-    app.currentPath = path;
-    if (OpenPuzzle(this, path)) {
+    return OpenAndRemember(app.settings.recentFiles[index]);
+}
+
+// The path becomes the document's name only once it is read, so that a save asked for first
+// goes to the document's own file.
+int MainWindow::OpenAndRemember(std::string path) {
+    AppState& app = App();
+    bool documentKept = false;
+    if (OpenPuzzle(this, path, &documentKept)) {
         RecentPutFirst(app.settings, path);
         TakeCurrentFromRecent(0);
         RebuildRecentMenu();
         return 1;
     }
-    RecentRemove(app.settings, path);
-    app.currentPath = oldPath;
-    app.currentFolder = oldFolder;
+    // A file that was not even tried stays in the list.
+    if (!documentKept) RecentRemove(app.settings, path);
     RebuildRecentMenu();
     return 0;
 }

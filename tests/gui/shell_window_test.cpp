@@ -108,7 +108,7 @@ std::string WritePuzzle(const QString& folder, const char* name, std::vector<std
         }
     }
     DeriveClues(model, 0);
-    std::string path = (folder + "/" + name).toStdString();
+    std::string path = folder.toStdString() + "/" + name;
     int ok = PzbSave(path, model);
     ModelFree(model);
     return ok ? path : std::string();
@@ -162,7 +162,7 @@ class ShellWindowTest : public QObject {
         bool splashSeen = false;
         WhenModalNamed("HEADTITLE", [&](QWidget*) { splashSeen = true; });
         WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) { ClickModeButton(dialog, 3); });
-        int code = RunVanoria(*qApp, {50, QStringList{"vanoria"}});
+        int code = RunVanoria(*qApp, {50, std::vector<std::string>{"vanoria"}});
         QCOMPARE(code, 0);
         QVERIFY(splashSeen);
         QVERIFY(!TheMainWindow());
@@ -171,15 +171,17 @@ class ShellWindowTest : public QObject {
 
     void commandLineFileOpensOnceAModeIsChosen_data() {
         QTest::addColumn<bool>("quoted");
-        QTest::newRow("plain") << false;
-        QTest::newRow("in double quotes") << true;
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("plain") << false << QByteArray("start up.pzb");
+        QTest::newRow("in double quotes") << true << QByteArray("start up.pzb");
+        QTest::newRow("not UTF-8") << false << QByteArray("Latin-1 \xe9t\xe9.pzb");
     }
     void commandLineFileOpensOnceAModeIsChosen() {
         QFETCH(bool, quoted);
-        std::string path = WritePuzzle(dir_.path(), "start up.pzb", kSmallPicture);
+        QFETCH(QByteArray, name);
+        std::string path = WritePuzzle(dir_.path(), name.constData(), kSmallPicture);
         QVERIFY(!path.empty());
-        QString argument = QString::fromStdString(path);
-        if (quoted) argument = '"' + argument + '"';
+        std::string argument = quoted ? '"' + path + '"' : path;
         bool openedEarly = true;
         WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) {
             openedEarly = !App().currentPath.empty();
@@ -201,14 +203,14 @@ class ShellWindowTest : public QObject {
             window->Command(kCmdExit);
         });
         poll->start(5);
-        QCOMPARE(RunVanoria(*qApp, {10, QStringList{"vanoria", argument}}), 0);
+        QCOMPARE(RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria", argument}}), 0);
         QVERIFY(!openedEarly);
         QCOMPARE(current, path);
         QCOMPARE(firstRecent, path);
         QCOMPARE(int(width), 10);
         QCOMPARE(int(mode), int(kModePicture));
         QCOMPARE(int(cell), 2);
-        QCOMPARE(title, "Vanoria 問題作成 : " + path);
+        QCOMPARE(title, "Vanoria 問題作成 : " + QString::fromStdString(path).toStdString());
     }
 
     void modeButtonsChooseOnlyWhenReleasedInside() {

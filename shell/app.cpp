@@ -14,7 +14,9 @@
 #include "shell/desktop_model_host.h"
 #include "shell/frame_window.h"
 #include "shell/main_window.h"
+#include "shell/quit_signals.h"
 #include "shell/regular_file.h"
+#include "shell/save_temporaries.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "views/editor_state.h"
@@ -97,6 +99,12 @@ void ReleaseDocument() {
 int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {
     if (!PrepareDocument(qtApp.palette())) return 0;
     FrameWindow frame(options.splashMilliseconds);
+    // The program ends as a close does and its settings are written. A save runs on this thread,
+    // so it has finished (and removed its temporary) before the loop sees the signal.
+    QuitSignals quitSignals([&frame] {
+        RemovePendingTemporary();
+        frame.CloseWithoutAsking();
+    });
     frame.Start();
     std::string path = CommandLinePath(options.arguments ? *options.arguments : EncodedArguments());
     if (!path.empty()) {

@@ -1,5 +1,6 @@
 // The desktop program driven as a user would: start-up, mode dialog, main window, bars, menu
 // states, dropped files, the save question and the analysis with its result window.
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -15,9 +16,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <csignal>
 #include <functional>
 
 #include "analysis/logic_stat_window.h"
+#include "dialogs/dialog_messages.h"
 #include "dialogs/version_box.h"
 #include "files/pzb_format.h"
 #include "model/clues.h"
@@ -28,6 +32,7 @@
 #include "shell/main_client.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
+#include "shell/message_dialog.h"
 #include "shell/mode_dialog.h"
 #include "views/clue_view.h"
 #include "views/picture_view.h"
@@ -210,6 +215,8 @@ class ShellWindowTest : public QObject {
         QCOMPARE(int(width), 10);
         QCOMPARE(int(mode), int(kModePicture));
         QCOMPARE(int(cell), 2);
+        // The temporary folder cannot remove a name that is not UTF-8 itself.
+        ::unlink(path.c_str());
         QCOMPARE(title, "Vanoria 問題作成 : " + QString::fromStdString(path).toStdString());
     }
 
@@ -484,6 +491,73 @@ class ShellWindowTest : public QObject {
         for (const std::string& entry : App().settings.recentFiles) {
             QVERIFY(entry != junk.fileName().toStdString());
         }
+    }
+
+    // A failed drop must not push the oldest entry of a full list out.
+    void aFailedDropLeavesAFullListAsItWas() {
+        MainWindow* window = OpenMainWindow(kModeNumberInput);
+        QVERIFY(window);
+        for (int i = 0; i < kRecentFileSlots; ++i)
+            App().settings.recentFiles[i] = "/recent/" + std::to_string(i) + ".pzb";
+        QFile junk(dir_.path() + "/junk-full.pzb");
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a puzzle at all");
+        junk.close();
+        WhenModalNamed("ErrorMessage", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        DropFile(window, junk.fileName().toStdString());
+        for (int i = 0; i < kRecentFileSlots; ++i)
+            QCOMPARE(App().settings.recentFiles[i], "/recent/" + std::to_string(i) + ".pzb");
+    }
+
+    // A long path is shown on one line: the box grows rather than breaking it.
+    void theMessageBoxFitsALongPath() {
+        const QString path = "/home/user/" + QString(12, 'x') + "/" + QString(40, 'p') + ".pzb";
+        QString text =
+            QStringLiteral("ファイル %1 を開けませんでした。\nthe file is truncated").arg(path);
+        int labelWidth = 0, needed = 0;
+        WhenModalNamed("ErrorMessage", [&](QWidget* box) {
+            auto* label = box->findChild<QLabel*>("messageText");
+            labelWidth = label->width();
+            needed = label->fontMetrics().horizontalAdvance(path);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        ShowMessage(nullptr, text);
+        QVERIFY(needed > 200);
+        QVERIFY2(labelWidth >= needed, qPrintable(QString("%1 < %2").arg(labelWidth).arg(needed)));
+    }
+
+    // Told to end, the program closes as "おわり" does but asks nothing, and writes its settings.
+    void terminationSignalsCloseWithoutAsking_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void terminationSignalsCloseWithoutAsking() {
+        QFETCH(int, signal);
+        bool asked = false;
+        SetQuestionHandler([&](QWidget*, const QString&, const QString&, bool) {
+            asked = true;
+            return kAnswerNo;
+        });
+        WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) { ClickModeButton(dialog, 2); });
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, [&, poll] {
+            MainWindow* window = TheMainWindow();
+            if (!window || !window->isVisible()) return;
+            poll->stop();
+            App().model.documentChanged = 1;
+            App().settings.EditMag = 21;
+            raise(signal);
+        });
+        poll->start(5);
+        const int code = RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria"}});
+        SetQuestionHandler({});
+        QCOMPARE(code, 0);
+        QVERIFY(!asked);
+        QVERIFY(!TheMainWindow());
+        QFile settings(QString::fromStdString(SettingsPath()));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("EditMag=21"));
     }
 
     void invertMakesThePictureAndItsClues() {

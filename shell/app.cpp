@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QPalette>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
@@ -40,6 +42,17 @@ std::vector<std::string> EncodedArguments() {
     for (const QString& argument : QCoreApplication::arguments())
         arguments.push_back(QFile::encodeName(argument).toStdString());
     return arguments;
+}
+
+// The program speaks Japanese whatever the locale, and so do Qt's own dialogs and buttons. A
+// missing translation leaves them in English.
+void InstallQtTranslation(QCoreApplication& qtApp) {
+    static QTranslator* translator = nullptr;
+    if (translator) return;
+    translator = new QTranslator(&qtApp);
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtApp.installTranslator(translator);
 }
 
 }  // namespace
@@ -97,6 +110,7 @@ void ReleaseDocument() {
 }
 
 int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {
+    InstallQtTranslation(qtApp);
     if (!PrepareDocument(qtApp.palette())) return 0;
     FrameWindow frame(options.splashMilliseconds);
     // The program ends as a close does and its settings are written. A save runs on this thread,

@@ -1,5 +1,7 @@
 // The desktop program driven as a user would: start-up, mode dialog, main window, bars, menu
 // states, dropped files, the save question and the analysis with its result window.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
 #include <QApplication>
@@ -479,6 +481,37 @@ class ShellWindowTest : public QObject {
         for (const std::string& entry : App().settings.recentFiles) {
             QVERIFY(entry != junk.fileName().toStdString());
         }
+    }
+
+    // A FIFO in the settings file's place holds up neither the start nor the end, stays what it
+    // is, and the program says on standard error that the settings were not saved.
+    void aFifoAsTheSettingsFileIsLeftAloneAndReported() {
+        const std::string path = SettingsPath();
+        QFile::remove(QString::fromStdString(path));
+        QCOMPARE(::mkfifo(path.c_str(), 0644), 0);
+        QVERIFY(PrepareDocument(qApp->palette()));
+        QCOMPARE(App().settings.EditMag, Settings{}.EditMag);
+        const QString errPath = dir_.path() + "/stderr.txt";
+        std::fflush(stderr);
+        const int savedErr = ::dup(2);
+        const int errFile =
+            ::open(errPath.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(errFile, 2);
+        ReleaseDocument();
+        std::fflush(stderr);
+        ::dup2(savedErr, 2);
+        ::close(savedErr);
+        ::close(errFile);
+        QFile err(errPath);
+        QVERIFY(err.open(QIODevice::ReadOnly));
+        const QString said = QString::fromLocal8Bit(err.readAll());
+        QVERIFY2(said.contains(QString::fromStdString(path) + ": not a regular file"),
+                 qPrintable(said));
+        QVERIFY(QFileInfo(QString::fromStdString(path)).exists());
+        struct stat st;
+        QCOMPARE(::stat(path.c_str(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QFile::remove(QString::fromStdString(path));
     }
 
     // A failed drop must not push the oldest entry of a full list out.

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -114,7 +115,10 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& target
 void SetPendingTemporary(const std::string& path) {
     pendingSet = 0;
     if (path.empty() || path.size() >= sizeof pendingPath) return;
+    // A handler must never see the flag set over a half-copied name.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     std::memcpy(pendingPath, path.c_str(), path.size() + 1);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     pendingSet = 1;
 }
 

@@ -514,6 +514,40 @@ class ShellWindowTest : public QObject {
         QFile::remove(QString::fromStdString(path));
     }
 
+    // A recent item or a drop whose save question's Yes could not save keeps the document, and
+    // the file it was about to open stays listed.
+    void aFailedSaveBeforeOpeningKeepsTheDocument() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        const std::string other = WritePuzzle(dir_.path(), "kept-other.pzb", kSmallPicture);
+        QStringList told;
+        SetMessageHandler([&](QWidget*, const QString& text) { told << text; });
+        SetQuestionHandler(
+            [](QWidget*, const QString&, const QString&, bool) { return kAnswerYes; });
+        const std::string mine = (dir_.path() + "/no-such-folder/mine.pzb").toStdString();
+        for (const bool dropped : {false, true}) {
+            App().settings.recentFiles[0] = other;
+            window->RebuildRecentMenu();
+            App().currentPath = mine;
+            App().model.Cell(4, 4).shown = App().model.Cell(4, 4).picture = 7;
+            App().model.documentChanged = 1;
+            told.clear();
+            if (dropped)
+                DropFile(window, other);
+            else
+                window->Action(kCmdRecentFirst)->trigger();
+            QCOMPARE(told.size(), 1);  // the failed save, no failed open
+            QCOMPARE(App().currentPath, mine);
+            QCOMPARE(int(App().model.Cell(4, 4).picture), 7);
+            // The save command listed the document's own name first, as it always does.
+            QCOMPARE(App().settings.recentFiles[0], mine);
+            QCOMPARE(App().settings.recentFiles[1], other);
+        }
+        SetQuestionHandler({});
+        SetMessageHandler([](QWidget* owner, const QString& text) { ShowMessage(owner, text); });
+        App().model.documentChanged = 0;  // the next case starts without changes to ask about
+    }
+
     // A failed drop must not push the oldest entry of a full list out.
     void aFailedDropLeavesAFullListAsItWas() {
         MainWindow* window = OpenMainWindow(kModeNumberInput);
@@ -573,6 +607,7 @@ class ShellWindowTest : public QObject {
         poll->start(5);
         const int code = RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria"}});
         SetQuestionHandler({});
+        App().model.documentChanged = 0;
         QCOMPARE(code, 0);
         QVERIFY(!asked);
         QVERIFY(!TheMainWindow());

@@ -73,8 +73,9 @@ int PzbWriteBytes(const Model& model, std::vector<uint8_t>& out);
 
 // Only a regular file is read: a FIFO or a device is refused at once (kNotRegularFile).
 int PzbLoad(const std::string& path, Model& model, PzbReadReport* report = nullptr);
-// Writes a temporary file next to `path` and renames it over the old file, so that a failed
-// save leaves the old file as it was. On failure errno says why.
+// Writes through WriteFileAtomically: a failed save leaves the old file as it was, a replaced
+// file keeps what it carried, and a FIFO or a device is refused (IsSpecialFile tells). On
+// failure errno says why.
 int PzbSave(const std::string& path, const Model& model);
 
 }  // namespace vanoria

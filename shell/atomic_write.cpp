@@ -122,7 +122,10 @@ Replaced ReplaceByRename(const std::string& target, const std::string& folder,
     if (!ok || !kept) unlink(temp.c_str());
     SetPendingTemporary({});
     if (!kept) return Replaced::kCannotKeep;
-    if (!ok) return Fail(error), Replaced::kFailed;
+    if (!ok) {
+        errno = error;
+        return Replaced::kFailed;
+    }
     SyncFolder(folder);
     return Replaced::kDone;
 }
@@ -158,11 +161,11 @@ int Rewrite(int fd, std::string_view bytes) {
 int WriteInPlace(const std::string& target, const std::string& folder, std::string_view bytes) {
     const int fd = open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return 0;
-    struct stat st;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) errno = EINVAL;
     std::string old, copy;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadAll(fd, old) ||
-        !SaveOldContents(target, folder, old, copy)) {
-        const int error = S_ISREG(st.st_mode) ? errno : EINVAL;
+    if (!S_ISREG(st.st_mode) || !ReadAll(fd, old) || !SaveOldContents(target, folder, old, copy)) {
+        const int error = errno;
         close(fd);
         return Fail(error);
     }

@@ -253,12 +253,12 @@ class ShellWindowTest : public QObject {
         QVERIFY(window);
         struct Row {
             int mode;
-            bool editSize, comments, invert, insert, remove;
+            bool editSize, comments, invert, insert, remove, timerReset;
         } rows[] = {
-            {kModePicture, true, true, true, false, false},
-            {kModeNumberInput, true, true, false, true, true},
-            {kModeSolving, false, false, false, false, false},
-            {kModePicture, true, true, true, false, false},
+            {kModePicture, true, true, true, false, false, false},
+            {kModeNumberInput, true, true, false, true, true, false},
+            {kModeSolving, false, false, false, false, false, true},
+            {kModePicture, true, true, true, false, false, false},
         };
         for (const Row& row : rows) {
             SetMode(frame_, row.mode);
@@ -268,8 +268,7 @@ class ShellWindowTest : public QObject {
             QCOMPARE(window->Action(kCmdInvert)->isEnabled(), row.invert);
             QCOMPARE(window->Action(kCmdInsertLine)->isEnabled(), row.insert);
             QCOMPARE(window->Action(kCmdDeleteLine)->isEnabled(), row.remove);
-            // The stopwatch is not part of the program yet: its reset stays greyed.
-            QVERIFY(!window->Action(kCmdTimerReset)->isEnabled());
+            QCOMPARE(window->Action(kCmdTimerReset)->isEnabled(), row.timerReset);
         }
         QVERIFY(window->Action(kCmdColorBoxes)->isChecked());
         QVERIFY(window->Action(kCmdAlgorithmAuto)->isChecked());

@@ -103,17 +103,21 @@ void MainWindow::SwitchModeCommand() {
 int MainWindow::OpenRecent(int index) {
     AppState& app = App();
     if (index < 0 || index >= kRecentFileSlots || app.settings.recentFiles[index].empty()) return 0;
-    std::string path = app.settings.recentFiles[index];
-    std::string oldPath = app.currentPath, oldFolder = app.currentFolder;
-    app.currentPath = path;
-    const int opened = OpenPuzzle(this, path);
+    return OpenAndRemember(app.settings.recentFiles[index]);
+}
+
+// The path becomes the document's name only once it is read, so that a save asked for first
+// goes to the document's own file.
+int MainWindow::OpenAndRemember(std::string path) {
+    AppState& app = App();
+    bool documentKept = false;
+    const int opened = OpenPuzzle(this, path, &documentKept);
     if (opened) {
         RecentPutFirst(app.settings, path);
         TakeCurrentFromRecent(0);
-    } else {
+    } else if (!documentKept) {
+        // A file that was not even tried stays in the list.
         RecentRemove(app.settings, path);
-        app.currentPath = oldPath;
-        app.currentFolder = oldFolder;
     }
     RebuildRecentMenu();
     vanoria::CloseNumberInput();

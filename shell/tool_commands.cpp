@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
+#include "play/color_sum_window.h"
 #include "play/stopwatch.h"
 #include "shell/app_state.h"
 #include "shell/main_client.h"
@@ -82,6 +83,8 @@ void InstallToolCommands() {
     ToolboxListener& toolbox = TheToolboxListener();
     toolbox.wholeViewTilesChanged = [] { RedrawWholeViewTiles(); };
     toolbox.wholeViewCellsChanged = [] { RepaintWholeViewCells(); };
+    toolbox.colorSumsChanged = RefreshColorSumWindow;
+    toolbox.swatchesChanged = RepaintColorSumSwatches;
 }
 
 void PlaceToolbox(MainWindow& w) {

@@ -53,6 +53,8 @@ struct AnalysisState {
     // The run the command repeats; nullptr means AnalyzePuzzle.
     RunEngine engine = nullptr;
     AnalysisOutcome outcome;
+    // The fast engine's answers of its last count, in the order found, for showing one by one.
+    std::vector<std::vector<uint8_t>> fastAnswers;
 
     // The search's levels, kept between runs so that a deep search does not allocate again.
     std::vector<SearchFrame> searchFrames;

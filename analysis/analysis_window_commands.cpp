@@ -129,6 +129,10 @@ bool StopAnalysisForProgramClose() {
     return true;
 }
 
+const AnalysisState* LastAnalysisState() {
+    return Windows().state.get();
+}
+
 bool AnalysisIsRunning() {
     AnalysisWindows& w = Windows();
     return w.model && w.model->analysisRunning;

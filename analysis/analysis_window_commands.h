@@ -38,5 +38,9 @@ void SetAnalysisStatus(const char* utf8Text);
 // The program is closing: a running count stops after its current run. True while one runs.
 bool StopAnalysisForProgramClose();
 bool AnalysisIsRunning();
+struct AnalysisState;
+// The state the last analysis command left (its outcome, the fast engine's answers); nullptr
+// before the windows are installed.
+const AnalysisState* LastAnalysisState();
 
 }  // namespace vanoria

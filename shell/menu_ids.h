@@ -42,6 +42,14 @@ enum MenuId : int {
     kCmdCalcTurn = 40035,
     kCmdAlgorithmFast = 40036,
     kCmdExportPdf = 40050,
+    // The aids of the analysis menu.
+    kCmdShowDiffering = 40060,
+    kCmdNextAnswer = 40061,
+    kCmdUserPicture = 40062,
+    kCmdMakeUnique = 40063,
+    kCmdLogicOnly = 40064,
+    kCmdHint = 40065,
+    kCmdMistakeCheck = 40066,
 };
 
 }  // namespace vanoria

@@ -1,6 +1,7 @@
 // The fast engine run as the analyse command: the host's pump and stop request, the result texts.
 #include "analysis/fast/fast_analysis_command.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "analysis/analysis_run.h"
@@ -12,6 +13,8 @@ namespace {
 
 // The engine polls far more often than a screen needs; the events run about every frame.
 constexpr auto kPumpInterval = std::chrono::milliseconds(16);
+// Answers kept for showing one by one; a count may go on far beyond them.
+constexpr int kKeptAnswers = 64;
 
 struct PumpClock {
     AnalysisState* state;
@@ -65,11 +68,13 @@ void FastAnalysisCommand(Model& model, AnalysisState& state) {
     host.BeginCellPainting();
     PumpClock clock{&state, {}};  // the first poll lets the events run
     options.maxAnswers = state.calcTurn;
+    options.keepAnswers = std::min(state.calcTurn, kKeptAnswers);
     options.stop = {&PollStop, &clock};
     FastResult result;
     FastAnalyse(model, options, result);
     host.EndCellPainting();
     LeaveResult(model, result);
+    state.fastAnswers = std::move(result.keptAnswers);
     host.SetStatusText(FastStatusText(result).c_str());
     host.SetDifficultyText(kNoDifficulty);
     host.InvalidateWholeView();

@@ -132,6 +132,14 @@ int StoredAnswerColors(const Model& model, int index, std::vector<uint8_t>& colo
     return 1;
 }
 
+std::vector<std::vector<uint8_t>> StoredAnswers(const Model& model, int limit) {
+    std::vector<std::vector<uint8_t>> answers;
+    std::vector<uint8_t> colors;
+    for (int i = 0; i < AnswerCount(model) && i < limit; ++i)
+        if (StoredAnswerColors(model, i, colors)) answers.push_back(colors);
+    return answers;
+}
+
 int32_t AnswerDifficulty(const Model& model, int index) {
     const AnswerStore& store = *model.answerStore;
     if (index < 0 || index >= store.answerCount) return 0;

@@ -61,15 +61,12 @@ bool KeptAnswersCurrent() {
            kept.stamp == OverlayStamp(TheModel(), OverlayKind::Differing);
 }
 
+// A count cut short keeps its answers in the store; a complete one has handed them on.
 std::vector<AidPicture> AnswersOfLastAnalysis(const Model& model) {
-    std::vector<AidPicture> answers;
-    AidPicture colors;
-    for (int i = 0; i < AnswerCount(model); ++i)
-        if (StoredAnswerColors(model, i, colors)) answers.push_back(colors);
-    if (answers.empty()) {
-        if (const AnalysisState* state = LastAnalysisState()) answers = state->fastAnswers;
-    }
-    return answers;
+    const AnalysisState* state = LastAnalysisState();
+    if (!state || state->outcome.answers < 2) return {};
+    std::vector<AidPicture> answers = StoredAnswers(model, kKeptAnswersMax);
+    return answers.empty() ? state->keptAnswers : answers;
 }
 
 void Status(const char* utf8) {

@@ -13,8 +13,6 @@ namespace {
 
 // The engine polls far more often than a screen needs; the events run about every frame.
 constexpr auto kPumpInterval = std::chrono::milliseconds(16);
-// Answers kept for showing one by one; a count may go on far beyond them.
-constexpr int kKeptAnswers = 64;
 
 struct PumpClock {
     AnalysisState* state;
@@ -68,13 +66,13 @@ void FastAnalysisCommand(Model& model, AnalysisState& state) {
     host.BeginCellPainting();
     PumpClock clock{&state, {}};  // the first poll lets the events run
     options.maxAnswers = state.calcTurn;
-    options.keepAnswers = std::min(state.calcTurn, kKeptAnswers);
+    options.keepAnswers = std::min(state.calcTurn, kKeptAnswersMax);
     options.stop = {&PollStop, &clock};
     FastResult result;
     FastAnalyse(model, options, result);
     host.EndCellPainting();
     LeaveResult(model, result);
-    state.fastAnswers = std::move(result.keptAnswers);
+    state.keptAnswers = std::move(result.keptAnswers);
     host.SetStatusText(FastStatusText(result).c_str());
     host.SetDifficultyText(kNoDifficulty);
     host.InvalidateWholeView();

@@ -5,6 +5,9 @@
 
 namespace vanoria {
 
+// The largest size within 320 x 320 of the proportions of width x height, each side at least 1.
+void ScaledToFit(int width, int height, int* fitWidth, int* fitHeight);
+
 // The mode for a change from the source size to the new one: the smooth filter when both sides
 // shrink or smart zoom is on, else plain replication.
 int ResizeMode(int newWidth, int newHeight, int sourceWidth, int sourceHeight, bool smartZoom);

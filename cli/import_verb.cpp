@@ -13,7 +13,7 @@
 #include "cli/puzzle_json.h"
 #include "cli/verbs.h"
 #include "imaging/image_file.h"
-#include "imaging/ras_memory.h"
+#include "imaging/loaded_image.h"
 #include "imaging/scale_choice.h"
 #include "model/clues.h"
 
@@ -85,10 +85,7 @@ class ToolImportHost : public ImportHost {
         if (options_.fit) ScaledToFit(sw, sh, &w, &h);
         if (w == sw && h == sh) return 1;
         Bmif* resized = ResizeAfterDialog(*picture, w, h, sw, sh, options_.smooth);
-        if (resized && resized != *picture) {
-            RasFree(*picture);
-            *picture = resized;
-        }
+        ReplacePicture(picture, resized);
         return 1;
     }
 

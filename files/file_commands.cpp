@@ -168,8 +168,12 @@ int OpenPuzzle(QWidget* owner, const std::string& path) {
     if (path.empty()) return 0;
     SavePrompt(owner);
     if (!LoadByExtension(path)) {
-        ShowDialogMessage(owner,
-                          QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path)));
+        const QString why = IsPzbName(path) ? QString() : Host().ImportFaultText();
+        ShowDialogMessage(
+            owner, why.isEmpty()
+                       ? QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path))
+                       : QStringLiteral("ファイル %1 を開けませんでした（%2）。")
+                             .arg(FileName(path), why));
         return 0;
     }
     Model& model = TheModel();

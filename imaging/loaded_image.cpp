@@ -14,10 +14,14 @@ int RasConvDataBitPerPixel(LoadedImage* image, int bitsPerPixel) {
     return 1;
 }
 
+void ReplacePicture(Bmif** place, Bmif* picture) {
+    if (!picture || picture == *place) return;
+    RasFree(*place);
+    *place = picture;
+}
+
 void ReplaceLoadedPicture(LoadedImage* image, Bmif* picture) {
-    if (picture == image->bmif) return;
-    RasFree(image->bmif);
-    image->bmif = picture;
+    ReplacePicture(&image->bmif, picture);
 }
 
 void RasFileFreeData(LoadedImage* image) {

@@ -25,10 +25,7 @@ struct ScriptedHost : ImportHost {
     int RunScaleDialog(Bmif** picture) override {
         if (!resize) return 1;
         Bmif* result = resize(*picture);
-        if (result && result != *picture) {
-            RasFree(*picture);
-            *picture = result;
-        }
+        ReplacePicture(picture, result);
         return 1;
     }
     int ChooseTransparentColor(const Bmif* picture, uint32_t* color) override {

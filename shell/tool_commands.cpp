@@ -6,6 +6,7 @@
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
 #include "imaging/desktop_import.h"
+#include "play/stopwatch.h"
 #include "shell/app_state.h"
 #include "shell/main_client.h"
 #include "shell/main_window.h"
@@ -16,6 +17,8 @@
 #include "views/clue_view.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"
+#include "views/whole_picture_view.h"
+#include "views/whole_view_tiles.h"
 
 namespace vanoria {
 namespace {
@@ -41,7 +44,8 @@ class DesktopFileHost : public FileCommandHost {
     }
     int ImportImageFile(const std::string& path) override {
         ImageFault fault = ImageFault::kNone;
-        const int done = ImportImageWithDialogs(TheMainWindow(), App().model, path, &fault);
+        const int done = ImportImageWithDialogs(TheMainWindow(), App().model, path, &fault,
+                                                [] { RepaintWholeViewFrame(); });
         importFault_ = done ? QString() : ImageFaultMessage(fault);
         return done;
     }
@@ -55,8 +59,11 @@ class DesktopFileHost : public FileCommandHost {
         if (!w) return;
         if (newColors) {
             RedrawCellTiles();
+            RedrawWholeViewTiles();
             RepaintToolbox();
         }
+        InvalidateWholePictureView();
+        RepaintStopwatch();
         w->ComputeLayout(true);
         w->PlaceChildWindows();
         UpdatePictureScrollRanges(1);
@@ -83,6 +90,9 @@ void InstallToolCommands() {
     AppState& app = App();
     SetFileContext({&app.model, &app.settings, &app.currentPath, &app.currentFolder, &host});
     SetMessageHandler([](QWidget* owner, const QString& text) { ShowMessage(owner, text); });
+    ToolboxListener& toolbox = TheToolboxListener();
+    toolbox.wholeViewTilesChanged = [] { RedrawWholeViewTiles(); };
+    toolbox.wholeViewCellsChanged = [] { RepaintWholeViewCells(); };
 }
 
 void PlaceToolbox(MainWindow& w) {

@@ -2,6 +2,7 @@
 #include "imaging/quantize.h"
 
 #include <libimagequant.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +13,25 @@
 
 namespace vanoria {
 namespace {
+
+// A picture of at most 320 x 320 pixels is reduced in a few tens of milliseconds on one thread;
+// more threads only wait for each other, the more so on a busy machine, and one thread gives
+// the same colours on every run.
+constexpr int kQuantizerThreads = 1;
+
+// Limits the OpenMP threads of the calls made while it lives.
+class ThreadLimit {
+  public:
+    explicit ThreadLimit(int threads) : saved_(omp_get_max_threads()) {
+        omp_set_num_threads(threads);
+    }
+    ~ThreadLimit() { omp_set_num_threads(saved_); }
+    ThreadLimit(const ThreadLimit&) = delete;
+    ThreadLimit& operator=(const ThreadLimit&) = delete;
+
+  private:
+    int saved_;
+};
 
 // A picture as one index per pixel (rows from the top) and the colours the indices name.
 struct Indexed {
@@ -59,6 +79,7 @@ int IndexThroughQuantizer(const std::vector<uint32_t>& colors, int w, int h, int
     std::vector<liq_color> rgba(colors.size());
     for (std::size_t i = 0; i < colors.size(); ++i)
         rgba[i] = {uint8_t(colors[i]), uint8_t(colors[i] >> 8), uint8_t(colors[i] >> 16), 255};
+    const ThreadLimit limit(kQuantizerThreads);
     liq_attr* attr = liq_attr_create();
     if (!attr) return 0;
     liq_image* image = nullptr;

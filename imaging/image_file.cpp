@@ -14,8 +14,6 @@ namespace {
 
 constexpr qint64 kBytesPerDecodedPixel = 4;
 constexpr qint64 kMegabyte = qint64(1) << 20;
-// A JPEG ends in its end-of-image marker, give or take a little trailing padding.
-constexpr int kJpegTailBytes = 4096;
 
 uint32_t Le32(const QByteArray& data, qsizetype at) {
     if (at + 4 > data.size()) return 0;
@@ -78,11 +76,38 @@ QSize DeclaredSize(QImageReader& reader, const QByteArray& data) {
     return QSize(int(std::clamp<int64_t>(h.width, 0, limit)), int(std::min(h.height, limit)));
 }
 
-// libjpeg pads a cut-off scan with grey and reports success.
+uint8_t Byte(const QByteArray& data, qsizetype at) {
+    return uint8_t(data[at]);
+}
+
+// The position after the entropy-coded data that starts at `at`: the next marker that is not a
+// stuffed zero or a restart.
+qsizetype SkipScan(const QByteArray& data, qsizetype at) {
+    for (; at + 1 < data.size(); ++at) {
+        if (Byte(data, at) != 0xFF) continue;
+        const uint8_t next = Byte(data, at + 1);
+        if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7)) return at;
+    }
+    return data.size();
+}
+
+// libjpeg pads a cut-off scan with grey and reports success: the segments are walked from the
+// start to the end-of-image marker, which a complete file reaches (whatever trails it).
 bool JpegEnds(const QByteArray& data) {
-    const qsizetype from = std::max<qsizetype>(0, data.size() - kJpegTailBytes);
-    for (qsizetype i = data.size() - 2; i >= from; --i)
-        if (uint8_t(data[i]) == 0xFF && uint8_t(data[i + 1]) == 0xD9) return true;
+    constexpr uint8_t kEndOfImage = 0xD9, kStartOfScan = 0xDA;
+    qsizetype at = 2;  // after the start-of-image marker
+    while (at + 1 < data.size()) {
+        if (Byte(data, at) != 0xFF) return false;
+        while (at + 1 < data.size() && Byte(data, at + 1) == 0xFF) ++at;  // fill bytes
+        if (at + 1 >= data.size()) return false;
+        const uint8_t marker = Byte(data, at + 1);
+        at += 2;
+        if (marker == kEndOfImage) return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        if (at + 2 > data.size()) return false;
+        at += (Byte(data, at) << 8) | Byte(data, at + 1);
+        if (marker == kStartOfScan) at = SkipScan(data, at);
+    }
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <filesystem>
 #include <functional>
@@ -70,6 +71,16 @@ QByteArray BmpDeclaring(int32_t w, int32_t h, int keepBytes = -1) {
     return keepBytes < 0 ? bmp : bmp.left(keepBytes);
 }
 
+QByteArray Jpeg(bool progressive) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(Gradient(64, 48));
+    return data;
+}
+
 class ImageFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -132,6 +143,29 @@ TEST_F(ImageFileTest, UnreadablePicturesSayWhy) {
     EXPECT_EQ(RasFileLoadData((folder / "missing.png").c_str(), 0, 0, &image, &fault), 0);
     EXPECT_EQ(fault, ImageFault::kCannotOpen);
     EXPECT_EQ(image.bmif, nullptr);
+}
+
+// A cut anywhere in a JPEG is found, in baseline and progressive files; data after the end of
+// the picture (as some cameras append) is no damage.
+TEST_F(ImageFileTest, JpegCutsAreFoundWhereverTheyFall) {
+    for (const bool progressive : {false, true}) {
+        const QByteArray whole = Jpeg(progressive);
+        for (const double kept : {0.3, 0.6, 0.9})
+            for (const qsizetype bytes : {qsizetype(whole.size() * kept), whole.size() - 2}) {
+                LoadedImage image;
+                ImageFault fault = ImageFault::kNone;
+                const std::string path = Write("cut.jpg", whole.left(bytes));
+                EXPECT_EQ(RasFileLoadData(path.c_str(), 0, 0, &image, &fault), 0) << bytes;
+                EXPECT_EQ(fault, ImageFault::kDamaged) << progressive << " " << bytes;
+            }
+        for (const QByteArray& file : {whole, whole + QByteArray(100000, '\x5a')}) {
+            LoadedImage image;
+            const std::string path = Write("whole.jpg", file);
+            EXPECT_EQ(RasFileLoadData(path.c_str(), 0, 0, &image, nullptr), 1) << progressive;
+            EXPECT_EQ(BmifWidth(image.bmif), 64);
+            RasFileFreeData(&image);
+        }
+    }
 }
 
 TEST_F(ImageFileTest, FormatsAreReadByContentWithExactColours) {

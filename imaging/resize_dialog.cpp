@@ -152,7 +152,9 @@ void ResizeDialog::PercentEdited(int axis) {
     const std::optional<int> v = ReadEdit(percentEdit_[axis], 1, kMaxPercent);
     if (!v || *v == Round(percent_[axis])) return;
     percent_[axis] = *v;
-    int size = int(sourceSize_[axis] * *v * 0.01 + 0.5);
+    // Compared in floating point first: a large percentage of a large side passes int.
+    const double wanted = sourceSize_[axis] * *v * 0.01 + 0.5;
+    int size = wanted > kGridExtent ? kGridExtent + 1 : int(wanted);
     if (size <= 0) size = 1;
     if (size > kGridExtent) {
         size = kGridExtent;
@@ -186,7 +188,8 @@ void ResizeDialog::ProportionalMoved(int position) {
     const double r = m ? double(position) / m : 0.0;
     int sizes[2];
     for (int a = 0; a < 2; ++a)
-        sizes[a] = std::clamp(int(sourceSize_[a] * percent_[a] * r * 0.01 + 0.5), 1, kGridExtent);
+        sizes[a] = int(
+            std::clamp(sourceSize_[a] * percent_[a] * r * 0.01 + 0.5, 1.0, double(kGridExtent)));
     SetBar(proportional_, position);
     for (int a = 0; a < 2; ++a) {
         SetBar(bar_[a], sizes[a]);

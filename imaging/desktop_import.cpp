@@ -33,22 +33,4 @@ int ImportImageWithDialogs(QWidget* owner, Model& model, const std::string& path
     return ImportImageFile(model, path, host, fault);
 }
 
-QString ImageFaultMessage(ImageFault fault) {
-    switch (fault) {
-        case ImageFault::kCannotOpen:
-            return QStringLiteral("読み込めません");
-        case ImageFault::kNotAnImage:
-            return QStringLiteral("画像ではありません");
-        case ImageFault::kTooLarge:
-            return QStringLiteral("画像が大きすぎます");
-        case ImageFault::kDamaged:
-            return QStringLiteral("画像が壊れています");
-        case ImageFault::kNoMemory:
-            return QStringLiteral("メモリーが足りません");
-        case ImageFault::kNone:
-            break;
-    }
-    return {};
-}
-
 }  // namespace vanoria

@@ -2,7 +2,6 @@
 // import's questions.
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <string>
 
@@ -18,8 +17,5 @@ namespace vanoria {
 // background before the cells change.
 int ImportImageWithDialogs(QWidget* owner, Model& model, const std::string& path, ImageFault* fault,
                            const std::function<void()>& repaintWholeView = {});
-
-// The reason for the open message, in the program's language.
-QString ImageFaultMessage(ImageFault fault);
 
 }  // namespace vanoria

@@ -6,6 +6,7 @@
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
 #include "imaging/desktop_import.h"
+#include "play/color_sum_window.h"
 #include "play/stopwatch.h"
 #include "shell/app_state.h"
 #include "shell/main_client.h"
@@ -46,7 +47,7 @@ class DesktopFileHost : public FileCommandHost {
         ImageFault fault = ImageFault::kNone;
         const int done = ImportImageWithDialogs(TheMainWindow(), App().model, path, &fault,
                                                 [] { RepaintWholeViewFrame(); });
-        importFault_ = done ? QString() : ImageFaultMessage(fault);
+        importFault_ = done ? QString() : QString::fromUtf8(ImageFaultText(fault));
         return done;
     }
     QString ImportFaultText() const override { return importFault_; }
@@ -93,6 +94,8 @@ void InstallToolCommands() {
     ToolboxListener& toolbox = TheToolboxListener();
     toolbox.wholeViewTilesChanged = [] { RedrawWholeViewTiles(); };
     toolbox.wholeViewCellsChanged = [] { RepaintWholeViewCells(); };
+    toolbox.colorSumsChanged = RefreshColorSumWindow;
+    toolbox.swatchesChanged = RepaintColorSumSwatches;
 }
 
 void PlaceToolbox(MainWindow& w) {

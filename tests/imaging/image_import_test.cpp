@@ -104,6 +104,28 @@ TEST_F(ImportTest, PickingAColourNotInTheTableOrAtZeroChangesNothing) {
     }
 }
 
+// A colour that stands twice in the table is found at its lower index; the pixels of the other
+// index keep their colour.
+TEST_F(ImportTest, TwiceListedColourSwapsItsLowerIndex) {
+    uint8_t table[4 * kBmifEntryBytes] = {};
+    SetEntryColor(table, K[0]);
+    SetEntryColor(table + 4, K[3]);
+    SetEntryColor(table + 8, K[5]);
+    SetEntryColor(table + 12, K[3]);
+    PictureOwner p(RasCreateSameParamBMIF(table, 4, 4, 1, 8));
+    ASSERT_TRUE(p.get());
+    for (int x = 0; x < 4; ++x) BmifSetPixelValue(p.get(), x, 0, uint32_t(x));
+    host.picks = 1;
+    host.pick = K[3];
+    MoveTransparentToZero(p.get(), host);
+    std::vector<uint32_t> values;
+    for (int x = 0; x < 4; ++x) values.push_back(BmifPixelValue(p.get(), x, 0));
+    EXPECT_EQ(values, (std::vector<uint32_t>{1, 0, 2, 3}));
+    EXPECT_EQ(EntryColor(BmifEntry(p.get(), 0)), K[3]);
+    EXPECT_EQ(EntryColor(BmifEntry(p.get(), 1)), K[0]);
+    EXPECT_EQ(EntryColor(BmifEntry(p.get(), 3)), K[3]);
+}
+
 TEST_F(ImportTest, OnePixelMakesAFiveByFivePuzzle) {
     ASSERT_EQ(Import({"3"}), 1);
     EXPECT_EQ(model.DrawSize.x, 5);

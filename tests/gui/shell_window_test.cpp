@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1010,14 +1011,21 @@ class ShellWindowTest : public QObject {
         QCOMPARE(App().settings.recentFiles[0], picture);
     }
 
-    void picturesOpenFromTheRecentList() {
+    void picturesOpenFromTheFileDialogAndTheRecentList() {
         MainWindow* window = OpenMainWindow(kModeNumberInput);
         QVERIFY(window);
         const std::string picture = WritePicture(dir_.path(), "opened.png");
         int seen = 0;
-        AnswerImportDialogs(&seen);
-        DropFile(window, picture);
+        WhenModalNamed("", [&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            if (!files) return qobject_cast<QDialog*>(dialog)->reject();
+            files->selectFile(QString::fromStdString(picture));
+            AnswerImportDialogs(&seen);
+            qobject_cast<QDialog*>(files)->accept();
+        });
+        window->Action(kCmdOpen)->trigger();
         QCOMPARE(seen, 2);
+        QCOMPARE(App().settings.recentFiles[0], picture);
         QVERIFY(HoldsTheSprite());
         DropFile(window, WritePuzzle(dir_.path(), "between.pzb", kSmallPicture));
         QCOMPARE(App().settings.recentFiles[1], picture);

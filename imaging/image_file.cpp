@@ -192,16 +192,9 @@ QImage QImageFromBmif(const Bmif* picture) {
     return image;
 }
 
-int RasFileLoadData(const char* path, int, int, LoadedImage* image, ImageFault* fault) {
-    ImageFault why = ImageFault::kNone;
-    QFile file(QString::fromUtf8(path ? path : ""));
+int RasMemoryLoadData(const QByteArray& data, LoadedImage* image, ImageFault* fault) {
     QImage decoded;
-    if (!image || !file.open(QIODevice::ReadOnly))
-        why = ImageFault::kCannotOpen;
-    else if (file.size() > kMaxImageFileBytes)
-        why = ImageFault::kTooLarge;
-    else
-        why = Decode(file.readAll(), decoded);
+    ImageFault why = image ? Decode(data, decoded) : ImageFault::kCannotOpen;
     Bmif* picture = why == ImageFault::kNone ? BmifFromQImage(decoded) : nullptr;
     if (why == ImageFault::kNone && !picture) why = ImageFault::kNoMemory;
     if (fault) *fault = why;
@@ -209,6 +202,18 @@ int RasFileLoadData(const char* path, int, int, LoadedImage* image, ImageFault* 
     RasFileFreeData(image);
     image->bmif = picture;
     return 1;
+}
+
+int RasFileLoadData(const char* path, int, int, LoadedImage* image, ImageFault* fault) {
+    QFile file(QString::fromUtf8(path ? path : ""));
+    ImageFault why = ImageFault::kNone;
+    if (!image || !file.open(QIODevice::ReadOnly))
+        why = ImageFault::kCannotOpen;
+    else if (file.size() > kMaxImageFileBytes)
+        why = ImageFault::kTooLarge;
+    if (why == ImageFault::kNone) return RasMemoryLoadData(file.readAll(), image, fault);
+    if (fault) *fault = why;
+    return 0;
 }
 
 int ImportImageFile(Model& model, const std::string& path, ImportHost& host, ImageFault* fault) {

@@ -22,6 +22,9 @@ constexpr qint64 kMaxImageFileBytes = qint64(256) << 20;
 int RasFileLoadData(const char* path, int unused1, int unused2, LoadedImage* image,
                     ImageFault* fault = nullptr);
 
+// The same for a file's bytes already in memory.
+int RasMemoryLoadData(const QByteArray& data, LoadedImage* image, ImageFault* fault = nullptr);
+
 // The whole import of a picture file (load, every step, release). 1 when the model holds it.
 int ImportImageFile(Model& model, const std::string& path, ImportHost& host, ImageFault* fault);
 

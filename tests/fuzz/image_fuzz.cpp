@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fuzz_support.h"
 #include "imaging/image_file.h"
 #include "model/clues.h"
 
@@ -13,18 +14,11 @@ namespace {
 using vanoria::Model;
 
 Model& TheModel() {
-    static Model* model = [] {
-        auto* m = new Model;
-        if (!vanoria::ModelAllocate(*m)) std::abort();
-        return m;
-    }();
-    return *model;
+    return vanoria::fuzz::TheModel();
 }
 
 void Check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "image_fuzz: %s\n", what);
-    std::abort();
+    vanoria::fuzz::Check(ok, "image_fuzz", what);
 }
 
 }  // namespace

@@ -163,4 +163,19 @@ Bmif* RasConvOneDataMagSize(Bmif* picture, int width, int height, int mode, int)
     return out;
 }
 
+int RasConvOneDataMagSizeWithAlpha(Bmif** outPicture, Bmif** outMask, Bmif* picture, Bmif* mask,
+                                   int width, int height, int mode, int) {
+    if (!outPicture || !outMask || (mode != MagModePlain && mode != MagModeFit)) return 0;
+    Bmif* sized = RasConvOneDataMagSize(picture, width, height, mode, 0);
+    if (!sized) return 0;
+    Bmif* sizedMask = mask ? RasConvOneDataMagSize(mask, width, height, mode, 0) : nullptr;
+    if (mask && !sizedMask) {
+        if (sized != picture) RasFree(sized);
+        return 0;
+    }
+    *outPicture = sized;
+    *outMask = sizedMask;
+    return 1;
+}
+
 }  // namespace vanoria

@@ -19,4 +19,10 @@ constexpr int MagModeSmooth = 6;
 // colour table. The last argument is unused (0).
 Bmif* RasConvOneDataMagSize(Bmif* picture, int width, int height, int mode, int unused);
 
+// A picture and its mask (may be null) resampled together to width x height in the plain or
+// the fit mode; 1 with the results (each possibly the given picture itself) in `outPicture`
+// and `outMask` (null without a mask), 0 with nothing made on failure.
+int RasConvOneDataMagSizeWithAlpha(Bmif** outPicture, Bmif** outMask, Bmif* picture, Bmif* mask,
+                                   int width, int height, int mode, int unused);
+
 }  // namespace vanoria

@@ -133,6 +133,29 @@ TEST(Resampling, IndexedPicturesAreFilteredInTheirColours) {
     EXPECT_EQ(BmifPixelValue(one.get(), 0, 0), 0x808080u);
 }
 
+TEST(Resampling, PictureAndMaskGoTogether) {
+    PictureOwner picture(test::DirectPicture({"12", "34"}));
+    PictureOwner mask(test::DirectPicture({"08", "80"}));
+    Bmif* outPicture = nullptr;
+    Bmif* outMask = nullptr;
+    ASSERT_EQ(RasConvOneDataMagSizeWithAlpha(&outPicture, &outMask, picture.get(), mask.get(), 4, 2,
+                                             MagModePlain, 0),
+              1);
+    PictureOwner bigPicture(outPicture), bigMask(outMask);
+    EXPECT_EQ(test::RowsOf(outPicture), (std::vector<std::string>{"1122", "3344"}));
+    EXPECT_EQ(test::RowsOf(outMask), (std::vector<std::string>{"0088", "8800"}));
+    Bmif* alone = nullptr;
+    ASSERT_EQ(RasConvOneDataMagSizeWithAlpha(&alone, &outMask, picture.get(), nullptr, 2, 1,
+                                             MagModeFit, 0),
+              1);
+    PictureOwner small(alone);
+    EXPECT_EQ(outMask, nullptr);
+    EXPECT_EQ(BmifWidth(alone), 2);
+    EXPECT_EQ(RasConvOneDataMagSizeWithAlpha(&alone, &outMask, picture.get(), nullptr, 2, 1,
+                                             MagModeSmooth, 0),
+              0);
+}
+
 TEST(ScaleChoice, SmoothOnlyWhenBothSidesShrinkOrSmartZoomIsOn) {
     struct Case {
         int w, h, sw, sh;

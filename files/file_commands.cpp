@@ -133,7 +133,11 @@ int IsPzbName(const std::string& path) {
 }
 
 int LoadByExtension(const std::string& path, std::string* reason) {
-    if (!IsPzbName(path)) return Host().ImportImageFile(path);
+    if (!IsPzbName(path)) {
+        const int done = Host().ImportImageFile(path);
+        if (!done && reason) *reason = Host().ImportFaultText().toStdString();
+        return done;
+    }
     PzbReadReport report;
     errno = 0;
     if (PzbLoad(path, TheModel(), &report)) return 1;

@@ -52,7 +52,11 @@ QRect LineRect(const Model& model, const AidOverlay& overlay,
 
 void PaintAidOverlay(QPainter& painter, const Model& model,
                      const std::function<QRect(int x, int y)>& cellRect) {
+    const bool held = TheAidOverlay().kind != OverlayKind::None;
     const AidOverlay* overlay = CurrentAidOverlay(model);
+    // An overlay the puzzle moved past may still stand in parts of the screen this paint does
+    // not cover: both views are drawn again whole.
+    if (held && TheAidOverlay().kind == OverlayKind::None) RefreshAidOverlay();
     if (!overlay) return;
     painter.save();
     if (overlay->line >= 0) DoubleFrame(painter, LineRect(model, *overlay, cellRect), 2);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <set>
@@ -65,6 +66,15 @@ int CountAnswers() {
     FastAnalyse(App().model, FastOptions{}, result);
     return result.answers;
 }
+
+// The union of the areas a widget paints.
+struct PaintedArea : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 QWidget* FixWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -141,10 +151,16 @@ class AidsTest : public QObject {
         window->Action(kCmdShowDiffering)->trigger();
         QCOMPARE(viewport->grab().toImage(), pictureOn);
 
-        // An edit of the picture ends it.
+        // An edit of the picture ends it, on the whole screen and not only where it was made.
+        QCoreApplication::processEvents();
+        PaintedArea painted;
+        viewport->installEventFilter(&painted);
         PickColor(1);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, CellCentre(4, 0));
         QCOMPARE(int(App().model.Cell(4, 0).picture), 1);
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        viewport->removeEventFilter(&painted);
+        QVERIFY(painted.region.contains(QRect(2, 2, 2 * m, 2 * m)));
         QVERIFY(!CurrentAidOverlay(App().model));
         QCOMPARE(ChangedCells(viewport->grab().toImage(), pictureOff, m, 2), (Cells{{4, 0}}));
     }

@@ -53,7 +53,8 @@ void RunAnalysisMenuCommand(QWidget* mainWindow, int id) {
         return;
     }
     if (!IsAnalysisMenuCommand(id)) return;
-    const bool starts = id == kCmdAnalyse && !AnalysisIsRunning();
+    // A command refused (solving mode) or one that only stops a running count finds nothing.
+    const bool starts = id == kCmdAnalyse && !AnalysisIsRunning() && CurrentMode() != kModeSolving;
     RunAnalysisWindowCommand(mainWindow, id);
     if (starts) AidsAfterAnalysis();
 }

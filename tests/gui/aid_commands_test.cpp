@@ -13,6 +13,7 @@
 #include "analysis/fast/fast_engine.h"
 #include "analysis/logic_stat_window.h"
 #include "files/recent_files.h"
+#include "modal_driver.h"
 #include "program_fixture.h"
 #include "shell/menu_ids.h"
 #include "views/toolbox.h"
@@ -95,9 +96,15 @@ class AidsTest : public QObject {
     ProgramFixture program_;
 
     MainWindow* OpenPuzzle(int mode, const std::vector<std::string>& rows) {
-        MainWindow* window = program_.Open(mode);
+        return OpenFile(program_.Open(mode), "aids.pzb", rows);
+    }
+
+    // Opens the puzzle from the recent-file list of the window.
+    MainWindow* OpenFile(MainWindow* window, const char* name,
+                         const std::vector<std::string>& rows) {
         if (!window) return nullptr;
-        const std::string path = WritePictureFile(program_.Folder(), "aids.pzb", rows);
+        App().model.documentChanged = 0;
+        const std::string path = WritePictureFile(program_.Folder(), name, rows);
         RecentPutFirst(App().settings, path);
         window->RebuildRecentMenu();
         window->Action(kCmdRecentFirst)->trigger();
@@ -172,6 +179,25 @@ class AidsTest : public QObject {
         window->Action(kCmdAnalyse)->trigger();
         QCOMPARE(Status(), QStringLiteral("答えはひとつだけ"));
         QVERIFY(!CurrentAidOverlay(App().model));
+    }
+
+    // A refused analysis finds nothing: the answers of the puzzle before are not shown on this one.
+    void aRefusedAnalysisLeavesNoOverlay() {
+        MainWindow* window = OpenFile(AnalyseTwoAnswers(kCmdAlgorithmFast), "unique.pzb", kUnique);
+        QVERIFY(window);
+        SetMode(program_.frame, kModeSolving);
+        window = TheMainWindow();
+        QString message;
+        WhenModal([&message](QDialog* dialog) {
+            message = dialog->findChild<QLabel*>("messageText")->text();
+            dialog->accept();
+        });
+        window->Action(kCmdAnalyse)->trigger();
+        QCOMPARE(message, QStringLiteral("ロジックを解いているあいだ、自動計算機能停止"));
+        QVERIFY(!CurrentAidOverlay(App().model));
+        const std::vector<std::string> before = ShownRows();
+        window->Action(kCmdNextAnswer)->trigger();
+        QCOMPARE(ShownRows(), before);
     }
 
     void nextAnswerStepsThroughTheAnswersAndBack() {

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <set>
 #include <utility>
 
@@ -251,6 +252,24 @@ class AidsTest : public QObject {
             for (int x = 0; x < 5; ++x)
                 QCOMPARE(int(model.Cell(x, y).picture), proposed[y][x] - '0');
         QCOMPARE(CountAnswers(), 1);  // the clues were derived from the new picture
+    }
+
+    // The stop button, pressed at the first pass of the event loop the search lets run.
+    void theFixSearchStopsAtItsButton() {
+        MainWindow* window = AnalyseTwoAnswers(kCmdAlgorithmFast);
+        QVERIFY(window);
+        const std::vector<std::string> before = ShownRows();
+        QTimer::singleShot(0, [] {
+            if (QWidget* fix = FixWindow()) QTest::mouseClick(Button(fix, "中止"), Qt::LeftButton);
+        });
+        window->Action(kCmdMakeUnique)->trigger();
+        QWidget* fix = FixWindow();
+        QVERIFY(fix);
+        QCOMPARE(fix->findChild<QLabel*>("status")->text(),
+                 QStringLiteral("中止しました（0 個の案）"));
+        QCOMPARE(fix->findChild<QListWidget*>("proposals")->count(), 0);
+        QVERIFY(!Button(fix, "中止")->isEnabled());
+        QCOMPARE(ShownRows(), before);
     }
 
     void closingTheFixWindowKeepsThePicture() {

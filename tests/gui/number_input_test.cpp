@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <vector>
 
 #include "analysis/logic_stat_window.h"
@@ -295,8 +296,8 @@ class NumberInputTest : public QObject {
         QVERIFY(emptyBoxOfRow(3) != plain);
     }
 
-    // A press in a clue view, a new puzzle, an opened one and a rebuilt toolbox each close the
-    // input without applying its text; while an analysis runs the text is refused.
+    // A press in a clue view, a new puzzle, Esc, an opened one and a rebuilt toolbox each close
+    // the input without applying its text; while an analysis runs the text is refused.
     void everyCloseLeavesTheLineAsItWas() {
         MainWindow* window = OpenMainWindow();
         QVERIFY(window);
@@ -313,6 +314,7 @@ class NumberInputTest : public QObject {
                 QTest::mouseRelease(rows, Qt::LeftButton, {}, {-5, 5});
             },
             [&] { window->Command(kCmdNew); },
+            [&] { QTest::keyClick(InputEdit(), Qt::Key_Escape); },
             [&] { window->Command(kCmdToolboxPopup); },
             [&] { window->Command(kCmdToolboxPopup); },
             [&] {
@@ -354,6 +356,24 @@ class NumberInputTest : public QObject {
         QCOMPARE(InputAt(), std::make_pair(true, 3));
         QCOMPARE(PositionBox(), QStringLiteral("解析中"));
         QCOMPARE(LineOf(true, 3), Numbers{0});
+    }
+    // In the window's first size the position box lies beyond its right edge; the reason for a
+    // refusal shows beside the field all the same, and goes once the line takes a text.
+    void aRefusalIsExplainedAtTheFirstWindowSize() {
+        MainWindow* window = OpenMainWindow();
+        QVERIFY(window);
+        ClickLine(window->ColumnClues(), 0);
+        TypeLine(QStringLiteral("400"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("320より大きい数は入りません。"));
+        QCOMPARE(InputAt(), std::make_pair(true, 0));
+        QTest::keyClick(InputEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(InputEdit(), QStringLiteral("3"));
+        PressInputButton(kInputFinish);
+        QVERIFY(!IsNumberInputOpen().open);
+        QCOMPARE(LineOf(true, 0), Numbers{3});
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(PositionBox(), QStringLiteral("横,   1"));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "model/clues.h"
 #include "play/color_sum_window.h"
 #include "play/hand_solving.h"
+#include "print/print_job.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
@@ -19,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
+#include "shell/print_commands.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "views/cell_tiles.h"
@@ -30,9 +32,6 @@
 
 namespace vanoria {
 namespace {
-
-constexpr int kPrintMagMin = 100;
-constexpr int kPrintMagMax = 1000;
 
 void ShowLayerForMode(Model& model, int mode) {
     ClearCells(model, ClearVariant::ClearWorkingAndBefore);
@@ -104,17 +103,21 @@ void MainWindow::SwitchModeCommand() {
 int MainWindow::OpenRecent(int index) {
     AppState& app = App();
     if (index < 0 || index >= kRecentFileSlots || app.settings.recentFiles[index].empty()) return 0;
-    std::string path = app.settings.recentFiles[index];
-    std::string oldPath = app.currentPath, oldFolder = app.currentFolder;
-    app.currentPath = path;
-    const int opened = OpenPuzzle(this, path);
+    return OpenAndRemember(app.settings.recentFiles[index]);
+}
+
+// The path becomes the document's name only once it is read, so that a save asked for first
+// goes to the document's own file.
+int MainWindow::OpenAndRemember(std::string path) {
+    AppState& app = App();
+    bool documentKept = false;
+    const int opened = OpenPuzzle(this, path, &documentKept);
     if (opened) {
         RecentPutFirst(app.settings, path);
         TakeCurrentFromRecent(0);
-    } else {
+    } else if (!documentKept) {
+        // A file that was not even tried stays in the list.
         RecentRemove(app.settings, path);
-        app.currentPath = oldPath;
-        app.currentFolder = oldFolder;
     }
     RebuildRecentMenu();
     vanoria::CloseNumberInput();
@@ -161,11 +164,23 @@ void MainWindow::Command(int id) {
             SwitchModeCommand();
             break;
         case kCmdPrintScale: {
-            ScaleChoice choice = ChooseScale(this, QStringLiteral("印刷倍率"), kPrintMagMin,
-                                             kPrintMagMax, app.settings.PrintMag);
+            ScaleChoice choice = ChooseScale(this, QStringLiteral("印刷倍率"), kMinPrintMag,
+                                             kMaxPrintMag, app.settings.PrintMag);
             if (choice.changed) app.settings.PrintMag = int16_t(choice.value);
             break;
         }
+        case kCmdPrintProblem:
+            PrintSheetCommand(this, kProblemSheet);
+            break;
+        case kCmdPrintAnswer:
+            PrintSheetCommand(this, kAnswerSheet);
+            break;
+        case kCmdExportPdf:
+            ExportPdfCommand(this);
+            break;
+        case kCmdPrinterSetup:
+            PrinterSetup(this);
+            break;
         case kCmdEditSize:
             EditSizesCommand();
             break;

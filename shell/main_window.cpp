@@ -265,14 +265,7 @@ void MainWindow::SetModeState(int oldMode, bool created) {
 }
 
 bool MainWindow::CommandBuilt(int id) const {
-    switch (id) {
-        case kCmdPrintProblem:
-        case kCmdPrintAnswer:
-        case kCmdPrinterSetup:
-            return false;
-        default:
-            return AnalysisCommandBuilt(id);
-    }
+    return AnalysisCommandBuilt(id);
 }
 
 void MainWindow::RefreshMenuStates() {
@@ -368,8 +361,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (AnalysisBusy()) return;
     std::string path = urls.first().toLocalFile().toStdString();
     if (path.size() >= std::size_t(kRecentPathBytes)) return;
-    RecentPutFirst(App().settings, path);
-    OpenRecent(0);
+    // Listed only once it opened: a failed drop must not push out the oldest entry.
+    OpenAndRemember(path);
 }
 
 MainWindow* TheMainWindow() {

@@ -13,6 +13,7 @@
 #include "views/clue_view.h"
 #include "views/editor_state.h"
 #include "views/number_input_box.h"
+#include "views/picture_view.h"
 #include "views/position_text.h"
 #include "views/toolbox.h"
 #include "views/warning_beep.h"
@@ -217,6 +218,8 @@ void OpenNumberInput(bool isColumn, int column, int row) {
         s.window = new NumberInputBox(toolbox);
         s.window->show();
     }
+    // Walking with Enter goes past the lines in view; the next one is brought into it.
+    ScrollLineIntoView(s.inputIsColumn, InputLine(s));
     FillInput(s);
 }
 

@@ -169,7 +169,9 @@ int ReadPuzzleBytes(PuzzleFormat format, std::string_view bytes, Model& model, s
     }
     const FormatEntry* entry = EntryOf(format);
     if (!entry) {
-        error = "not a puzzle file of a known format";
+        error = "unknown file type (known:";
+        for (const FormatEntry& known : kFormats) error += std::string(" ") + known.name;
+        error += ")";
         return 0;
     }
     if (bytes.size() > kMaxTextPuzzleBytes) {

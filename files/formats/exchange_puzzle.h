@@ -11,6 +11,8 @@ namespace vanoria {
 
 // Text inputs larger than this are refused before they are parsed.
 constexpr std::size_t kMaxTextPuzzleBytes = 8u << 20;
+// Declarations beyond this are refused: every count looks its colour up among them.
+constexpr std::size_t kMaxDeclaredColors = 256;
 // Colours besides the background that the model holds.
 constexpr int kMaxPaintColors = kColorCount - 1;
 

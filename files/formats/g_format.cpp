@@ -82,6 +82,8 @@ class GReader {
             p_.colors[0].rgb = rgb;
             return 1;
         }
+        if (p_.colors.size() > kMaxDeclaredColors)
+            return Fail("more than " + std::to_string(kMaxDeclaredColors) + " colours declared");
         if (FindExchangeColor(p_, std::string(1, input)) > 0)
             return Fail(std::string("colour '") + input + "' declared twice");
         p_.colors.push_back({rgb, std::string(1, input), std::string(1, line[2])});

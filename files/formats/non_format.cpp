@@ -90,6 +90,8 @@ class NonReader {
             p_.colors[0].rgb = rgb;
             return 1;
         }
+        if (p_.colors.size() > kMaxDeclaredColors)
+            return Fail("more than " + std::to_string(kMaxDeclaredColors) + " colours declared");
         if (FindExchangeColor(p_, name) >= 0) return Fail("colour \"" + name + "\" named twice");
         p_.colors.push_back({rgb, name, symbol});
         return 1;

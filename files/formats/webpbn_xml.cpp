@@ -62,6 +62,9 @@ class XmlReader {
                 backgroundDeclared = true;
                 continue;
             }
+            if (p_.colors.size() > kMaxDeclaredColors)
+                return Fail("more than " + std::to_string(kMaxDeclaredColors) +
+                            " colours declared");
             if (FindExchangeColor(p_, name) >= 0) return Fail("colour \"" + name + "\" twice");
             p_.colors.push_back({rgb, name, symbol});
         }

@@ -157,6 +157,8 @@ std::vector<BadCase> BadCases() {
         sixteen += "<line><count color=\"c" + std::to_string(c) + "\">1</count></line>";
     sixteen += "</clues><clues type=\"rows\"><line>" + row + "</line></clues></puzzle></puzzleset>";
     const std::string xmlHead = "<puzzleset><puzzle><clues type=\"columns\">";
+    std::string manyColors;
+    for (int c = 0; c < 300; ++c) manyColors += "color c" + std::to_string(c) + " 000000\n";
     return {
         {"xml cut short", F::kWebpbnXml, xmlHead + "<line><count>1", "not well-formed XML"},
         {"xml unknown colour", F::kWebpbnXml,
@@ -193,6 +195,7 @@ std::vector<BadCase> BadCases() {
         {"non without columns", F::kNon, "width 1\nheight 1\nrows\n1\n", "no rows or no columns"},
         {"non goal of the wrong length", F::kNon,
          "width 1\nheight 1\nrows\n1\ncolumns\n1\ngoal \"11\"\n", "goal does not have"},
+        {"non declaring too many colours", F::kNon, manyColors, "more than 256 colours declared"},
         {"non bad colour value", F::kNon, "color red GGGGGG\n", "bad colour line"},
         {"g unknown colour letter", F::kOlsakG, ":\n1x\n:\n1\n:\n", "unknown colour letter 'x'"},
         {"g unknown colour word", F::kOlsakG, "#d\n a:a frobnitz\n:\n1a\n:\n1a\n:\n",

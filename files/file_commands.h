@@ -55,11 +55,16 @@ const FilterList& OpenFilters();
 const FilterList& SaveFilters();
 // The same as Qt filter strings; each pattern in upper and lower case.
 QString DialogFilter(const FilterList& filters);
+// The extension (upper case, no dot) of a filter's first pattern; "PZB" for all files.
+QString SuffixOfFilter(const QString& filter);
 
 // 1 when the path is longer than 4 characters and ends in ".PZB" (any case).
 int IsPzbName(const std::string& path);
+// Reads the file as what its content says (the extension deciding only when the content says
+// nothing); what no puzzle reader knows goes to the picture import.
 int LoadByExtension(const std::string& path);
-// Only PZB names are written; any other is refused with a message. 1 when written.
+// Writes in the format the extension names, after asking when the format cannot hold all of
+// the puzzle; any other name is refused with a message. 1 when written.
 int SaveByExtension(const std::string& path);
 
 void NewPuzzle(QWidget* owner);

@@ -158,6 +158,12 @@ PuzzleFormat DetectPuzzleFormat(std::string_view content, const std::string& pat
     return byName;
 }
 
+PuzzleFormat DetectPuzzleFile(const std::string& path) {
+    std::string bytes, error;
+    if (!ReadWholeFile(path, bytes, error)) return PuzzleFormatFromExtension(path);
+    return DetectPuzzleFormat(bytes, path);
+}
+
 int ReadPuzzleBytes(PuzzleFormat format, std::string_view bytes, Model& model, std::string& error) {
     if (format == PuzzleFormat::kPzb) {
         PzbReadReport report;

@@ -22,6 +22,8 @@ PuzzleFormat PuzzleFormatFromExtension(const std::string& path);
 // formats, a picture of cell characters); the extension only when the content says nothing.
 // kUnknown for anything else, such as an image.
 PuzzleFormat DetectPuzzleFormat(std::string_view content, const std::string& path);
+// The same on a file's content; a file that cannot be read goes by its extension alone.
+PuzzleFormat DetectPuzzleFile(const std::string& path);
 
 struct PuzzleLoadReport {
     PuzzleFormat format = PuzzleFormat::kUnknown;

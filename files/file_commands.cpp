@@ -73,8 +73,9 @@ QString FileCommandHost::ChooseSaveName(QWidget* owner, const QString& folder,
     QFileDialog dialog(owner, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the chosen filter's, so that the filter picks the
-    // format; under "all files" it becomes a puzzle file rather than a refused save.
-    dialog.setDefaultSuffix(QStringLiteral("PZB"));
+    // format (the first filter's to begin with); under "all files" it becomes a puzzle file
+    // rather than a refused save.
+    dialog.setDefaultSuffix(SuffixOfFilter(filter.section(QStringLiteral(";;"), 0, 0)));
     QObject::connect(
         &dialog, &QFileDialog::filterSelected, &dialog,
         [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });

@@ -8,6 +8,7 @@
 #include "dialogs/scale_dialog.h"
 #include "dialogs/version_box.h"
 #include "files/file_commands.h"
+#include "files/picture_export.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
 #include "shell/app_state.h"
@@ -142,6 +143,9 @@ void MainWindow::Command(int id) {
             break;
         case kCmdSaveAs:
             SaveAsDialog(this);
+            break;
+        case kCmdExportPicture:
+            ExportPictureCommand(this);
             break;
         case kCmdExit:
         case kCmdClose:

@@ -1,6 +1,9 @@
 // `vanoria-cli analyse FILE...`: the automatic analysis of the editor, run on files' clues.
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
+
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -27,6 +30,17 @@ volatile std::sig_atomic_t stopSignal = 0;
 void OnInterrupt(int) {
     stopSignal = 1;
     std::signal(SIGINT, SIG_DFL);
+}
+
+// Catches Ctrl+C for the count. A parent that started the tool with SIGINT blocked would keep
+// the stop from ever arriving, so it is unblocked; one that came while blocked stops at once.
+void (*CatchInterrupt())(int) {
+    const auto previous = std::signal(SIGINT, OnInterrupt);
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+    return previous;
 }
 
 struct AnalyseOptions {
@@ -78,8 +92,9 @@ void PrepareAsOpened(Model& model) {
 void PrintPlain(const HeadlessHost& host, const AnalysisState& state, const nlohmann::json& rows,
                 double seconds) {
     std::printf("status:     %s\n", host.status.c_str());
-    std::printf("answers:    %d%s\n", state.outcome.answers,
-                state.outcome.limitReached ? " (limit reached)" : "");
+    std::printf("answers:    %d%s%s\n", state.outcome.answers,
+                state.outcome.limitReached ? " (limit reached)" : "",
+                state.outcome.stopped ? " (stopped)" : "");
     std::printf("difficulty: %ld\n", host.difficulty);
     std::printf("algorithm:  %s\n", host.algorithmName.c_str());
     std::printf("seconds:    %.3f\n", seconds);
@@ -105,7 +120,7 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
     }
     PrepareAsOpened(model);
     if (options.engine == kFastEngineName) {
-        const auto previous = std::signal(SIGINT, OnInterrupt);
+        const auto previous = CatchInterrupt();
         const int code =
             RunFastAnalyse(model, options.maxAnswers, style, path, options.output, &stopSignal);
         std::signal(SIGINT, previous);
@@ -117,7 +132,7 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
     state.calcTurn = options.maxAnswers;
     SetAlgorithm(model, state, AlgorithmMenuIds().at(options.algorithm));
     host.stopFlag = &stopSignal;
-    const auto previous = std::signal(SIGINT, OnInterrupt);
+    const auto previous = CatchInterrupt();
     const auto start = std::chrono::steady_clock::now();
     AnalysisCommand(model, state);
     const double seconds =
@@ -130,6 +145,7 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
             {"status", host.status},
             {"answers", state.outcome.answers},
             {"limitReached", state.outcome.limitReached != 0},
+            {"stopped", state.outcome.stopped != 0},
             {"difficulty", host.difficulty},
             {"algorithm", host.algorithmName},
             {"answer", rows},
@@ -144,7 +160,7 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
         ReportFileError(options.output, error);
         return kExitFileError;
     }
-    return kExitOk;
+    return state.outcome.stopped ? kExitStopped : kExitOk;
 }
 
 // Every file is analysed even when one cannot be read; the status is the worst of them. A
@@ -197,6 +213,9 @@ Verb AnalyseVerb(CLI::App& app) {
         if (options->paths.size() > 1 && output->count())
             throw CLI::ValidationError("--output", "needs exactly one FILE");
     });
+    command->footer(
+        "Ctrl+C stops the count: the tool reports what it found (\"stopped\": true in JSON),\n"
+        "saves -o, and ends with status 3. A second Ctrl+C ends it at once.");
     return {command, [options] { return RunAnalyse(*options); }};
 }
 

@@ -26,8 +26,8 @@ nlohmann::json CellsJson(const FastResult& result) {
 void PrintPlain(const std::string& status, const FastResult& result, const nlohmann::json& rows,
                 double seconds) {
     std::printf("status:     %s\n", status.c_str());
-    std::printf("answers:    %d%s\n", result.answers,
-                result.limitReached ? " (limit reached)" : "");
+    std::printf("answers:    %d%s%s\n", result.answers,
+                result.limitReached ? " (limit reached)" : "", result.stopped ? " (stopped)" : "");
     std::printf("differing:  %zu cells\n", result.differingCells.size());
     std::printf("seconds:    %.3f\n", seconds);
     std::printf("answer:\n");
@@ -43,6 +43,7 @@ int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::s
                    const std::string& output, volatile std::sig_atomic_t* stopFlag) {
     FastOptions options;
     options.maxAnswers = maxAnswers;
+    options.drawing = FastDrawingOf(model);
     if (stopFlag) options.stop = {&StopRequested, const_cast<std::sig_atomic_t*>(stopFlag)};
     FastResult result;
     const auto start = std::chrono::steady_clock::now();
@@ -58,6 +59,7 @@ int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::s
             {"status", status},
             {"answers", result.answers},
             {"limitReached", result.limitReached},
+            {"stopped", result.stopped},
             {"answer", rows},
             {"differingCells", CellsJson(result)},
             {"seconds", seconds},
@@ -71,7 +73,7 @@ int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::s
         ReportFileError(output, error);
         return kExitFileError;
     }
-    return kExitOk;
+    return result.stopped ? kExitStopped : kExitOk;
 }
 
 }  // namespace vanoria::cli

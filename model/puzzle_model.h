@@ -136,6 +136,8 @@ void ClearShownFixed(Model& model);
 // Before a file's puzzle goes in: comments, cells, settled marks and clue lines emptied.
 void ClearForRead(Model& model);
 void SnapshotBeforeCalc(Model& model);
+// picture := shown in every cell in use: the picture becomes what the working layer shows.
+void PictureFromShown(Model& model);
 void ModelFree(Model& model);
 
 // The largest count among the lines of a set (at least 1 for an allocated set).

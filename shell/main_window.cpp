@@ -19,6 +19,7 @@
 #include "shell/shell_analysis.h"
 #include "shell/sjis.h"
 #include "shell/tool_commands.h"
+#include "shell/window_fit.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     cursors.numEdit = LoadCursorResource(QStringLiteral("NumEditCursor"));
     cursors.drawMagic = LoadCursorResource(QStringLiteral("DrawMagicCursor"));
 
+    FitStoredWindowRect(app.settings);
     move(app.settings.EditX, app.settings.EditY);
     resize(app.settings.EditWidth, app.settings.EditHeight);
 

@@ -14,6 +14,11 @@ void FastSearch::Record(FastAnswers& answers) {
         for (int i = 0; i < cells; ++i)
             if (grid_.ColorAt(i) != answers.first[i]) answers.differs[i] = 1;
     }
+    if (!answers.wantedFound && int(answers.wanted.size()) == cells) {
+        int i = 0;
+        while (i < cells && grid_.ColorAt(i) == answers.wanted[i]) ++i;
+        answers.wantedFound = i == cells;
+    }
     ++answers.count;
 }
 

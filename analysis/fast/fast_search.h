@@ -14,6 +14,10 @@ struct FastAnswers {
     bool limitReached = false;
     std::vector<uint8_t> first;    // colour of every cell in the first answer, row-major
     std::vector<uint8_t> differs;  // 1 where some later answer has another colour
+    // A picture to look out for among the answers (row-major; empty for none), and whether it
+    // was one of them.
+    std::vector<uint8_t> wanted;
+    bool wantedFound = false;
 };
 
 class FastSearch {

@@ -77,7 +77,7 @@ class GReader {
         const std::string_view word = FirstWord(line.substr(3));
         uint32_t rgb = 0;
         if (!ColorFromHex(word, rgb) && !ColorFromWord(word, rgb))
-            return Fail("unknown colour \"" + std::string(word) + "\"");
+            return Fail("unknown colour " + Quote(word));
         if (input == kBackgroundInput) {
             p_.colors[0].rgb = rgb;
             return 1;
@@ -85,7 +85,7 @@ class GReader {
         if (p_.colors.size() > kMaxDeclaredColors)
             return Fail("more than " + std::to_string(kMaxDeclaredColors) + " colours declared");
         if (FindExchangeColor(p_, std::string(1, input)) > 0)
-            return Fail(std::string("colour '") + input + "' declared twice");
+            return Fail("colour " + Quote(std::string(1, input)) + " declared twice");
         p_.colors.push_back({rgb, std::string(1, input), std::string(1, line[2])});
         return 1;
     }
@@ -98,7 +98,7 @@ class GReader {
             c = int(p_.colors.size()) - 1;
         }
         if (c == 0) return Fail("a count in the background colour"), -1;
-        if (c < 0) Fail(std::string("unknown colour letter '") + input + "'");
+        if (c < 0) Fail("unknown colour letter " + Quote(std::string(1, input)));
         return c;
     }
 
@@ -112,7 +112,7 @@ class GReader {
             int number = 0;
             if (!ParseCount(word.substr(0, digits), number) ||
                 (digits != std::string::npos && digits + 1 != word.size()))
-                return Fail("bad count \"" + word + "\"");
+                return Fail("bad count " + Quote(word));
             if (number == 0) return Fail("a count of 0");
             const int color = ColorOf(digits == std::string::npos ? kBareInput : word[digits]);
             if (color < 0) return 0;

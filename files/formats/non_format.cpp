@@ -92,7 +92,7 @@ class NonReader {
         }
         if (p_.colors.size() > kMaxDeclaredColors)
             return Fail("more than " + std::to_string(kMaxDeclaredColors) + " colours declared");
-        if (FindExchangeColor(p_, name) >= 0) return Fail("colour \"" + name + "\" named twice");
+        if (FindExchangeColor(p_, name) >= 0) return Fail("colour " + Quote(name) + " named twice");
         p_.colors.push_back({rgb, name, symbol});
         return 1;
     }
@@ -104,7 +104,7 @@ class NonReader {
             c = int(p_.colors.size()) - 1;
         }
         if (c == 0) return Fail("the background colour in a clue"), -1;
-        if (c < 0) Fail("unknown colour name \"" + name + "\"");
+        if (c < 0) Fail("unknown colour name " + Quote(name));
         return c;
     }
 
@@ -126,7 +126,7 @@ class NonReader {
             const std::size_t digits = word.find_first_not_of("0123456789");
             int number = 0;
             if (!ParseCount(word.substr(0, digits), number))
-                return Fail("bad count \"" + word + "\"");
+                return Fail("bad count " + Quote(word));
             hasNumber = true;
             if (number == 0) continue;
             const int color =
@@ -167,7 +167,7 @@ class NonReader {
             for (std::size_t k = 1; c < 0 && k < p_.colors.size(); ++k)
                 if (p_.colors[k].symbol == std::string(1, symbol)) c = int(k);
             if (c < 0 && symbol == '1') c = ColorNamed(kBlack);
-            if (c < 0) return Fail(std::string("unknown goal cell '") + symbol + "'");
+            if (c < 0) return Fail("unknown goal cell " + Quote(std::string(1, symbol)));
             p_.picture.push_back(c);
         }
         return 1;

@@ -5,6 +5,7 @@ namespace vanoria {
 namespace {
 
 constexpr int kMaxCountDigits = 5;
+constexpr std::size_t kMaxQuotedBytes = 40;
 
 }  // namespace
 
@@ -81,6 +82,17 @@ int CheckTextBytes(std::string_view text, std::string& error) {
         return 0;
     }
     return 1;
+}
+
+std::string Quote(std::string_view text) {
+    std::string shown(text.substr(0, kMaxQuotedBytes));
+    // A character cut in two would not be text.
+    while (!shown.empty() && shown.size() < text.size() && (shown.back() & 0xC0) == 0x80)
+        shown.pop_back();
+    if (!shown.empty() && shown.size() < text.size() && (shown.back() & 0x80)) shown.pop_back();
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return "\"" + shown + (shown.size() < text.size() ? "...\"" : "\"");
 }
 
 std::string AtLine(std::size_t index) {

@@ -26,9 +26,9 @@ class XmlReader {
         bool columns = false, rows = false;
         for (pugi::xml_node clues : puzzle.children("clues")) {
             const std::string type = clues.attribute("type").as_string();
-            if (type != "columns" && type != "rows") return Fail("clues of type \"" + type + "\"");
+            if (type != "columns" && type != "rows") return Fail("clues of type " + Quote(type));
             bool& seen = type == "columns" ? columns : rows;
-            if (seen) return Fail("two " + type + " clue lists");
+            if (seen) return Fail("two " + Quote(type) + " clue lists");
             seen = true;
             if (!Lines(clues, type == "columns" ? p_.columns : p_.rows)) return 0;
         }
@@ -55,7 +55,7 @@ class XmlReader {
             const std::string name = color.attribute("name").as_string();
             uint32_t rgb = 0;
             if (name.empty() || !ColorFromHex(TrimBlanks(color.child_value()), rgb))
-                return Fail("bad colour \"" + name + "\"");
+                return Fail("bad colour " + Quote(name));
             const std::string symbol = color.attribute("char").as_string();
             if (name == background) {
                 p_.colors[0] = {rgb, name, symbol.empty() ? "." : symbol};
@@ -65,10 +65,10 @@ class XmlReader {
             if (p_.colors.size() > kMaxDeclaredColors)
                 return Fail("more than " + std::to_string(kMaxDeclaredColors) +
                             " colours declared");
-            if (FindExchangeColor(p_, name) >= 0) return Fail("colour \"" + name + "\" twice");
+            if (FindExchangeColor(p_, name) >= 0) return Fail("colour " + Quote(name) + " twice");
             p_.colors.push_back({rgb, name, symbol});
         }
-        if (!backgroundDeclared) return Fail("unknown background colour \"" + background + "\"");
+        if (!backgroundDeclared) return Fail("unknown background colour " + Quote(background));
         return 1;
     }
 
@@ -78,7 +78,7 @@ class XmlReader {
             p_.colors.push_back({0, "black", "X"});
             c = int(p_.colors.size()) - 1;
         }
-        if (c < 0) return Fail("unknown colour name \"" + name + "\""), -1;
+        if (c < 0) return Fail("unknown colour name " + Quote(name)), -1;
         return c;
     }
 
@@ -88,7 +88,7 @@ class XmlReader {
             for (pugi::xml_node count : line.children("count")) {
                 int number = 0;
                 if (!ParseCount(TrimBlanks(count.child_value()), number) || number == 0)
-                    return Fail("bad count \"" + std::string(count.child_value()) + "\"");
+                    return Fail("bad count " + Quote(count.child_value()));
                 const pugi::xml_attribute named = count.attribute("color");
                 const int color = named ? ColorNamed(named.as_string()) : defaultColor_;
                 if (color < 0) return 0;
@@ -106,7 +106,7 @@ class XmlReader {
             if (p_.colors[c].symbol == std::string(1, symbol)) return int(c);
         if (symbol == '.') return 0;
         if (symbol == 'X') return ColorNamed("black");
-        return Fail(std::string("unknown goal cell '") + symbol + "'"), -1;
+        return Fail("unknown goal cell " + Quote(std::string(1, symbol))), -1;
     }
 
     // One picture row per line, between '|' bars.

@@ -253,6 +253,9 @@ int WriteWebpbnXml(const ExchangePuzzle& p, std::string& out, std::string& error
     out.clear();
     StringWriter writer(out);
     document.save(writer, "", pugi::format_raw);
+    // Raw output puts the root right after the declaration.
+    const std::size_t declarationEnd = out.find("?>");
+    if (declarationEnd != std::string::npos) out.insert(declarationEnd + 2, "\n");
     out += "\n";
     return 1;
 }

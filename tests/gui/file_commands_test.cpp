@@ -1,5 +1,7 @@
 // The file commands without a main window: routing, new/open/save, prompt, recent files.
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +12,7 @@
 #include "files/file_commands.h"
 #include "files/pzb_format.h"
 #include "files/recent_files.h"
+#include "modal_driver.h"
 #include "model/clues.h"
 #include "tests/core/test_pictures.h"
 
@@ -94,6 +97,8 @@ class FileCommandsTest : public QObject {
         ClearCells(model, ClearVariant::ClearAll);
         ClearLines(model);
         model.documentChanged = 0;
+        model.elapsedSeconds = 0;
+        model.problemComment[0] = model.answerComment[0] = 0;
     }
 
     void pzbNames_data() {
@@ -398,11 +403,35 @@ class FileCommandsTest : public QObject {
         QCOMPARE(first, std::string("#---------"));
     }
 
+    // The real save dialog: the user picks the XML filter with the keyboard and types a name
+    // without an extension; the file gets the filter's extension and its format.
+    void saveDialogWritesByTheChosenFilter() {
+        FileCommandHost realDialogs;
+        SetFileContext({&model, &settings, &currentPath, &currentFolder, &realDialogs});
+        Paint(model, 0, 0, 1);
+        currentFolder = dir.path().toStdString() + "/";
+        test::WhenModal([](QDialog* dialog) {
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(types && name);
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);  // from the PZB filter to XML
+            name->setFocus();
+            QTest::keyClicks(name, "typed");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(SaveCommand(nullptr), 1);
+        QCOMPARE(currentPath, Path("typed.XML"));
+        std::ifstream in(currentPath);
+        std::string first;
+        std::getline(in, first);
+        QCOMPARE(first, std::string("<?xml version=\"1.0\"?>"));
+    }
+
     void savingInAFormatThatKeepsEverythingDoesNotAsk() {
         Paint(model, 0, 0, 2);
         std::strcpy(model.problemComment, "title");
         host.saveName = QString::fromStdString(Path("keeps.xml"));
-        model.elapsedSeconds = 0;
         QCOMPARE(SaveCommand(nullptr), 1);
         QCOMPARE(lossQuestions, QStringList());
         NewPuzzle(nullptr);

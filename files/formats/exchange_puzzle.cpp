@@ -137,8 +137,8 @@ std::string CommentBytes(std::string_view utf8) {
         std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
         length = std::min(length, utf8.size() - at);
         std::string bytes;
-        if (!Utf8ToSjis(utf8.substr(at, length), bytes) || bytes.empty()) bytes = "?";
-        if (utf8[at] == '\n' || utf8[at] == '\r') bytes = " ";
+        if (!Utf8ToSjis(utf8.substr(at, length), bytes) || bytes.empty()) bytes.assign(1, '?');
+        if (utf8[at] == '\n' || utf8[at] == '\r') bytes.assign(1, ' ');
         if (out.size() + bytes.size() > std::size_t(kCommentBytes) - 1) break;
         out += bytes;
         at += length;
@@ -207,6 +207,21 @@ void DeriveExchangeClues(ExchangePuzzle& p) {
         const auto row = p.picture.begin() + std::ptrdiff_t(y) * p.width;
         p.rows[y] = RunsOf(std::vector<int>(row, row + p.width));
     }
+}
+
+std::vector<ExchangeColor> WriterColors(const ExchangePuzzle& p) {
+    std::vector<ExchangeColor> colors = p.colors;
+    if (colors.empty()) return colors;
+    colors[0].name = std::string_view(colors[0].rgb == kWhiteColor ? "white" : "background");
+    colors[0].symbol.assign(1, '.');
+    bool blackNamed = false;
+    for (std::size_t c = 1; c < colors.size(); ++c) {
+        const bool black = colors[c].rgb == 0 && !blackNamed;
+        blackNamed = blackNamed || black;
+        colors[c].name = black ? "black" : "color" + std::to_string(c);
+        colors[c].symbol.assign(1, black ? 'X' : char('a' + c - 1));
+    }
+    return colors;
 }
 
 int IsBlackOnWhite(const ExchangePuzzle& p) {

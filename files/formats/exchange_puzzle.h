@@ -58,6 +58,11 @@ int InstallExchangePuzzle(const ExchangePuzzle& puzzle, Model& model, std::strin
 // and its picture when one is drawn. `colorOfIndex` maps each model index to its entry, or -1.
 ExchangePuzzle ExchangeFromModel(const Model& model, int colorOfIndex[kColorCount] = nullptr);
 
+// The colours with the names and symbols the writers give them: the background "white" (or
+// "background") with '.', the first black one "black" with 'X', the others "colorN" with the
+// letters from 'a'.
+std::vector<ExchangeColor> WriterColors(const ExchangePuzzle& puzzle);
+
 // 1 when the only paint colour is black (or there is none) on a white background.
 int IsBlackOnWhite(const ExchangePuzzle& puzzle);
 

@@ -199,19 +199,6 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-// Names and symbols for the writer: the first black one is "black", the others by number.
-std::vector<ExchangeColor> WrittenColors(const ExchangePuzzle& p) {
-    std::vector<ExchangeColor> colors = p.colors;
-    bool blackNamed = false;
-    for (std::size_t c = 1; c < colors.size(); ++c) {
-        const bool black = colors[c].rgb == 0 && !blackNamed;
-        blackNamed = blackNamed || black;
-        colors[c].name = black ? kBlack : "color" + std::to_string(c);
-        colors[c].symbol = std::string(1, black ? 'X' : char('a' + c - 1));
-    }
-    return colors;
-}
-
 std::string ClueText(const ExchangeLine& runs, const std::vector<ExchangeColor>& colors,
                      bool named) {
     if (runs.empty()) return "0";
@@ -240,7 +227,7 @@ int WriteNonText(const ExchangePuzzle& p, std::string& out, std::string& error) 
         return 0;
     }
     const bool named = !IsBlackOnWhite(p);
-    const std::vector<ExchangeColor> colors = WrittenColors(p);
+    const std::vector<ExchangeColor> colors = WriterColors(p);
     out.clear();
     if (!p.title.empty()) out += "title " + Quoted(p.title) + "\n";
     if (!p.author.empty()) out += "by " + Quoted(p.author) + "\n";

@@ -146,21 +146,6 @@ struct StringWriter : pugi::xml_writer {
     }
 };
 
-// Names and symbols for the writer: "white", "black" where they fit, letters otherwise.
-std::vector<ExchangeColor> WrittenColors(const ExchangePuzzle& p) {
-    std::vector<ExchangeColor> colors = p.colors;
-    colors[0].name = colors[0].rgb == kWhiteColor ? "white" : "background";
-    colors[0].symbol = ".";
-    bool blackNamed = false;
-    for (std::size_t c = 1; c < colors.size(); ++c) {
-        const bool black = colors[c].rgb == 0 && !blackNamed;
-        blackNamed = blackNamed || black;
-        colors[c].name = black ? "black" : "color" + std::to_string(c);
-        colors[c].symbol = std::string(1, black ? 'X' : char('a' + c - 1));
-    }
-    return colors;
-}
-
 // The writer saves raw, so that each clue line stands on one text line of its own.
 void Newline(pugi::xml_node parent) {
     parent.append_child(pugi::node_pcdata).set_value("\n");
@@ -223,7 +208,7 @@ int WriteWebpbnXml(const ExchangePuzzle& p, std::string& out, std::string& error
         error = "no background colour";
         return 0;
     }
-    const std::vector<ExchangeColor> colors = WrittenColors(p);
+    const std::vector<ExchangeColor> colors = WriterColors(p);
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
@@ -255,7 +240,7 @@ int WriteWebpbnXml(const ExchangePuzzle& p, std::string& out, std::string& error
     document.save(writer, "", pugi::format_raw);
     // Raw output puts the root right after the declaration.
     const std::size_t declarationEnd = out.find("?>");
-    if (declarationEnd != std::string::npos) out.insert(declarationEnd + 2, "\n");
+    if (declarationEnd != std::string::npos) out.insert(out.begin() + declarationEnd + 2, '\n');
     out += "\n";
     return 1;
 }

@@ -85,7 +85,8 @@ std::string UsedHex(const Model& model) {
                 if (set->lines[i].items[k].number) used |= 1u << set->lines[i].items[k].color;
     std::string text;
     for (int c = 1; c < kColorCount; ++c)
-        if (used & (1u << c)) text += (text.empty() ? "" : " ") + HexFromColor(model.ColorTable[c]);
+        if (used & (1u << c))
+            text.append(text.empty() ? "" : " ").append(HexFromColor(model.ColorTable[c]));
     return text;
 }
 
@@ -147,7 +148,7 @@ std::vector<BadCase> BadCases() {
     std::string sixteen = "<puzzleset><puzzle>";
     std::string row;
     for (int c = 0; c < 16; ++c) {
-        const std::string name = "c" + std::to_string(c);
+        const std::string name = std::string(1, 'c').append(std::to_string(c));
         sixteen += "<color name=\"" + name + "\" char=\"" + char('a' + c) + "\">0000" +
                    (c < 10 ? "0" : "") + std::to_string(c) + "</color>";
         row += "<count color=\"" + name + "\">1</count>";

@@ -30,7 +30,11 @@ std::string UsedColors(const Model& model) {
             for (int k = 0; k < set->lines[i].count; ++k)
                 if (set->lines[i].items[k].number) used.insert(set->lines[i].items[k].color);
     std::string text = std::to_string(model.ColorTable[0]);
-    for (int c : used) text += " " + std::to_string(c) + "=" + std::to_string(model.ColorTable[c]);
+    for (int c : used)
+        text.append(" ")
+            .append(std::to_string(c))
+            .append("=")
+            .append(std::to_string(model.ColorTable[c]));
     return text;
 }
 

@@ -200,19 +200,24 @@ TEST_F(AnalyseCliTest, SeveralFilesAsJsonLines) {
     const fs::path picture = folder / "one.txt";
     std::ofstream(picture) << "##\n#-\n";
     const fs::path missing = folder / "missing.non";
-    const Result r =
-        RunTool("analyse --jsonl " + Q(three) + " " + Q(missing) + " " + Q(picture), "2>/dev/null");
-    EXPECT_EQ(r.status, 2);
-    std::vector<nlohmann::json> lines;
-    std::istringstream in(r.out);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(lines.size(), 3u) << r.out;
-    EXPECT_EQ(lines[0]["file"], three.string());
-    EXPECT_EQ(lines[0]["answers"], 3);
-    EXPECT_EQ(lines[1]["file"], missing.string());
-    EXPECT_NE(lines[1]["error"].get<std::string>().find("No such file"), std::string::npos);
-    EXPECT_EQ(lines[2]["file"], picture.string());
-    EXPECT_EQ(lines[2]["answers"], 1);
+    for (const char* engine : {"standard", "fast"}) {
+        SCOPED_TRACE(engine);
+        const Result r = RunTool(std::string("analyse --jsonl --engine ") + engine + " " +
+                                     Q(three) + " " + Q(missing) + " " + Q(picture),
+                                 "2>/dev/null");
+        EXPECT_EQ(r.status, 2);
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        ASSERT_EQ(lines.size(), 3u) << r.out;
+        EXPECT_EQ(lines[0]["file"], three.string());
+        EXPECT_EQ(lines[0]["answers"], 3);
+        EXPECT_EQ(lines[1]["file"], missing.string());
+        EXPECT_NE(lines[1]["error"].get<std::string>().find("No such file"), std::string::npos);
+        EXPECT_EQ(lines[2]["file"], picture.string());
+        EXPECT_EQ(lines[2]["answers"], 1);
+    }
 }
 
 TEST_F(AnalyseCliTest, OutputNeedsExactlyOneFile) {

@@ -4,7 +4,7 @@
 namespace vanoria::cli {
 
 const std::vector<VerbFactory>& AllVerbs() {
-    static const std::vector<VerbFactory> verbs = {InfoVerb, ConvertVerb, AnalyseVerb};
+    static const std::vector<VerbFactory> verbs = {InfoVerb, ConvertVerb, AnalyseVerb, PrintVerb};
     return verbs;
 }
 

@@ -146,11 +146,13 @@ int IsPzbName(const std::string& path) {
 }
 
 // The content picks the reader; what no puzzle reader knows goes to the picture import.
-int LoadByExtension(const std::string& path) {
+int LoadByExtension(const std::string& path, std::string* reason) {
     const PuzzleFormat format = DetectPuzzleFile(path);
     if (format == PuzzleFormat::kUnknown) return Host().ImportImageFile(path);
     std::string error;
-    return LoadAnyPuzzle(path, TheModel(), error, nullptr, format);
+    if (LoadAnyPuzzle(path, TheModel(), error, nullptr, format)) return 1;
+    if (reason) *reason = error;
+    return 0;
 }
 
 QString LossesText(uint32_t losses) {
@@ -193,12 +195,13 @@ int SaveByExtension(const std::string& path) {
     std::string error;
     if (SaveInFormat(path, format, TheModel(), error)) return 1;
     ShowDialogMessage(QApplication::activeWindow(),
-                      QStringLiteral("ファイル %1 に書き込めませんでした。").arg(FileName(path)));
+                      QStringLiteral("ファイル %1 に書き込めませんでした。\n%2")
+                          .arg(FileName(path), QString::fromStdString(error)));
     return 0;
 }
 
-void NewPuzzle(QWidget* owner) {
-    SavePrompt(owner);
+int NewPuzzle(QWidget* owner) {
+    if (!SavePrompt(owner)) return 0;
     Model& model = TheModel();
     model.problemComment[0] = 0;
     model.answerComment[0] = 0;
@@ -213,14 +216,21 @@ void NewPuzzle(QWidget* owner) {
     Host().UpdateTitle();
     Host().ResetAnalysisTexts();
     Host().RefreshAfterNew();
+    return 1;
 }
 
-int OpenPuzzle(QWidget* owner, const std::string& path) {
+int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept) {
+    if (documentKept) *documentKept = false;
     if (path.empty()) return 0;
-    SavePrompt(owner);
-    if (!LoadByExtension(path)) {
-        ShowDialogMessage(owner,
-                          QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path)));
+    if (!SavePrompt(owner)) {
+        if (documentKept) *documentKept = true;
+        return 0;
+    }
+    std::string reason;
+    if (!LoadByExtension(path, &reason)) {
+        QString text = QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path));
+        if (!reason.empty()) text += QLatin1Char('\n') + QString::fromStdString(reason);
+        ShowDialogMessage(owner, text);
         return 0;
     }
     Model& model = TheModel();
@@ -240,12 +250,9 @@ int OpenFileDialog(QWidget* owner) {
     const QString chosen = Host().ChooseOpenName(
         owner, QString::fromStdString(*Context().currentFolder), DialogFilter(OpenFilters()));
     if (chosen.isEmpty()) return 0;
-    const std::string before = CurrentPath();
-    CurrentPath() = chosen.toStdString();
-    if (OpenPuzzle(owner, CurrentPath())) return 1;
-    // A file that could not be read does not become the document's name.
-    CurrentPath() = before;
-    return 0;
+    // The name becomes the document's only once the file is read: a save asked for before
+    // that goes to the document's own file, not over the one about to be opened.
+    return OpenPuzzle(owner, chosen.toStdString());
 }
 
 int SaveCommand(QWidget* owner) {
@@ -271,9 +278,8 @@ int SavePrompt(QWidget* owner, bool mayCancel) {
                                       QStringLiteral("変更箇所あり"), mayCancel);
     if (answer == kAnswerCancel) return 0;
     if (answer == kAnswerNo) return 1;
-    const int saved = Host().RunSaveCommand(owner);
-    // Closing now would lose the changes that could not be written.
-    return saved || !mayCancel ? 1 : 0;
+    // Going on now would lose the changes that could not be written.
+    return Host().RunSaveCommand(owner) ? 1 : 0;
 }
 
 void TakeCurrentFromRecent(int i) {

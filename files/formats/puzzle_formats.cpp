@@ -16,6 +16,7 @@
 #include "files/formats/webpbn_xml.h"
 #include "files/pzb_layout.h"
 #include "shell/atomic_write.h"
+#include "shell/regular_file.h"
 
 namespace vanoria {
 namespace {
@@ -96,11 +97,13 @@ bool LooksLikePicture(std::string_view content) {
 }
 
 int ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    std::FILE* file = nullptr;
+    // A FIFO or a device is refused at once rather than waited on.
+    const InputOpen opened = OpenRegularFile(path, file);
+    if (opened == InputOpen::kSpecialFile) error = "not a regular file";
+    if (opened == InputOpen::kCannotOpen)
         error = std::string("cannot open the file (") + std::strerror(errno) + ")";
-        return 0;
-    }
+    if (opened != InputOpen::kOpened) return 0;
     // One byte more than the limit tells a file that is too large.
     bytes.resize(kMaxTextPuzzleBytes + 1);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
@@ -231,7 +234,10 @@ int SaveInFormat(const std::string& path, PuzzleFormat format, const Model& mode
     std::string bytes;
     if (!WritePuzzleBytes(format, model, bytes, error)) return 0;
     if (WriteFileAtomically(path, bytes)) return 1;
-    error = std::string("cannot write the file (") + std::strerror(errno) + ")";
+    const int reason = errno;
+    error = IsSpecialFile(path)
+                ? std::string("not a regular file")
+                : std::string("cannot write the file (") + std::strerror(reason) + ")";
     return 0;
 }
 

@@ -359,6 +359,19 @@ class FileCommandsTest : public QObject {
         QFile::remove(QString::fromStdString(path));
     }
 
+    // A text format's refusal reaches the user as the reader worded it; the document stays.
+    void failedTextOpenSaysWhy() {
+        Paint(model, 2, 2, 3);
+        model.documentChanged = 0;
+        const std::string path = Path("bad.non");
+        std::ofstream(path) << "width 1\nheight 1\nrows\n9\ncolumns\n1\n";
+        QCOMPARE(OpenPuzzle(nullptr, path), 0);
+        QCOMPARE(messages, QStringList{QString("ファイル %1 を開けませんでした。\n%2")
+                                           .arg(QString::fromStdString(path),
+                                                "row 1: the counts need 9 cells, the line has 1")});
+        QCOMPARE(int(model.Cell(2, 2).picture), 3);
+    }
+
     void savingOverAFifoOrDeviceIsRefused() {
         Paint(model, 0, 0, 1);
         QCOMPARE(mkfifo(Path("fifo.pzb").c_str(), 0644), 0);

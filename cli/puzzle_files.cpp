@@ -8,7 +8,7 @@ namespace vanoria::cli {
 namespace {
 
 constexpr PuzzleFormat kAllFormats[] = {PuzzleFormat::kPzb, PuzzleFormat::kWebpbnXml,
-                                        PuzzleFormat::kNon, PuzzleFormat::kOlsakG,
+                                        PuzzleFormat::kNon, PuzzleFormat::kGText,
                                         PuzzleFormat::kPictureText};
 
 std::string UnknownType(const std::string& path) {

@@ -36,7 +36,7 @@ constexpr FormatEntry kFormats[] = {
     {PuzzleFormat::kPzb, "pzb", {".pzb", nullptr}, nullptr, nullptr},
     {PuzzleFormat::kWebpbnXml, "xml", {".xml", ".pbn"}, ReadWebpbnXml, WriteWebpbnXml},
     {PuzzleFormat::kNon, "non", {".non", nullptr}, ReadNonText, WriteNonText},
-    {PuzzleFormat::kOlsakG, "g", {".g", nullptr}, ReadGText, WriteGText},
+    {PuzzleFormat::kGText, "g", {".g", nullptr}, ReadGText, WriteGText},
     {PuzzleFormat::kPictureText, "txt", {".txt", nullptr}, ReadPictureText, WritePictureText},
 };
 
@@ -156,7 +156,7 @@ PuzzleFormat DetectPuzzleFormat(std::string_view content, const std::string& pat
     if (LooksLikeXml(content)) return PuzzleFormat::kWebpbnXml;
     const std::vector<std::string_view> lines = SplitLines(content);
     if (LooksLikeNon(lines)) return PuzzleFormat::kNon;
-    if (LooksLikeG(lines)) return PuzzleFormat::kOlsakG;
+    if (LooksLikeG(lines)) return PuzzleFormat::kGText;
     if (LooksLikePicture(content)) return PuzzleFormat::kPictureText;
     return byName;
 }
@@ -255,7 +255,7 @@ uint32_t FormatLosses(PuzzleFormat format, const Model& model) {
         case PuzzleFormat::kNon:
             if (drawn && (!IsBlackOnWhite(p) || !PictureGivesClues(p))) lost |= kLosePicture;
             break;
-        case PuzzleFormat::kOlsakG:
+        case PuzzleFormat::kGText:
             if (drawn) lost |= kLosePicture;
             if (model.answerComment[0]) lost |= kLoseComments;
             break;

@@ -11,7 +11,7 @@
 
 namespace vanoria {
 
-enum class PuzzleFormat { kUnknown, kPzb, kWebpbnXml, kNon, kOlsakG, kPictureText };
+enum class PuzzleFormat { kUnknown, kPzb, kWebpbnXml, kNon, kGText, kPictureText };
 
 // "pzb", "xml", "non", "g", "txt"; the short names of the tool's --from and --to.
 const char* PuzzleFormatName(PuzzleFormat format);

@@ -50,10 +50,10 @@ const GoodCase kGoodCases[] = {
      5, 5, "1:2 / 0:1 / 1:1 / 0:1 / 0:1 / | 1:2 1:1 / 0:1 / 0:1 / 0:1 / 0:1 / | ", "000000 FF0000"},
     {"non size lines as rows and columns", F::kNon, "rows 1\ncolumns 2\nrows\n2\ncolumns\n1\n1\n",
      5, 5, "1:1 / 1:1 / 0:1 / 0:1 / 0:1 / | 2:1 / 0:1 / 0:1 / 0:1 / 0:1 / | ", "000000"},
-    {"g without a table, commas, blanks in front, no end line", F::kOlsakG,
+    {"g without a table, commas, blanks in front, no end line", F::kGText,
      "A title\n:\n  1,1\n1 1\n:\n1\n1\n\n1\n\n\n", 5, 5,
      "1:1 / 1:1 / 0:1 / 1:1 / 0:1 / | 1:1 1:1 / 1:1 1:1 / 0:1 / 0:1 / 0:1 / | ", "000000"},
-    {"g with a background and a bare colour that is not black", F::kOlsakG,
+    {"g with a background and a bare colour that is not black", F::kGText,
      "#deklarace\n 0:  yellow\n 1:* #0000FF modra\n r:& red\n:radky\n1 1r\n:sloupce:\n1\n1r\n"
      ":konec:\nanything\n",
      5, 5, "1:1 / 1:2 / 0:1 / 0:1 / 0:1 / | 1:1 1:2 / 0:1 / 0:1 / 0:1 / 0:1 / | ", "0000FF FF0000"},
@@ -201,13 +201,13 @@ std::vector<BadCase> BadCases() {
          "width 1\nheight 1\nrows\n1\ncolumns\n1\ngoal \"11\"\n", "goal does not have"},
         {"non declaring too many colours", F::kNon, manyColors, "more than 256 colours declared"},
         {"non bad colour value", F::kNon, "color red GGGGGG\n", "bad colour line"},
-        {"g unknown colour letter", F::kOlsakG, ":\n1x\n:\n1\n:\n", "unknown colour letter \"x\""},
-        {"g unknown colour word", F::kOlsakG, "#d\n a:a frobnitz\n:\n1a\n:\n1a\n:\n",
+        {"g unknown colour letter", F::kGText, ":\n1x\n:\n1\n:\n", "unknown colour letter \"x\""},
+        {"g unknown colour word", F::kGText, "#d\n a:a frobnitz\n:\n1a\n:\n1a\n:\n",
          "unknown colour \"frobnitz\""},
-        {"g without sections", F::kOlsakG, "just a title\n", "no section line"},
-        {"g count of zero", F::kOlsakG, ":\n0\n:\n1\n:\n", "a count of 0"},
-        {"g run longer than its line", F::kOlsakG, ":\n2\n:\n1\n:\n", "row 1: the counts need 2"},
-        {"g triddler", F::kOlsakG, "#t\n:\n", "triddlers are not supported"},
+        {"g without sections", F::kGText, "just a title\n", "no section line"},
+        {"g count of zero", F::kGText, ":\n0\n:\n1\n:\n", "a count of 0"},
+        {"g run longer than its line", F::kGText, ":\n2\n:\n1\n:\n", "row 1: the counts need 2"},
+        {"g triddler", F::kGText, "#t\n:\n", "triddlers are not supported"},
         {"txt rows of different lengths", F::kPictureText, "##\n#\n",
          "1 cells, the first row has 2"},
         {"txt unknown cell character", F::kPictureText, "#?\n", "unknown cell character U+003F"},
@@ -240,7 +240,7 @@ TEST_F(FormatReaders, GarbageIsRefusedByEveryReader) {
     for (char& c : printable) c = char(' ' + random() % 95);
     for (std::size_t at = 60; at < printable.size(); at += 61) printable[at] = '\n';
     const std::string before = test::Snapshot(model);
-    for (F format : {F::kPzb, F::kWebpbnXml, F::kNon, F::kOlsakG, F::kPictureText})
+    for (F format : {F::kPzb, F::kWebpbnXml, F::kNon, F::kGText, F::kPictureText})
         for (const std::string* text : {&big, &printable}) {
             SCOPED_TRACE(std::string(PuzzleFormatName(format)) + " " +
                          std::to_string(text->size()));
@@ -264,7 +264,7 @@ TEST(PuzzleFormatDetection, ContentDecidesBeforeTheName) {
         {"  [kivlogic_v110]", "a", F::kUnknown},  // the field ends before the bracket
         {"\xEF\xBB\xBF\n<?xml version=\"1.0\"?><puzzleset/>", "a.non", F::kWebpbnXml},
         {"title \"t\"\nwidth 1\nheight 1\nrows\n1\ncolumns\n1\n", "a.g", F::kNon},
-        {"Bicykl\n:\n1\n:\n1\n:\n", "a.xml", F::kOlsakG},
+        {"Bicykl\n:\n1\n:\n1\n:\n", "a.xml", F::kGText},
         {"#-\n-#\n", "a.dat", F::kPictureText},
         {png, "a.pzb", F::kPzb},
         {png, "a.png", F::kUnknown},
@@ -276,7 +276,7 @@ TEST(PuzzleFormatDetection, ContentDecidesBeforeTheName) {
 }
 
 TEST(PuzzleFormatNames, ExtensionsAndNamesAgree) {
-    for (F format : {F::kPzb, F::kWebpbnXml, F::kNon, F::kOlsakG, F::kPictureText}) {
+    for (F format : {F::kPzb, F::kWebpbnXml, F::kNon, F::kGText, F::kPictureText}) {
         const std::string name = PuzzleFormatName(format);
         EXPECT_EQ(PuzzleFormatFromName(name), format);
         EXPECT_EQ(PuzzleFormatFromExtension("dir.x/file." + name), format);
@@ -305,14 +305,14 @@ TEST_F(FormatLossesTest, EachFormatSaysWhatItCannotHold) {
     EXPECT_EQ(FormatLosses(F::kPzb, model), 0u);
     EXPECT_EQ(FormatLosses(F::kWebpbnXml, model), 0u);
     EXPECT_EQ(FormatLosses(F::kNon, model), kLosePicture);  // colour goals are not written
-    EXPECT_EQ(FormatLosses(F::kOlsakG, model), kLosePicture);
+    EXPECT_EQ(FormatLosses(F::kGText, model), kLosePicture);
     EXPECT_EQ(FormatLosses(F::kPictureText, model), kLoseColors);
     std::strcpy(model.answerComment, "by me");
     model.Cell(1, 1).progressMark = 1;
     model.elapsedSeconds = 5;
     const uint32_t always = kLoseProgress | kLoseTime;
     EXPECT_EQ(FormatLosses(F::kWebpbnXml, model), always);
-    EXPECT_EQ(FormatLosses(F::kOlsakG, model), always | kLosePicture | kLoseComments);
+    EXPECT_EQ(FormatLosses(F::kGText, model), always | kLosePicture | kLoseComments);
     EXPECT_EQ(FormatLosses(F::kPictureText, model), always | kLoseColors | kLoseComments);
     // Clues typed over the picture: the picture no longer gives them.
     model.Row(1).items[0].number = 2;

@@ -111,7 +111,7 @@ TEST_P(FormatRoundTrip, BenchmarkPuzzlesKeepTheirClues) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, FormatRoundTrip,
                          testing::Values(PuzzleFormat::kWebpbnXml, PuzzleFormat::kNon,
-                                         PuzzleFormat::kOlsakG, PuzzleFormat::kPictureText),
+                                         PuzzleFormat::kGText, PuzzleFormat::kPictureText),
                          [](const auto& info) {
                              return std::string(PuzzleFormatName(info.param));
                          });

@@ -14,7 +14,7 @@ namespace {
 using vanoria::PuzzleFormat;
 
 constexpr PuzzleFormat kFormats[] = {PuzzleFormat::kWebpbnXml, PuzzleFormat::kNon,
-                                     PuzzleFormat::kOlsakG, PuzzleFormat::kPictureText};
+                                     PuzzleFormat::kGText, PuzzleFormat::kPictureText};
 
 vanoria::Model& Allocated(vanoria::Model* model) {
     if (!vanoria::ModelAllocate(*model)) std::abort();

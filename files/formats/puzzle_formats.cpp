@@ -154,6 +154,8 @@ PuzzleFormat DetectPuzzleFormat(std::string_view content, const std::string& pat
     if (content.find('\0') != std::string_view::npos)
         return byName == PuzzleFormat::kPzb ? byName : PuzzleFormat::kUnknown;
     if (LooksLikeXml(content)) return PuzzleFormat::kWebpbnXml;
+    std::string error;
+    CheckTextBytes(content, error);  // drops a byte order mark
     const std::vector<std::string_view> lines = SplitLines(content);
     if (LooksLikeNon(lines)) return PuzzleFormat::kNon;
     if (LooksLikeG(lines)) return PuzzleFormat::kGText;

@@ -76,7 +76,8 @@ int DecodeUtf8(std::string_view text, std::u32string& out) {
     return 1;
 }
 
-int CheckTextBytes(std::string_view text, std::string& error) {
+int CheckTextBytes(std::string_view& text, std::string& error) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     if (text.find('\0') != std::string_view::npos) {
         error = "not a text file (it holds a NUL byte)";
         return 0;

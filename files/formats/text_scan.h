@@ -15,8 +15,9 @@ bool IsBlank(char c);
 std::string_view FirstWord(std::string_view text, std::string_view* rest = nullptr);
 // 1 for decimal digits only (at most 5), value in `value`.
 int ParseCount(std::string_view text, int& value);
-// 0 with a reason when the bytes cannot be text (a NUL byte).
-int CheckTextBytes(std::string_view text, std::string& error);
+// 0 with a reason when the bytes cannot be text (a NUL byte). A UTF-8 byte order mark, which
+// some editors put first, is dropped from `text`.
+int CheckTextBytes(std::string_view& text, std::string& error);
 // The code points of a UTF-8 text; 0 when it is not valid UTF-8.
 int DecodeUtf8(std::string_view text, std::u32string& out);
 // A piece of the file for a one-line message: in double quotes, control characters as '?', cut

@@ -36,7 +36,7 @@ int PngBytes(const Model& model, const ExportChoice& choice, QByteArray& bytes, 
         return 0;
     }
     QPainter painter(&image);
-    DrawPuzzleSheet(painter, model, choice.content, choice.cell);
+    DrawPuzzleSheet(painter, model, choice.content, choice.cell, choice.style);
     painter.end();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -53,7 +53,7 @@ QByteArray SvgBytes(const Model& model, const ExportChoice& choice) {
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     QPainter painter(&generator);
-    DrawPuzzleSheet(painter, model, choice.content, choice.cell);
+    DrawPuzzleSheet(painter, model, choice.content, choice.cell, choice.style);
     painter.end();
     return bytes;
 }
@@ -112,9 +112,10 @@ int ChooseExportOptions(QWidget* owner, ExportChoice& choice) {
     return 1;
 }
 
-void ExportPictureCommand(QWidget* owner) {
+void ExportPictureCommand(QWidget* owner, const SheetStyle& style) {
     static ExportChoice last;
     ExportChoice choice = last;
+    choice.style = style;
     if (!ChooseExportOptions(owner, choice)) return;
     last = choice;
     const FileContext& context = TheFileContext();

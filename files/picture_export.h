@@ -16,6 +16,7 @@ constexpr int kMaxPngSide = 16384;
 struct ExportChoice {
     SheetContent content = SheetContent::kProblem;
     int cell = kSheetDefaultCell;
+    SheetStyle style;  // how the problem's numbers look
 };
 
 // The two filters of the export dialog: PNG and SVG.
@@ -29,7 +30,8 @@ int WritePuzzleSheet(const std::string& path, const Model& model, const ExportCh
 // The small dialog of what to draw and how large; 1 on OK with `choice` filled.
 int ChooseExportOptions(QWidget* owner, ExportChoice& choice);
 
-// The menu command: options, then the file name through the file host, then the file.
-void ExportPictureCommand(QWidget* owner);
+// The menu command: options, then the file name through the file host, then the file; the
+// problem's numbers in `style`.
+void ExportPictureCommand(QWidget* owner, const SheetStyle& style = SheetStyle{});
 
 }  // namespace vanoria

@@ -157,7 +157,7 @@ void MainWindow::Command(int id) {
             SaveAsDialog(this);
             break;
         case kCmdExportPicture:
-            ExportPictureCommand(this);
+            ExportPictureCommand(this, CurrentSheetStyle());
             break;
         case kCmdExit:
         case kCmdClose:

@@ -6,12 +6,14 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <fstream>
 
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
 #include "files/picture_export.h"
 #include "modal_driver.h"
+#include "print/print_page.h"
 #include "tests/core/test_pictures.h"
 
 namespace vanoria {
@@ -76,23 +78,28 @@ class PictureExportTest : public QObject {
         QCOMPARE(image.pixelColor(0, 0), QColor(255, 255, 255));  // the margin is painted
     }
 
-    // The clues stand right-aligned left of the rows and bottom-aligned above the columns; a
-    // light colour fills its box.
-    void problemShowsTheClues() {
+    // The problem is the printed problem sheet, cut to the sheet with a small margin.
+    void problemIsThePrintedSheet() {
         const int cell = 12;
         const QImage image = Drawn(model, SheetContent::kProblem, cell);
-        const int margin = cell / 2 + 1, left = LongestLine(model.YLines),
-                  top = LongestLine(model.XLines);
-        QCOMPARE(image.size(),
-                 QSize(2 * margin + (left + 5) * cell, 2 * margin + (top + 5) * cell));
-        const QPoint origin(margin + left * cell, margin + top * cell);
-        // Row 4's yellow 2 is the last box left of the grid; column 0's yellow 1 the last above.
-        const QRect rowBox(origin + QPoint(-cell, 4 * cell), QSize(cell, cell));
-        QCOMPARE(image.pixelColor(rowBox.topLeft() + QPoint(2, 2)), QColor(255, 255, 0));
-        const QRect columnBox(origin + QPoint(0, -cell), QSize(cell, cell));
-        QCOMPARE(image.pixelColor(columnBox.topLeft() + QPoint(2, 2)), QColor(255, 255, 0));
-        // The grid itself stays blank in a problem.
-        QCOMPARE(image.pixelColor(CellCentre(origin, 1, 1, cell)), QColor(255, 255, 255));
+        const QRect sheet = ProblemSheetRect(model, cell);
+        QCOMPARE(image.size(), sheet.size());
+        const QSizeF mm = FitPageSizeMm(model, kMinPrintMag);  // one millimetre per cell
+        QImage page(int(std::ceil(mm.width() * cell)), int(std::ceil(mm.height() * cell)),
+                    QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        NeverStop never;
+        QVERIFY(DrawPuzzlePage(painter, {page.width(), page.height(), double(cell), double(cell)},
+                               model, kMinPrintMag, kProblemSheet, SheetStyle{}, never));
+        painter.end();
+        QVERIFY(QRect(QPoint(0, 0), page.size()).contains(sheet));
+        QCOMPARE(image, page.copy(sheet));
+        // Not a blank page cut in the wrong place: the grid's lines and the numbers are there.
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+        QVERIFY(dark > 2 * image.width());
     }
 
     void pngAndSvgFiles() {
@@ -120,7 +127,7 @@ class PictureExportTest : public QObject {
         QVERIFY(!QFile::exists(QString::fromStdString(Path("huge.png"))));
     }
 
-    // The user picks the answer and a cell size of 6, then a name: the file follows the choice.
+    // The user picks the answer and a cell size of 12, then a name: the file follows the choice.
     void commandDrivenByTheUser() {
         host.saveName = QString::fromStdString(Path("chosen.png"));
         test::WhenModal([](QDialog* dialog) {
@@ -129,14 +136,14 @@ class PictureExportTest : public QObject {
             auto* cell = dialog->findChild<QSpinBox*>("cell");
             cell->setFocus();
             QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(cell, "6");
+            QTest::keyClicks(cell, "12");
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->text() == "OK") QTest::mouseClick(button, Qt::LeftButton);
         });
         ExportPictureCommand(nullptr);
         QVERIFY(host.lastFilter.startsWith("ピング(*.PNG) (*.PNG *.png);;SVG 画像(*.SVG)"));
         const QImage png(host.saveName);
-        QCOMPARE(png.size(), PuzzleSheetSize(model, SheetContent::kAnswer, 6));
+        QCOMPARE(png.size(), PuzzleSheetSize(model, SheetContent::kAnswer, 12));
         QVERIFY(messages.isEmpty());
     }
 

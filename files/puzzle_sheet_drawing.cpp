@@ -58,8 +58,7 @@ void DrawProblemSheet(QPainter& p, const Model& model, int cell, const SheetStyl
     p.save();
     p.translate(-shown.topLeft());
     NeverStop never;
-    DrawPuzzlePage(p, ProblemPage(model, cell), model, kOneMillimetre, kProblemSheet, SheetStyle{},
-                   never);
+    DrawPuzzlePage(p, ProblemPage(model, cell), model, kOneMillimetre, kProblemSheet, style, never);
     p.restore();
 }
 

@@ -104,11 +104,11 @@ class PictureExportTest : public QObject {
 
     void pngAndSvgFiles() {
         QString error;
-        const ExportChoice answer{SheetContent::kAnswer, 8};
+        const ExportChoice answer{SheetContent::kAnswer, 8, {}};
         QVERIFY2(WritePuzzleSheet(Path("a.png"), model, answer, error), qPrintable(error));
         const QImage png(QString::fromStdString(Path("a.png")));
         QCOMPARE(png.size(), PuzzleSheetSize(model, SheetContent::kAnswer, 8));
-        QVERIFY(WritePuzzleSheet(Path("p.SVG"), model, {SheetContent::kProblem, 8}, error));
+        QVERIFY(WritePuzzleSheet(Path("p.SVG"), model, {SheetContent::kProblem, 8, {}}, error));
         std::ifstream svg(Path("p.SVG"));
         const std::string text((std::istreambuf_iterator<char>(svg)), {});
         QVERIFY(text.find("<svg") != std::string::npos);
@@ -122,7 +122,8 @@ class PictureExportTest : public QObject {
     void oversizedPngIsRefused() {
         ModelResize(model, 10, 10, 320, 320, 0, 0);
         QString error;
-        QCOMPARE(WritePuzzleSheet(Path("huge.png"), model, {SheetContent::kAnswer, 64}, error), 0);
+        QCOMPARE(WritePuzzleSheet(Path("huge.png"), model, {SheetContent::kAnswer, 64, {}}, error),
+                 0);
         QVERIFY(error.contains("大きすぎます"));
         QVERIFY(!QFile::exists(QString::fromStdString(Path("huge.png"))));
     }

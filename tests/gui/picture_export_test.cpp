@@ -28,11 +28,12 @@ struct NamingHost : FileCommandHost {
     }
 };
 
-QImage Drawn(const Model& model, SheetContent content, int cell) {
+QImage Drawn(const Model& model, SheetContent content, int cell,
+             const SheetStyle& style = SheetStyle{}) {
     QImage image(PuzzleSheetSize(model, content, cell), QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    DrawPuzzleSheet(painter, model, content, cell);
+    DrawPuzzleSheet(painter, model, content, cell, style);
     return image;
 }
 
@@ -100,6 +101,10 @@ class PictureExportTest : public QObject {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
         QVERIFY(dark > 2 * image.width());
+        // The number style the program gives is the one drawn.
+        SheetStyle plain;
+        plain.colorNumBorder = false;
+        QVERIFY(Drawn(model, SheetContent::kProblem, cell, plain) != image);
     }
 
     void pngAndSvgFiles() {

@@ -98,11 +98,9 @@ int RunInfo(const InfoOptions& options) {
     LoadedPuzzle loaded;
     if (!AllocateAndLoad(options.path, model, loaded)) return kExitFileError;
     ComputeTotals(model);
-    if (options.json) {
-        nlohmann::json report = PuzzleJson(model, loaded.numberSize);
-        report["format"] = PuzzleFormatName(loaded.format);
-        std::printf("%s\n", report.dump(2).c_str());
-    } else
+    if (options.json)
+        std::printf("%s\n", PuzzleJson(model, loaded.numberSize).dump(2).c_str());
+    else
         PrintSummary(options.path, model, loaded);
     return kExitOk;
 }

@@ -148,7 +148,11 @@ int IsPzbName(const std::string& path) {
 // The content picks the reader; what no puzzle reader knows goes to the picture import.
 int LoadByExtension(const std::string& path, std::string* reason) {
     const PuzzleFormat format = DetectPuzzleFile(path);
-    if (format == PuzzleFormat::kUnknown) return Host().ImportImageFile(path);
+    if (format == PuzzleFormat::kUnknown) {
+        const int done = Host().ImportImageFile(path);
+        if (!done && reason) *reason = Host().ImportFaultText().toStdString();
+        return done;
+    }
     std::string error;
     if (LoadAnyPuzzle(path, TheModel(), error, nullptr, format)) return 1;
     if (reason) *reason = error;

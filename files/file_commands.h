@@ -32,6 +32,9 @@ class FileCommandHost {
     virtual int RunSaveCommand(QWidget* owner);
     // The picture import; until there is one, an image fails to open.
     virtual int ImportImageFile(const std::string& path) { return (void)path, 0; }
+    // Why the last ImportImageFile failed, a short phrase for the open message; empty when
+    // there is nothing to add.
+    virtual QString ImportFaultText() const { return {}; }
     // The file dialogs: the chosen name, or empty after Cancel. The save dialog asks before an
     // existing file is replaced.
     virtual QString ChooseOpenName(QWidget* owner, const QString& folder, const QString& filter);

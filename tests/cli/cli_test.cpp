@@ -194,8 +194,8 @@ TEST_F(CliTest, ConvertRoutesByContentAndExtension) {
         EXPECT_EQ(Runs(j["rows"]), Runs(original["rows"]));
         EXPECT_EQ(j["colors"][1], original["colors"][1]);
         EXPECT_EQ(j["colors"][2], original["colors"][2]);
-        const nlohmann::json info = nlohmann::json::parse(Run("info --json " + Quote(renamed)).out);
-        EXPECT_EQ(info["format"], std::string(ext).substr(1));
+        const std::string format = std::string("format:   ") + (ext + 1) + "\n";
+        EXPECT_NE(Run("info " + Quote(renamed)).out.find(format), std::string::npos);
     }
 }
 

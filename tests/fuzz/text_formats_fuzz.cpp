@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "files/formats/puzzle_formats.h"
+#include "fuzz_support.h"
 #include "model/puzzle_model.h"
 
 namespace {
@@ -22,9 +23,7 @@ vanoria::Model& Allocated(vanoria::Model* model) {
 }
 
 void Check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "text_formats_fuzz: %s\n", what);
-    std::abort();
+    vanoria::fuzz::Check(ok, "text_formats_fuzz", what);
 }
 
 std::string Written(const vanoria::Model& model) {
@@ -36,7 +35,7 @@ std::string Written(const vanoria::Model& model) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static vanoria::Model& model = Allocated(new vanoria::Model);
+    vanoria::Model& model = vanoria::fuzz::TheModel();
     static vanoria::Model& again = Allocated(new vanoria::Model);
     if (size == 0) return 0;
     const PuzzleFormat format = kFormats[data[0] % std::size(kFormats)];

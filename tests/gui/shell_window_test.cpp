@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -130,6 +131,36 @@ const std::vector<std::string> kSmallPicture = {
     "1100000000", "0220000000", "0033000000", "0000000000", "0000000000",
     "0000000000", "0000000000", "0000000000", "0000000000", "0000000001",
 };
+
+// A 7 x 4 picture: a red bar over a blue pair, on white.
+std::string WritePicture(const QString& folder, const char* name) {
+    QImage image(7, 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int x = 1; x < 5; ++x) image.setPixel(x, 1, qRgb(255, 0, 0));
+    image.setPixel(5, 2, qRgb(0, 0, 255));
+    image.setPixel(6, 2, qRgb(0, 0, 255));
+    const QString path = folder + "/" + name;
+    return image.save(path, "PNG") ? path.toStdString() : std::string();
+}
+
+// OK in the scale dialog, then the picker closed without a choice; counts what was seen.
+void AnswerImportDialogs(int* dialogsSeen) {
+    WhenModalNamed("CHGMAGDLG", [=](QWidget* dialog) {
+        ++*dialogsSeen;
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    WhenModalNamed("VersionDlg", [=](QWidget* dialog) {
+        ++*dialogsSeen;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+// The imported sprite: 10 x 5 cells, red (1) in row 1, blue (2) in row 2.
+bool HoldsTheSprite() {
+    const Model& m = App().model;
+    return m.DrawSize.x == 10 && m.DrawSize.y == 5 && m.Cell(1, 1).shown == 1 &&
+           m.Cell(5, 2).shown == 2 && m.Cell(0, 0).shown == 0 && m.ColorTable[0] == 0xFFFFFFu;
+}
 
 }  // namespace
 
@@ -948,6 +979,89 @@ class ShellWindowTest : public QObject {
         });
         window->Action(kCmdAnalyse)->trigger();
         QCOMPARE(shown, QStringLiteral("ロジックを解いているあいだ、自動計算機能停止"));
+    }
+    void droppedPicturesAreImportedOrSayWhyNot() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        const std::string picture = WritePicture(dir_.path(), "sprite.png");
+        int seen = 0;
+        AnswerImportDialogs(&seen);
+        DropFile(window, picture);
+        QCOMPARE(seen, 2);
+        QVERIFY(HoldsTheSprite());
+        QCOMPARE(App().currentPath, picture);
+        QCOMPARE(App().settings.recentFiles[0], picture);
+        QCOMPARE(App().model.documentChanged, 0);
+
+        QFile cut(dir_.path() + "/cut.png");
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        QFile whole(QString::fromStdString(picture));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        cut.write(whole.readAll().left(40));
+        cut.close();
+        QString told;
+        WhenModalNamed("ErrorMessage", [&](QWidget* box) {
+            told = box->findChild<QLabel*>("messageText")->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        DropFile(window, cut.fileName().toStdString());
+        QCOMPARE(told,
+                 QStringLiteral("ファイル %1 を開けませんでした。\ndamaged").arg(cut.fileName()));
+        QVERIFY(HoldsTheSprite());
+        QCOMPARE(App().currentPath, picture);
+        QCOMPARE(App().settings.recentFiles[0], picture);
+    }
+
+    void picturesOpenFromTheFileDialogAndTheRecentList() {
+        MainWindow* window = OpenMainWindow(kModeNumberInput);
+        QVERIFY(window);
+        const std::string picture = WritePicture(dir_.path(), "opened.png");
+        int seen = 0;
+        WhenModalNamed("", [&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            if (!files) return qobject_cast<QDialog*>(dialog)->reject();
+            files->selectFile(QString::fromStdString(picture));
+            AnswerImportDialogs(&seen);
+            qobject_cast<QDialog*>(files)->accept();
+        });
+        window->Action(kCmdOpen)->trigger();
+        QCOMPARE(seen, 2);
+        QCOMPARE(App().settings.recentFiles[0], picture);
+        QVERIFY(HoldsTheSprite());
+        DropFile(window, WritePuzzle(dir_.path(), "between.pzb", kSmallPicture));
+        QCOMPARE(App().settings.recentFiles[1], picture);
+        QVERIFY(!HoldsTheSprite());
+        AnswerImportDialogs(&seen);
+        window->Action(kCmdRecentFirst + 1)->trigger();
+        QCOMPARE(seen, 4);
+        QVERIFY(HoldsTheSprite());
+        QCOMPARE(App().settings.recentFiles[0], picture);
+    }
+
+    void commandLinePictureIsImportedOnceAModeIsChosen() {
+        const std::string picture = WritePicture(dir_.path(), "start.png");
+        WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) { ClickModeButton(dialog, 1); });
+        int seen = 0;
+        AnswerImportDialogs(&seen);
+        bool imported = false;
+        std::string current;
+        int ticks = 0;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, [&, poll] {
+            MainWindow* window = TheMainWindow();
+            if (!window || !window->isVisible() || QApplication::activeModalWidget()) return;
+            // The import ends after its dialogs have closed; give it a few seconds at most.
+            imported = HoldsTheSprite();
+            if (!imported && ++ticks < 1000) return;
+            poll->stop();
+            current = App().currentPath;
+            window->Command(kCmdExit);
+        });
+        poll->start(5);
+        QCOMPARE(RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria", picture}}), 0);
+        QCOMPARE(seen, 2);
+        QVERIFY(imported);
+        QCOMPARE(current, picture);
     }
 };
 

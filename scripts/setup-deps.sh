@@ -10,7 +10,6 @@ packages=(
   libacl1-dev libpugixml-dev libcadical-dev qt6-svg-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils valgrind desktop-file-utils
-  xdotool imagemagick
 )
 
 missing=()

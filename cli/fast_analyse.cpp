@@ -36,8 +36,9 @@ void PrintPlain(const std::string& status, const FastResult& result, const nlohm
 
 }  // namespace
 
-int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& output,
-                   const nlohmann::json& extra, volatile std::sig_atomic_t* stopFlag) {
+int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::string& file,
+                   const std::string& output, const nlohmann::json& extra,
+                   volatile std::sig_atomic_t* stopFlag) {
     FastOptions options;
     options.maxAnswers = maxAnswers;
     options.drawing = FastDrawingOf(model);
@@ -51,7 +52,7 @@ int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& o
 
     const std::string status = FastStatusText(result);
     const nlohmann::json rows = CellRowsJson(model, ShownChar);
-    if (json) {
+    if (style != ReportStyle::kPlain) {
         nlohmann::json report = {
             {"status", status},
             {"answers", result.answers},
@@ -62,7 +63,7 @@ int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& o
             {"seconds", seconds},
         };
         report.update(extra);
-        std::printf("%s\n", report.dump(2).c_str());
+        PrintJsonReport(report, style, file);
     } else {
         PrintPlain(status, result, rows, seconds);
         PrintExplainPlain(extra);

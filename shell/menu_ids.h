@@ -42,14 +42,15 @@ enum MenuId : int {
     kCmdCalcTurn = 40035,
     kCmdAlgorithmFast = 40036,
     kCmdExportPdf = 40050,
+    kCmdExportPicture = 40061,
     // The aids of the analysis menu.
-    kCmdShowDiffering = 40060,
-    kCmdNextAnswer = 40061,
-    kCmdUserPicture = 40062,
-    kCmdMakeUnique = 40063,
-    kCmdLogicOnly = 40064,
-    kCmdHint = 40065,
-    kCmdMistakeCheck = 40066,
+    kCmdShowDiffering = 40070,
+    kCmdNextAnswer = 40071,
+    kCmdUserPicture = 40072,
+    kCmdMakeUnique = 40073,
+    kCmdLogicOnly = 40074,
+    kCmdHint = 40075,
+    kCmdMistakeCheck = 40076,
 };
 
 }  // namespace vanoria

@@ -88,6 +88,7 @@ class NonReader {
             return Fail("bad colour line");
         if (name == kBackground) {
             p_.colors[0].rgb = rgb;
+            p_.colors[0].symbol = symbol;
             return 1;
         }
         if (p_.colors.size() > kMaxDeclaredColors)
@@ -158,16 +159,39 @@ class NonReader {
         return 1;
     }
 
+    // The colour a goal cell stands for: a declared symbol, a one-letter colour name (the
+    // dialect without symbols), then '0' for the background and '1' for black.
+    int GoalColor(char32_t cell) {
+        for (std::size_t k = 0; k < p_.colors.size(); ++k) {
+            const ExchangeColor& color = p_.colors[k];
+            std::u32string symbol;
+            if (!DecodeUtf8(color.symbol.empty() ? color.name : color.symbol, symbol)) continue;
+            if (symbol.size() == 1 && symbol[0] == cell) return GoalColorAt(k);
+        }
+        if (cell == U'0') return 0;
+        if (cell == U'1') return ColorNamed(kBlack);
+        return -1;
+    }
+
+    // A declared colour no clue uses, with the background's value, is the background drawn.
+    int GoalColorAt(std::size_t k) const {
+        if (k == 0 || p_.colors[k].rgb != p_.colors[0].rgb) return int(k);
+        for (const auto* lines : {&p_.rows, &p_.columns})
+            for (const ExchangeLine& line : *lines)
+                for (const ExchangeRun& run : line)
+                    if (run.color == int(k)) return int(k);
+        return 0;
+    }
+
     int GoalPicture() {
         at_ = goalLine_;
-        if (goal_.size() != std::size_t(p_.width) * p_.height)
+        std::u32string cells;
+        if (!DecodeUtf8(goal_, cells)) return Fail("the goal is not UTF-8");
+        if (cells.size() != std::size_t(p_.width) * p_.height)
             return Fail("the goal does not have width x height cells");
-        for (char symbol : goal_) {
-            int c = symbol == '0' ? 0 : -1;
-            for (std::size_t k = 1; c < 0 && k < p_.colors.size(); ++k)
-                if (p_.colors[k].symbol == std::string(1, symbol)) c = int(k);
-            if (c < 0 && symbol == '1') c = ColorNamed(kBlack);
-            if (c < 0) return Fail("unknown goal cell " + Quote(std::string(1, symbol)));
+        for (char32_t cell : cells) {
+            const int c = GoalColor(cell);
+            if (c < 0) return Fail("unknown goal cell " + CodePointText(cell));
             p_.picture.push_back(c);
         }
         return 1;
@@ -245,9 +269,9 @@ int WriteNonText(const ExchangePuzzle& p, std::string& out, std::string& error) 
     for (const ExchangeLine& row : p.rows) out += ClueText(row, colors, named) + "\n";
     out += "\ncolumns\n";
     for (const ExchangeLine& column : p.columns) out += ClueText(column, colors, named) + "\n";
-    if (!named && !p.picture.empty() && PictureGivesClues(p)) {
+    if (!p.picture.empty() && PictureGivesClues(p)) {
         out += "\ngoal \"";
-        for (int c : p.picture) out += c ? '1' : '0';
+        for (int c : p.picture) out += c == 0 ? "0" : named ? colors[c].symbol : "1";
         out += "\"\n";
     }
     return 1;

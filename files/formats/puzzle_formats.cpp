@@ -252,10 +252,8 @@ uint32_t FormatLosses(PuzzleFormat format, const Model& model) {
     const bool comments = model.problemComment[0] || model.answerComment[0];
     switch (format) {
         case PuzzleFormat::kWebpbnXml:
-            if (drawn && !PictureGivesClues(p)) lost |= kLosePicture;
-            break;
         case PuzzleFormat::kNon:
-            if (drawn && (!IsBlackOnWhite(p) || !PictureGivesClues(p))) lost |= kLosePicture;
+            if (drawn && !PictureGivesClues(p)) lost |= kLosePicture;
             break;
         case PuzzleFormat::kGText:
             if (drawn) lost |= kLosePicture;

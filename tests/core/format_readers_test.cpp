@@ -145,6 +145,32 @@ TEST_F(FormatReaders, NonGoalsBecomeThePicture) {
     }
 }
 
+// Colour pictures written as a goal and read back, on white, on another background and with
+// every colour the model holds.
+TEST_F(FormatReaders, ColourGoalsComeBackFromNon) {
+    const struct {
+        test::Rows picture;
+        uint32_t background;
+    } cases[] = {
+        {{"12", "10"}, kWhiteColor},
+        {{"11", "01"}, MakeColorRef(0x87, 0xCE, 0xEB)},
+        {{"123456789abcdef", "f0e0d"}, kWhiteColor},
+    };
+    Model again;
+    ASSERT_EQ(ModelAllocate(again), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture[0]);
+        test::MakePuzzle(model, c.picture);
+        model.ColorTable[0] = c.background;
+        std::string text, error;
+        ASSERT_EQ(WritePuzzleBytes(F::kNon, model, text, error), 1) << error;
+        ASSERT_NE(text.find("\ngoal \""), std::string::npos) << text;
+        ASSERT_EQ(ReadPuzzleBytes(F::kNon, text, again, error), 1) << error << "\n" << text;
+        EXPECT_EQ(test::PictureRows(again), test::PictureRows(model)) << text;
+        EXPECT_EQ(again.ColorTable[0], c.background);
+    }
+}
+
 TEST_F(FormatReaders, TitleAndAuthorBecomeTheComments) {
     const struct {
         F format;

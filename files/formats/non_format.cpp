@@ -2,6 +2,8 @@
 #include "files/formats/non_format.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "files/formats/color_words.h"
 #include "files/formats/text_scan.h"
@@ -159,28 +161,32 @@ class NonReader {
         return 1;
     }
 
-    // The colour a goal cell stands for: a declared symbol, a one-letter colour name (the
-    // dialect without symbols), then '0' for the background and '1' for black.
-    int GoalColor(char32_t cell) {
+    // A declared colour no clue uses, with the background's value, is the background drawn.
+    std::vector<int> GoalColors() const {
+        std::vector<int> goalColor(p_.colors.size());
+        for (std::size_t k = 0; k < goalColor.size(); ++k)
+            goalColor[k] = k > 0 && p_.colors[k].rgb == p_.colors[0].rgb ? 0 : int(k);
+        for (const auto* lines : {&p_.rows, &p_.columns})
+            for (const ExchangeLine& line : *lines)
+                for (const ExchangeRun& run : line) goalColor[run.color] = run.color;
+        return goalColor;
+    }
+
+    // The cells a goal may hold: the declared symbols, one-letter colour names (the dialect
+    // without symbols), then '0' for the background and '1' for black. -1 for the others.
+    std::vector<std::pair<char32_t, int>> GoalSymbols() {
+        const std::vector<int> goalColor = GoalColors();
+        std::vector<std::pair<char32_t, int>> symbols;
         for (std::size_t k = 0; k < p_.colors.size(); ++k) {
             const ExchangeColor& color = p_.colors[k];
             std::u32string symbol;
-            if (!DecodeUtf8(color.symbol.empty() ? color.name : color.symbol, symbol)) continue;
-            if (symbol.size() == 1 && symbol[0] == cell) return GoalColorAt(k);
+            if (DecodeUtf8(color.symbol.empty() ? color.name : color.symbol, symbol) &&
+                symbol.size() == 1)
+                symbols.push_back({symbol[0], goalColor[k]});
         }
-        if (cell == U'0') return 0;
-        if (cell == U'1') return ColorNamed(kBlack);
-        return -1;
-    }
-
-    // A declared colour no clue uses, with the background's value, is the background drawn.
-    int GoalColorAt(std::size_t k) const {
-        if (k == 0 || p_.colors[k].rgb != p_.colors[0].rgb) return int(k);
-        for (const auto* lines : {&p_.rows, &p_.columns})
-            for (const ExchangeLine& line : *lines)
-                for (const ExchangeRun& run : line)
-                    if (run.color == int(k)) return int(k);
-        return 0;
+        symbols.push_back({U'0', 0});
+        symbols.push_back({U'1', FindExchangeColor(p_, kBlack)});
+        return symbols;
     }
 
     int GoalPicture() {
@@ -189,10 +195,13 @@ class NonReader {
         if (!DecodeUtf8(goal_, cells)) return Fail("the goal is not UTF-8");
         if (cells.size() != std::size_t(p_.width) * p_.height)
             return Fail("the goal does not have width x height cells");
+        std::vector<std::pair<char32_t, int>> symbols = GoalSymbols();
         for (char32_t cell : cells) {
-            const int c = GoalColor(cell);
-            if (c < 0) return Fail("unknown goal cell " + CodePointText(cell));
-            p_.picture.push_back(c);
+            auto found = std::find_if(symbols.begin(), symbols.end(),
+                                      [cell](const auto& symbol) { return symbol.first == cell; });
+            if (found == symbols.end()) return Fail("unknown goal cell " + CodePointText(cell));
+            if (found->second < 0) found->second = ColorNamed(kBlack);
+            p_.picture.push_back(found->second);
         }
         return 1;
     }

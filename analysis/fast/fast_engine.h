@@ -11,11 +11,20 @@ namespace vanoria {
 struct Model;
 
 constexpr int kFastDefaultAnswers = 2;
+// Search branches after which the learning layer takes the count over (on one thread) or starts
+// beside the search (on more): past it, a search rarely ends soon.
+constexpr long kFastHandOverBranches = 64;
+constexpr int kFastMaxThreads = 8;
 
 struct FastOptions {
     int maxAnswers = kFastDefaultAnswers;  // counting stops here; below 1 counts as 1
-    FastStop stop;
+    FastStop stop;                         // asked on the calling thread only
+    int threads = 1;                       // 2 or more run learning and search side by side
+    long handOverBranches = kFastHandOverBranches;  // 0 hands over before the first branch
 };
+
+// The machine's cores, at most kFastMaxThreads (1 where the count is unknown).
+int FastDefaultThreads();
 
 struct FastCell {
     int x = 0;
@@ -27,6 +36,7 @@ struct FastResult {
     bool limitReached = false;  // maxAnswers answers were found, there may be more
     bool stopped = false;       // the stop callback ended the count early
     bool malformed = false;     // a clue no picture can have (run of length 0 or colour 0)
+    bool learned = false;       // the learning layer decided the count
     int width = 0;
     int height = 0;
     std::vector<uint8_t> answer;           // the first answer's colours, row-major

@@ -18,6 +18,13 @@ struct FastStop {
     void* context = nullptr;
 };
 
+// The runs of one line with their real colours (1..15), as the clue gives them.
+struct FastLineRuns {
+    int count = 0;
+    const int16_t* lengths = nullptr;
+    const uint8_t* colors = nullptr;
+};
+
 // Outcome of propagation, probing and search steps.
 enum class FastStep { Ok, Contradiction, Stopped };
 
@@ -35,6 +42,15 @@ class FastGrid {
     int CellCount() const { return width_ * height_; }
     int LineCount() const { return width_ + height_; }
     CellMask Mask(int index) const { return cells_[index]; }
+    FastLineRuns Runs(int line) const {
+        return {runCount_[line], lengths_.data() + firstRun_[line],
+                colors_.data() + firstRun_[line]};
+    }
+    int LineLength(int line) const { return line < width_ ? height_ : width_; }
+    // The cell at pos of a line; lines 0..width-1 are the columns, then the rows.
+    int CellOf(int line, int pos) const {
+        return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
+    }
     bool Decided(int index) const { return SingleColor(cells_[index]); }
     int Undecided() const { return undecided_; }
     bool Stopped() const { return stopped_; }
@@ -79,10 +95,6 @@ class FastGrid {
     bool NarrowAt(int index, int x, int y, CellMask mask);
     size_t NextSlot(size_t slot) const { return slot + 1 == queue_.size() ? 0 : slot + 1; }
     void ApplyLine(int line);
-    int LineLength(int line) const { return line < width_ ? height_ : width_; }
-    int CellOf(int line, int pos) const {
-        return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
-    }
     void Touch(int x, int y);
     void Enqueue(int line);
     FastStep SolveLine(int line);

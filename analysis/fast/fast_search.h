@@ -16,6 +16,28 @@ struct FastAnswers {
     std::vector<uint8_t> differs;  // 1 where some later answer has another colour
 };
 
+// Adds one answer, colorOf(i) being the colour of cell i, row-major.
+template <typename ColorOf>
+void FastRecordAnswer(FastAnswers& answers, int cells, ColorOf colorOf) {
+    if (answers.count == 0) {
+        answers.first.resize(cells);
+        answers.differs.assign(cells, 0);
+        for (int i = 0; i < cells; ++i) answers.first[i] = static_cast<uint8_t>(colorOf(i));
+    } else {
+        for (int i = 0; i < cells; ++i)
+            if (colorOf(i) != answers.first[i]) answers.differs[i] = 1;
+    }
+    ++answers.count;
+}
+
+// Where the search hands its count over to another engine: at the given number of branches
+// (never when negative), reached is asked; true ends the search, which then reports Stopped.
+struct FastHandOver {
+    long branches = -1;
+    bool (*reached)(void* context) = nullptr;
+    void* context = nullptr;
+};
+
 class FastSearch {
   public:
     FastSearch(FastGrid& grid, FastProber& prober) : grid_(grid), prober_(prober) {}
@@ -25,6 +47,8 @@ class FastSearch {
     // reached the limit), Stopped when the stop callback asked.
     FastStep Count(int limit, FastAnswers& answers);
     long Branches() const { return branches_; }
+    void SetHandOver(FastHandOver handOver) { handOver_ = handOver; }
+    bool HandedOver() const { return handedOver_; }
 
   private:
     struct Frame {
@@ -35,11 +59,14 @@ class FastSearch {
 
     void Record(FastAnswers& answers);
     FastStep Advance();
+    bool HandOverNow();
 
     FastGrid& grid_;
     FastProber& prober_;
     std::vector<Frame> frames_;
     long branches_ = 0;
+    FastHandOver handOver_;
+    bool handedOver_ = false;
 };
 
 }  // namespace vanoria

@@ -1,0 +1,42 @@
+// The learning layer: the lines as clauses for a conflict-driven clause-learning solver, which
+// counts the answers by blocking each one it finds.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_search.h"
+
+namespace vanoria {
+
+class FastLearner {
+  public:
+    FastLearner();
+    ~FastLearner();
+    FastLearner(const FastLearner&) = delete;
+    FastLearner& operator=(const FastLearner&) = delete;
+
+    // Copies the grid's clues, and the cells as given (what line logic and probing fixed), so
+    // that the count may then run on another thread than the grid's.
+    void Load(const FastGrid& grid, const std::vector<CellMask>& cells);
+
+    // Counts the answers of the loaded state, at most limit of them, into answers (which must
+    // start empty). Ok when the count is complete or reached the limit, Stopped when the stop
+    // asked (or memory ran out: the count then claims nothing more).
+    FastStep Count(int limit, FastAnswers& answers, FastStop stop);
+
+  private:
+    struct Encoding;
+
+    FastStep CountIn(int limit, FastAnswers& answers, FastStop stop);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<CellMask> cells_;
+    std::vector<int16_t> lengths_;
+    std::vector<uint8_t> colors_;
+    std::vector<int32_t> firstRun_;  // per line, with one more entry closing the last line
+};
+
+}  // namespace vanoria

@@ -1,0 +1,62 @@
+// The count of answers by probing search and by learning: one after the other on one thread, or
+// side by side on two, the first to decide winning.
+#pragma once
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_learner.h"
+#include "analysis/fast/fast_probe.h"
+#include "analysis/fast/fast_search.h"
+
+namespace vanoria {
+
+// How the count is shared out between the engines.
+struct FastPlan {
+    int limit = 1;
+    FastStop stop;      // asked on the calling thread only
+    int threads = 1;    // above 1, learning runs on a thread of its own beside the search
+    long handOver = 0;  // search branches before learning takes over (or starts beside it)
+};
+
+class FastPortfolio {
+  public:
+    FastPortfolio(FastGrid& grid, FastProber& prober, FastSearch& search)
+        : grid_(grid), prober_(prober), search_(search) {}
+    ~FastPortfolio();
+    FastPortfolio(const FastPortfolio&) = delete;
+    FastPortfolio& operator=(const FastPortfolio&) = delete;
+
+    // Counts the answers of the grid's puzzle as the search would, the same answers whichever
+    // engine decides. Ok when decided, Stopped when the plan's stop asked. Every thread it
+    // started has ended when it returns.
+    FastStep Count(const FastPlan& plan, FastAnswers& answers);
+    // The learning layer decided the count.
+    bool Learned() const { return learned_; }
+
+  private:
+    static bool PollSearch(void* context);
+    static bool PollLearner(void* context);
+    static bool HandOver(void* context);
+    bool StartLearner();
+    void EndLearner();
+    FastStep CountAlone(FastAnswers& answers);
+    FastStep CountBeside(FastStep searchStep, FastAnswers& answers);
+
+    FastGrid& grid_;
+    FastProber& prober_;
+    FastSearch& search_;
+    FastPlan plan_;
+    std::vector<CellMask> root_;  // the cells as line logic and probing left them
+    FastLearner learner_;
+    FastAnswers learnerAnswers_;
+    FastStep learnerStep_ = FastStep::Stopped;
+    std::thread thread_;
+    std::atomic<bool> stopLearner_{false};
+    std::atomic<bool> learnerDecided_{false};
+    bool learned_ = false;
+};
+
+}  // namespace vanoria

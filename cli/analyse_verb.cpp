@@ -9,6 +9,7 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/answer_store.h"
+#include "analysis/fast/fast_engine.h"
 #include "analysis/headless_host.h"
 #include "cli/fast_analyse.h"
 #include "cli/puzzle_files.h"
@@ -32,6 +33,7 @@ struct AnalyseOptions {
     std::string algorithm = "auto";
     std::string engine = "standard";
     int maxAnswers = kCalcTurnDefault;
+    int threads = 0;  // 0: the machine's cores
     bool json = false;
     std::string output;
 };
@@ -91,8 +93,8 @@ int RunAnalyse(const AnalyseOptions& options) {
     PrepareAsOpened(model);
     if (options.engine == kFastEngineName) {
         const auto previous = std::signal(SIGINT, OnInterrupt);
-        const int code =
-            RunFastAnalyse(model, options.maxAnswers, options.json, options.output, &stopSignal);
+        const int code = RunFastAnalyse(model, {options.maxAnswers, options.threads, options.json},
+                                        options.output, &stopSignal);
         std::signal(SIGINT, previous);
         return code;
     }
@@ -153,6 +155,10 @@ Verb AnalyseVerb(CLI::App& app) {
         ->check(CLI::IsMember(engines));
     command->add_option("--max-answers", options->maxAnswers, "most answers counted (2..32767)")
         ->check(CLI::Range(kCalcTurnMin, kCalcTurnMax));
+    command
+        ->add_option("--threads", options->threads,
+                     "engines of the fast count side by side (1..8; default: the cores)")
+        ->check(CLI::Range(1, kFastMaxThreads));
     command->add_flag("--json", options->json, "print the result as one JSON object");
     command->add_option("-o,--output", options->output, "save the analysed puzzle here");
     return {command, [options] { return RunAnalyse(*options); }};

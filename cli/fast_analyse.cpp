@@ -39,10 +39,11 @@ void PrintPlain(const std::string& status, const FastResult& result, const nlohm
 
 }  // namespace
 
-int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& output,
+int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& output,
                    volatile std::sig_atomic_t* stopFlag) {
     FastOptions options;
-    options.maxAnswers = maxAnswers;
+    options.maxAnswers = request.maxAnswers;
+    options.threads = request.threads > 0 ? request.threads : FastDefaultThreads();
     if (stopFlag) options.stop = {&StopRequested, const_cast<std::sig_atomic_t*>(stopFlag)};
     FastResult result;
     const auto start = std::chrono::steady_clock::now();
@@ -53,7 +54,7 @@ int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& o
 
     const std::string status = FastStatusText(result);
     const nlohmann::json rows = CellRowsJson(model, ShownChar);
-    if (json) {
+    if (request.json) {
         const nlohmann::json report = {
             {"status", status},
             {"answers", result.answers},

@@ -10,9 +10,15 @@ namespace vanoria::cli {
 
 inline constexpr const char* kFastEngineName = "fast";
 
+struct FastRequest {
+    int maxAnswers = 2;
+    int threads = 0;  // 0: the machine's cores
+    bool json = false;
+};
+
 // Counts the answers of a model prepared as the editor opens it, prints the report (JSON or
 // plain) and saves to output when it is not empty. A set stop flag ends the count early.
-int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& output,
+int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& output,
                    volatile std::sig_atomic_t* stopFlag);
 
 }  // namespace vanoria::cli

@@ -65,6 +65,7 @@ void FastAnalysisCommand(Model& model, AnalysisState& state) {
     FastOptions options;
     options.maxAnswers = state.calcTurn;
     options.stop = {&PollStop, &clock};
+    options.threads = state.fastThreads > 0 ? state.fastThreads : FastDefaultThreads();
     FastResult result;
     FastAnalyse(model, options, result);
     host.EndCellPainting();

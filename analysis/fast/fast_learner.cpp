@@ -7,6 +7,7 @@
 #include <bit>
 #include <cadical.hpp>
 #include <climits>
+#include <memory>
 #include <new>
 
 #include "analysis/fast/fast_line_automaton.h"
@@ -58,6 +59,7 @@ struct FastLearner::Encoding {
     void EncodeCells(const std::vector<CellMask>& cells);
     bool EncodeLine(const FastLearner& learner, int line);
     void EncodeStep(int i, int states);
+    int NextState(int q, int color, const uint8_t* fitsNext) const;
     int Lit(int cell, int color) const;
     void ReadAnswer(std::vector<uint8_t>& colors);
     bool Block(const std::vector<uint8_t>& colors);
@@ -107,21 +109,12 @@ void FastLearner::Encoding::EncodeCells(const std::vector<CellMask>& given) {
 
 // Returns false when the line fits no placement.
 bool FastLearner::Encoding::EncodeLine(const FastLearner& learner, int line) {
-    const int length = line < learner.width_ ? learner.height_ : learner.width_;
-    lineCells.resize(length);
-    masks.resize(length);
-    bool open = false;
-    for (int i = 0; i < length; ++i) {
-        lineCells[i] = line < learner.width_ ? i * learner.width_ + line
-                                             : (line - learner.width_) * learner.width_ + i;
-        masks[i] = (*cells)[lineCells[i]];
-        open = open || !SingleColor(masks[i]);
-    }
     // A decided line has passed the line solver, so it fits its clue.
-    if (!open) return true;
-    const int first = learner.firstRun_[line];
-    automaton.Build({learner.firstRun_[line + 1] - first, learner.lengths_.data() + first,
-                     learner.colors_.data() + first});
+    if (!learner.LineMasks(line, masks)) return true;
+    const int length = static_cast<int>(masks.size());
+    lineCells.resize(length);
+    for (int i = 0; i < length; ++i) lineCells[i] = learner.CellOf(line, i);
+    automaton.Build(learner.Runs(line));
     if (!automaton.Feasible(masks.data(), length, feasible)) return false;
     const int states = automaton.StateCount();
     stateLit.assign(feasible.size(), 0);
@@ -136,6 +129,13 @@ bool FastLearner::Encoding::EncodeLine(const FastLearner& learner, int line) {
     return true;
 }
 
+// Where state q goes on the colour, if a placement fitting the cells goes on from there; -1 not.
+int FastLearner::Encoding::NextState(int q, int color, const uint8_t* fitsNext) const {
+    int to = color == 0 ? automaton.BlankNext(q) : -1;
+    if (color != 0 && automaton.NextColor(q) == color) to = automaton.ColorNext(q);
+    return to >= 0 && fitsNext[to] ? to : -1;
+}
+
 // The clauses that tie the states after i cells, cell i and the states after i + 1 cells.
 void FastLearner::Encoding::EncodeStep(int i, int states) {
     const int cell = lineCells[i];
@@ -144,17 +144,23 @@ void FastLearner::Encoding::EncodeStep(int i, int states) {
     const int* next = here + states;
     const uint8_t* fits = &feasible[static_cast<size_t>(i) * states];
     const uint8_t* fitsNext = fits + states;
-    // A state reads only the colours it has a way on for, and goes where that way leads.
+    // A state reads only the colours it has a way on for, goes where that way leads, and
+    // must go somewhere.
     for (int q = 0; q < states; ++q) {
         if (!fits[q]) continue;
         for (unsigned m = mask; m != 0; m &= m - 1) {
             const int color = std::countr_zero(m);
-            int to = color == 0 ? automaton.BlankNext(q) : -1;
-            if (color != 0 && automaton.NextColor(q) == color) to = automaton.ColorNext(q);
+            const int to = NextState(q, color, fitsNext);
             Add(-here[q]), Add(-Lit(cell, color));
-            if (to >= 0 && fitsNext[to]) Add(next[to]);
+            if (to >= 0) Add(next[to]);
             End();
         }
+        Add(-here[q]);
+        for (unsigned m = mask; m != 0; m &= m - 1) {
+            const int to = NextState(q, std::countr_zero(m), fitsNext);
+            if (to >= 0) Add(next[to]);
+        }
+        End();
     }
     // A state after i + 1 cells was entered by its label, from one of its predecessors.
     for (int q = 0; q < states; ++q) {
@@ -245,6 +251,30 @@ void FastLearner::Load(const FastGrid& grid, const std::vector<CellMask>& cells)
         colors_.insert(colors_.end(), runs.colors, runs.colors + runs.count);
     }
     firstRun_.back() = static_cast<int32_t>(lengths_.size());
+}
+
+bool FastLearner::LineMasks(int line, std::vector<CellMask>& masks) const {
+    masks.resize(LineLength(line));
+    bool open = false;
+    for (int i = 0; i < LineLength(line); ++i) {
+        masks[i] = cells_[CellOf(line, i)];
+        open = open || !SingleColor(masks[i]);
+    }
+    return open;
+}
+
+bool FastLearner::Fits() const {
+    FastLineAutomaton automaton;
+    std::vector<CellMask> masks;
+    std::vector<uint8_t> feasible;
+    long states = 0;
+    for (int line = 0; line + 1 < static_cast<int>(firstRun_.size()); ++line) {
+        if (!LineMasks(line, masks)) continue;
+        automaton.Build(Runs(line));
+        if (!automaton.Feasible(masks.data(), static_cast<int>(masks.size()), feasible)) continue;
+        for (uint8_t f : feasible) states += f;
+    }
+    return states <= kFastMaxLearnStates;
 }
 
 FastStep FastLearner::Count(int limit, FastAnswers& answers, FastStop stop) {

@@ -10,6 +10,9 @@
 
 namespace vanoria {
 
+// About 150 bytes of clauses and watches each, learnt clauses aside.
+constexpr long kFastMaxLearnStates = 600000;
+
 class FastLearner {
   public:
     FastLearner();
@@ -21,6 +24,10 @@ class FastLearner {
     // that the count may then run on another thread than the grid's.
     void Load(const FastGrid& grid, const std::vector<CellMask>& cells);
 
+    // Whether the clauses of the loaded state stay within the learner's memory: the automaton
+    // states their lines may pass, summed, at most kFastMaxLearnStates.
+    bool Fits() const;
+
     // Counts the answers of the loaded state, at most limit of them, into answers (which must
     // start empty). Ok when the count is complete or reached the limit, Stopped when the stop
     // asked (or memory ran out: the count then claims nothing more).
@@ -30,6 +37,16 @@ class FastLearner {
     struct Encoding;
 
     FastStep CountIn(int limit, FastAnswers& answers, FastStop stop);
+    int LineLength(int line) const { return line < width_ ? height_ : width_; }
+    int CellOf(int line, int pos) const {
+        return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
+    }
+    // The line's cells into masks; false when every one is decided.
+    bool LineMasks(int line, std::vector<CellMask>& masks) const;
+    FastLineRuns Runs(int line) const {
+        return {firstRun_[line + 1] - firstRun_[line], lengths_.data() + firstRun_[line],
+                colors_.data() + firstRun_[line]};
+    }
 
     int width_ = 0;
     int height_ = 0;

@@ -20,14 +20,16 @@ bool FastPortfolio::PollLearner(void* context) {
     return static_cast<FastPortfolio*>(context)->stopLearner_.load(std::memory_order_relaxed);
 }
 
-// On one thread the search gives up here; on more the learner starts beside it.
+// On one thread the search gives up here; on more the learner starts beside it. A puzzle whose
+// clauses would not fit stays with the search.
 bool FastPortfolio::HandOver(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
+    self.learner_.Load(self.grid_, self.root_);
+    if (!self.learner_.Fits()) return false;
     return self.plan_.threads < 2 || !self.StartLearner();
 }
 
 bool FastPortfolio::StartLearner() {
-    learner_.Load(grid_, root_);
     try {
         thread_ = std::thread([this] {
             learnerStep_ = learner_.Count(plan_.limit, learnerAnswers_, {&PollLearner, this});
@@ -48,7 +50,6 @@ void FastPortfolio::EndLearner() {
 
 FastStep FastPortfolio::CountAlone(FastAnswers& answers) {
     answers = FastAnswers{};
-    learner_.Load(grid_, root_);
     learned_ = true;
     return learner_.Count(plan_.limit, answers, plan_.stop);
 }

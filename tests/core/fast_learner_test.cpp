@@ -124,8 +124,12 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             if (HasFailure()) return;
         }
         // Puzzles that probing leaves open go to the learning layer when it takes over at once.
-        if (setting.threads == 1 && setting.handOver == 0) EXPECT_GT(learned, 10);
-        if (setting.handOver < 0) EXPECT_EQ(learned, 0);
+        if (setting.threads == 1 && setting.handOver == 0) {
+            EXPECT_GT(learned, 10);
+        }
+        if (setting.handOver < 0) {
+            EXPECT_EQ(learned, 0);
+        }
     }
 }
 

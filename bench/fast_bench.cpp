@@ -35,8 +35,8 @@ constexpr int kNoFile = 4;
 
 // The engine's settings every child uses.
 struct EngineChoice {
-    int threads = 1;
-    long handOver = kFastHandOverBranches;
+    int threads = FastDefaultThreads();
+    long handOver = -2;  // the engine's own choice
 };
 EngineChoice engineChoice;
 
@@ -74,7 +74,8 @@ int AnalyseInChild(const Job& job, Outcome& out) {
     options.maxAnswers = 2;  // enough to tell one answer from several
     options.stop = {&TimeLimit::Poll, &limit};
     options.threads = engineChoice.threads;
-    options.handOverBranches = engineChoice.handOver;
+    if (engineChoice.handOver >= -1)
+        options.handOverBranches = options.besideBranches = engineChoice.handOver;
     FastResult result;
     limit.Start(job.seconds);
     FastAnalyse(model, options, result);

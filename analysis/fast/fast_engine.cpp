@@ -56,7 +56,7 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     plan.limit = std::max(1, options.maxAnswers);
     plan.stop = options.stop;
     plan.threads = options.threads;
-    plan.handOver = options.handOverBranches;
+    plan.handOver = options.threads > 1 ? options.besideBranches : options.handOverBranches;
     FastAnswers answers;
     const FastStep step = portfolio.Count(plan, answers);
     result.learned = portfolio.Learned();

@@ -11,9 +11,12 @@ namespace vanoria {
 struct Model;
 
 constexpr int kFastDefaultAnswers = 2;
-// Search branches after which the learning layer takes the count over (on one thread) or starts
-// beside the search (on more): past it, a search rarely ends soon.
-constexpr long kFastHandOverBranches = 64;
+// Search branches after which the learning layer takes the count over on one thread: below it,
+// the search of the set's puzzles ends sooner than learning would (the most any needs is 610).
+constexpr long kFastHandOverBranches = 1000;
+// On more threads the learning layer starts beside the search much sooner: it costs the search
+// nothing but a core, and a puzzle the search needs over 64 branches for may stump it.
+constexpr long kFastBesideBranches = 64;
 constexpr int kFastMaxThreads = 8;
 
 struct FastOptions {
@@ -21,6 +24,7 @@ struct FastOptions {
     FastStop stop;                         // asked on the calling thread only
     int threads = 1;                       // 2 or more run learning and search side by side
     long handOverBranches = kFastHandOverBranches;  // 0 hands over before the first branch
+    long besideBranches = kFastBesideBranches;      // the same, where learning runs beside
 };
 
 // The machine's cores, at most kFastMaxThreads (1 where the count is unknown).

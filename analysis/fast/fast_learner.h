@@ -10,8 +10,9 @@
 
 namespace vanoria {
 
-// About 150 bytes of clauses and watches each, learnt clauses aside.
-constexpr long kFastMaxLearnStates = 600000;
+// Each state costs about a kilobyte over a long count, learnt clauses included: the largest
+// puzzle of the set that fits (179,000 states) peaks at 200 MiB after a minute.
+constexpr long kFastMaxLearnStates = 200000;
 
 class FastLearner {
   public:

@@ -104,7 +104,7 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             FastOptions options;
             options.maxAnswers = kLimit;
             options.threads = setting.threads;
-            options.handOverBranches = setting.handOver;
+            options.handOverBranches = options.besideBranches = setting.handOver;
             FastResult result;
             FastAnalyse(model, options, result);
             ASSERT_FALSE(result.stopped);
@@ -158,7 +158,7 @@ TEST_F(FastLearnerTest, StopEndsEverySetting) {
         FastOptions options;
         options.maxAnswers = 30000;
         options.threads = setting.threads;
-        options.handOverBranches = setting.handOver;
+        options.handOverBranches = options.besideBranches = setting.handOver;
         options.stop = {&StopAfter::Poll, &stop};
         FastResult result;
         FastAnalyse(model, options, result);

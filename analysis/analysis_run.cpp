@@ -89,6 +89,7 @@ void SetCountText(AnalysisHost& host, const char* format, const char* word, int 
 struct Count {
     int count = 0;
     int last = 0;
+    int lastResult = kRunNoAnswer;
     int32_t shownDifficulty = 0;
     bool finished = false;
 };
@@ -111,8 +112,10 @@ bool Refused(Model& model, AnalysisState& state) {
 void TakeResult(Model& model, AnalysisState& state, int result, int findOther,
                 int32_t runDifficulty, int i, Count& c) {
     AnalysisHost& host = *state.host;
+    c.lastResult = result;
     if (result == kRunNoAnswer) {
-        host.SetStatusText(findOther ? kTextNoOtherAnswer : kTextNoAnswer);
+        // A stopped search proves nothing; the end of the count says what is known.
+        if (!state.stopRequest) host.SetStatusText(findOther ? kTextNoOtherAnswer : kTextNoAnswer);
         const int index = ShowChosenAnswer(model);
         c.count = AnswerCount(model);
         c.last = i;
@@ -139,14 +142,23 @@ void TakeResult(Model& model, AnalysisState& state, int result, int findOther,
     }
 }
 
+// A stopped count, or one that used up its runs, knows a lower bound only.
 void ReportEnd(AnalysisState& state, const Count& c) {
     AnalysisHost& host = *state.host;
-    const bool several = state.stopRequest ? c.count >= 1 && c.last >= 1 : c.count >= 2;
-    if (!state.stopRequest && c.count == 1 && c.last >= 1) {
+    if (state.stopRequest) {
+        if (c.count == 0) {
+            host.SetStatusText(kTextStop);
+        } else if (c.last >= 1 || c.lastResult == kRunNoAnswer) {
+            SetCountText(host, kTextAtLeastAnswers, nullptr, c.count);
+            host.SetDifficultyText(c.shownDifficulty);
+        }
+        return;
+    }
+    if (c.count == 1 && c.last >= 1) {
         host.SetStatusText(kTextUniqueBySearch);
         host.SetDifficultyText(c.shownDifficulty);
-    } else if (several) {
-        SetCountText(host, "答えは %d 個あり", nullptr, c.count);
+    } else if (c.count >= 2) {
+        SetCountText(host, c.finished ? kTextAnswers : kTextAtLeastAnswers, nullptr, c.count);
         host.SetDifficultyText(c.shownDifficulty);
     }
 }
@@ -228,7 +240,7 @@ void AnalysisCommand(Model& model, AnalysisState& state) {
             break;
         }
     }
-    state.outcome = {c.count, runs, !c.finished && !state.stopRequest};
+    state.outcome = {c.count, runs, !c.finished && !state.stopRequest, state.stopRequest};
     ReportEnd(state, c);
     state.stopRequest = 0;
 }

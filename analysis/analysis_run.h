@@ -30,6 +30,9 @@ inline constexpr const char* kTextUniqueBySearch = "答えはひとつだけ(背
 inline constexpr const char* kTextFirstAnswer = "最初の答えあり";
 inline constexpr const char* kTextOtherAnswer = "ほかの答えあり";
 inline constexpr const char* kTextStop = "解析中止";
+// The count of answers, exact or (when the count was cut short) a lower bound.
+inline constexpr const char* kTextAnswers = "答えは %d 個あり";
+inline constexpr const char* kTextAtLeastAnswers = "答えは %d 個以上あり";
 inline constexpr const char* kTextClose = "閉じる";
 inline constexpr const char* kTextSolvingRefused = "ロジックを解いているあいだ、自動計算機能停止";
 

@@ -32,6 +32,7 @@ struct AnalysisOutcome {
     int answers = 0;       // answers known when the command ended
     int runs = 0;          // runs it made
     int limitReached = 0;  // every one of calcTurn runs found an answer
+    int stopped = 0;       // a stop request ended the count early
 };
 
 struct AnalysisState {

@@ -48,14 +48,6 @@ bool Grow(AnswerStore& store) {
     return true;
 }
 
-void PictureFromShown(Model& model) {
-    for (int x = 0; x < model.DrawSize.x; ++x)
-        for (int y = 0; y < model.DrawSize.y; ++y) {
-            DrawCell& cell = model.Cell(x, y);
-            cell.picture = cell.shown;
-        }
-}
-
 }  // namespace
 
 AnswerStore* AnswerStoreCreate() {

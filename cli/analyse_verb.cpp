@@ -1,5 +1,7 @@
 // `vanoria-cli analyse FILE`: the automatic analysis of the editor, run on a file's clues.
+#include <signal.h>
 #include <chrono>
+
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -26,6 +28,17 @@ volatile std::sig_atomic_t stopSignal = 0;
 void OnInterrupt(int) {
     stopSignal = 1;
     std::signal(SIGINT, SIG_DFL);
+}
+
+// Catches Ctrl+C for the count. A parent that started the tool with SIGINT blocked would keep
+// the stop from ever arriving, so it is unblocked; one that came while blocked stops at once.
+void (*CatchInterrupt())(int) {
+    const auto previous = std::signal(SIGINT, OnInterrupt);
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+    return previous;
 }
 
 struct AnalyseOptions {
@@ -71,8 +84,9 @@ void PrepareAsOpened(Model& model) {
 void PrintPlain(const HeadlessHost& host, const AnalysisState& state, const nlohmann::json& rows,
                 double seconds) {
     std::printf("status:     %s\n", host.status.c_str());
-    std::printf("answers:    %d%s\n", state.outcome.answers,
-                state.outcome.limitReached ? " (limit reached)" : "");
+    std::printf("answers:    %d%s%s\n", state.outcome.answers,
+                state.outcome.limitReached ? " (limit reached)" : "",
+                state.outcome.stopped ? " (stopped)" : "");
     std::printf("difficulty: %ld\n", host.difficulty);
     std::printf("algorithm:  %s\n", host.algorithmName.c_str());
     std::printf("seconds:    %.3f\n", seconds);
@@ -92,7 +106,7 @@ int RunAnalyse(const AnalyseOptions& options) {
     if (!AllocateAndLoad(options.path, model, loaded)) return kExitFileError;
     PrepareAsOpened(model);
     if (options.engine == kFastEngineName) {
-        const auto previous = std::signal(SIGINT, OnInterrupt);
+        const auto previous = CatchInterrupt();
         const int code = RunFastAnalyse(model, {options.maxAnswers, options.threads, options.json},
                                         options.output, &stopSignal);
         std::signal(SIGINT, previous);
@@ -104,7 +118,7 @@ int RunAnalyse(const AnalyseOptions& options) {
     state.calcTurn = options.maxAnswers;
     SetAlgorithm(model, state, AlgorithmMenuIds().at(options.algorithm));
     host.stopFlag = &stopSignal;
-    const auto previous = std::signal(SIGINT, OnInterrupt);
+    const auto previous = CatchInterrupt();
     const auto start = std::chrono::steady_clock::now();
     AnalysisCommand(model, state);
     const double seconds =
@@ -117,6 +131,7 @@ int RunAnalyse(const AnalyseOptions& options) {
             {"status", host.status},
             {"answers", state.outcome.answers},
             {"limitReached", state.outcome.limitReached != 0},
+            {"stopped", state.outcome.stopped != 0},
             {"difficulty", host.difficulty},
             {"algorithm", host.algorithmName},
             {"answer", rows},
@@ -130,7 +145,7 @@ int RunAnalyse(const AnalyseOptions& options) {
         ReportFileError(options.output, error);
         return kExitFileError;
     }
-    return kExitOk;
+    return state.outcome.stopped ? kExitStopped : kExitOk;
 }
 
 template <typename Map>
@@ -161,6 +176,9 @@ Verb AnalyseVerb(CLI::App& app) {
         ->check(CLI::Range(1, kFastMaxThreads));
     command->add_flag("--json", options->json, "print the result as one JSON object");
     command->add_option("-o,--output", options->output, "save the analysed puzzle here");
+    command->footer(
+        "Ctrl+C stops the count: the tool reports what it found (\"stopped\": true in JSON),\n"
+        "saves -o, and ends with status 3. A second Ctrl+C ends it at once.");
     return {command, [options] { return RunAnalyse(*options); }};
 }
 

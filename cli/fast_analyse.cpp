@@ -26,8 +26,8 @@ nlohmann::json CellsJson(const FastResult& result) {
 void PrintPlain(const std::string& status, const FastResult& result, const nlohmann::json& rows,
                 double seconds) {
     std::printf("status:     %s\n", status.c_str());
-    std::printf("answers:    %d%s\n", result.answers,
-                result.limitReached ? " (limit reached)" : "");
+    std::printf("answers:    %d%s%s\n", result.answers,
+                result.limitReached ? " (limit reached)" : "", result.stopped ? " (stopped)" : "");
     std::printf("differing:  %zu cells\n", result.differingCells.size());
     std::printf("seconds:    %.3f\n", seconds);
     std::printf("answer:\n");
@@ -44,6 +44,7 @@ int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& 
     FastOptions options;
     options.maxAnswers = request.maxAnswers;
     options.threads = request.threads > 0 ? request.threads : FastDefaultThreads();
+    options.drawing = FastDrawingOf(model);
     if (stopFlag) options.stop = {&StopRequested, const_cast<std::sig_atomic_t*>(stopFlag)};
     FastResult result;
     const auto start = std::chrono::steady_clock::now();
@@ -59,6 +60,7 @@ int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& 
             {"status", status},
             {"answers", result.answers},
             {"limitReached", result.limitReached},
+            {"stopped", result.stopped},
             {"answer", rows},
             {"differingCells", CellsJson(result)},
             {"seconds", seconds},
@@ -72,7 +74,7 @@ int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& 
         ReportFileError(output, error);
         return kExitFileError;
     }
-    return kExitOk;
+    return result.stopped ? kExitStopped : kExitOk;
 }
 
 }  // namespace vanoria::cli

@@ -11,6 +11,7 @@ namespace vanoria::cli {
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitFileError = 2;
+constexpr int kExitStopped = 3;  // Ctrl+C stopped an analysis; what it found is reported
 
 struct Verb {
     CLI::App* command = nullptr;

@@ -42,6 +42,10 @@ int16_t FieldSize(const QLineEdit* edit, int16_t old, bool& changed) {
     return static_cast<int16_t>(Round5(*v));
 }
 
+bool SameSize(SizePair a, SizePair b) {
+    return a.x == b.x && a.y == b.y;
+}
+
 }  // namespace
 
 EditSizeDialog::EditSizeDialog(QWidget* owner, const Model& model) : QDialog(owner), model_(model) {
@@ -78,7 +82,13 @@ int EditSizes(QWidget* owner, Model& model) {
     if (!accepted) return 0;
     const EditedSizes s = dialog.Sizes();
     if (!s.changed) return 0;
-    return ModelResize(model, s.numberSize.x, s.numberSize.y, s.drawSize.x, s.drawSize.y, 1, 0);
+    const SizePair drawSize = model.DrawSize, numberSize = model.NumberSize;
+    if (!ModelResize(model, s.numberSize.x, s.numberSize.y, s.drawSize.x, s.drawSize.y, 1, 0))
+        return 0;
+    // Equal sizes leave the model (and the scroll positions) as they were.
+    if (SameSize(drawSize, model.DrawSize) && SameSize(numberSize, model.NumberSize)) return 0;
+    model.documentChanged = 1;  // the file keeps the sizes; a shrink drops cells and clues
+    return 1;
 }
 
 }  // namespace vanoria

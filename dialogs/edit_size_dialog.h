@@ -29,8 +29,9 @@ class EditSizeDialog : public QDialog {
 };
 
 // Shows the dialog; after OK with an acceptable field the model is resized (scroll positions
-// reset, no repaint). 1 when the resize ran and succeeded: the caller then redoes the main
-// window's layout and redraws its views. A second call while the dialog is open returns 0.
+// reset, no repaint). 1 when the resize succeeded and changed a size (the document is then
+// changed): the caller then redoes the main window's layout and redraws its views. A second
+// call while the dialog is open returns 0.
 int EditSizes(QWidget* owner, Model& model);
 
 }  // namespace vanoria

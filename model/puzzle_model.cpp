@@ -221,6 +221,10 @@ void SnapshotBeforeCalc(Model& model) {
     ForEachUsedCell(model, [](DrawCell& cell) { cell.beforeCalc = cell.shown; });
 }
 
+void PictureFromShown(Model& model) {
+    ForEachUsedCell(model, [](DrawCell& cell) { cell.picture = cell.shown; });
+}
+
 void ModelFree(Model& model) {
     RasFree(model.DrawGrid);
     model.DrawGrid = nullptr;

@@ -134,6 +134,8 @@ void ClearCells(Model& model, ClearVariant variant);
 void ClearLines(Model& model);
 void ClearShownFixed(Model& model);
 void SnapshotBeforeCalc(Model& model);
+// picture := shown in every cell in use: the picture becomes what the working layer shows.
+void PictureFromShown(Model& model);
 void ModelFree(Model& model);
 
 // The largest count among the lines of a set (at least 1 for an allocated set).

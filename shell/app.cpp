@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QPalette>
+#include <QTranslator>
 #include <cstring>
 
 #include "files/recent_files.h"
@@ -28,6 +30,17 @@ SystemColors PaletteColors(const QPalette& palette) {
     colors.buttonFace = ColorRef(palette.color(QPalette::Button));
     colors.buttonHighlight = ColorRef(palette.color(QPalette::Light));
     return colors;
+}
+
+// The program speaks Japanese whatever the locale, and so do Qt's own dialogs and buttons. A
+// missing translation leaves them in English.
+void InstallQtTranslation(QCoreApplication& qtApp) {
+    static QTranslator* translator = nullptr;
+    if (translator) return;
+    translator = new QTranslator(&qtApp);
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtApp.installTranslator(translator);
 }
 
 }  // namespace
@@ -80,6 +93,7 @@ void ReleaseDocument() {
 }
 
 int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {
+    InstallQtTranslation(qtApp);
     if (!PrepareDocument(qtApp.palette())) return 0;
     FrameWindow frame(options.splashMilliseconds);
     frame.Start();

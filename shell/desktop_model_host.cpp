@@ -7,6 +7,7 @@
 #include "shell/shell_analysis.h"
 #include "views/clue_view.h"
 #include "views/picture_view.h"
+#include "views/whole_picture_view.h"
 
 namespace vanoria {
 
@@ -19,6 +20,10 @@ void DesktopModelHost::RecomputeScrollRanges(int resetScroll) {
     UpdatePictureScrollRanges(resetScroll);
     UpdateClueScrollRange(true);
     UpdateClueScrollRange(false);
+}
+
+void DesktopModelHost::InvalidateWholeView() {
+    InvalidateWholePictureView();
 }
 
 // The clue frames may have changed: the layout follows them and every view repaints.

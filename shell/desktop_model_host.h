@@ -8,7 +8,7 @@ namespace vanoria {
 class DesktopModelHost : public ModelHost {
   public:
     void RecomputeScrollRanges(int resetScroll) override;
-    void InvalidateWholeView() override {}
+    void InvalidateWholeView() override;
     void InvalidateMainWindow() override;
     void ShowMessage(const char* text) override;
     void SetStatusText(const char* text) override;

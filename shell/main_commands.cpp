@@ -10,6 +10,7 @@
 #include "files/file_commands.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
+#include "play/hand_solving.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
@@ -23,6 +24,7 @@
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
 #include "views/picture_view.h"
+#include "views/whole_picture_view.h"
 
 namespace vanoria {
 namespace {
@@ -174,6 +176,13 @@ void MainWindow::Command(int id) {
             break;
         case kCmdToolboxPopup:
             ToggleToolboxPopup(*this);
+            break;
+        case kCmdWholeViewPopup:
+            ToggleWholePictureView(this, WholeViewClosedByUser);
+            Action(kCmdWholeViewPopup)->setChecked(app.settings.AllViewPopup);
+            break;
+        case kCmdTimerReset:
+            if (Mode() == kModeSolving) ResetHandSolving();
             break;
         case kCmdInsertLine:
             Editor().pendingLineCommand = kLineCommandInsert;

@@ -11,6 +11,7 @@
 
 #include "files/file_commands.h"
 #include "files/recent_files.h"
+#include "play/stopwatch.h"
 #include "resources/resource_pictures.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
@@ -19,12 +20,16 @@
 #include "shell/shell_analysis.h"
 #include "shell/sjis.h"
 #include "shell/tool_commands.h"
+#include "shell/window_fit.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
 #include "views/picture_view.h"
+#include "views/position_text.h"
 #include "views/toolbox.h"
 #include "views/view_cursors.h"
+#include "views/whole_picture_view.h"
+#include "views/whole_view_tiles.h"
 
 namespace vanoria {
 namespace {
@@ -59,6 +64,11 @@ const char* ModeWord(int mode) {
 
 }  // namespace
 
+// The popup's close box turns its setting off; the menu's check mark follows.
+void WholeViewClosedByUser() {
+    if (MainWindow* window = TheMainWindow()) window->Action(kCmdWholeViewPopup)->setChecked(false);
+}
+
 MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     setObjectName(QStringLiteral("DezoDaraz"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -77,6 +87,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     InitNumberFont();
     CreateNumberFonts();
     CreateCellTiles();
+    RedrawWholeViewTiles();
     SelectAlgorithm(this, kCmdAlgorithmAuto);
 
     setWindowTitle(QString::fromUtf8(kProgramTitle));
@@ -88,6 +99,9 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     cursors.numEdit = LoadCursorResource(QStringLiteral("NumEditCursor"));
     cursors.drawMagic = LoadCursorResource(QStringLiteral("DrawMagicCursor"));
 
+    FitStoredWindowRect(app.settings);
+    FitStoredPopupRects(app.settings,
+                        LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size());
     move(app.settings.EditX, app.settings.EditY);
     resize(app.settings.EditWidth, app.settings.EditHeight);
 
@@ -100,6 +114,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     CreateViews();
     connect(client_, &MainClient::LayoutChanged, this, &MainWindow::PlaceChildWindows);
     connect(client_, &MainClient::ClientResized, this, &MainWindow::OnClientResized);
+    if (app.settings.AllViewPopup) OpenWholePictureView(this, WholeViewClosedByUser);
 
     setAcceptDrops(true);
 }
@@ -108,12 +123,15 @@ MainWindow::~MainWindow() {
     EditorState& editor = Editor();
     if (editor.listener == this) editor.listener = &EditorListener::None();
     // The toolbox and the views go first (they unregister themselves), then what they drew with.
+    CloseStopwatch();
+    CloseWholePictureView();
     DestroyToolbox();
     delete picture_;
     delete rowClues_;
     delete columnClues_;
     DeleteNumberFonts();
     DestroyCellTiles();
+    ReleaseWholeViewTiles();
     if (MainWindowPointer() == this) MainWindowPointer() = nullptr;
 }
 
@@ -228,7 +246,13 @@ void MainWindow::SetModeState(int oldMode, bool created) {
         PlaceToolbox(*this);
         OnClientResized();
     }
+    if (mode == kModeSolving && (created || oldMode != kModeSolving))
+        ShowStopwatch(this);
+    else if (mode != kModeSolving)
+        CloseStopwatch();
+    if (created) RepaintWholeViewCells();
     if ((!created && oldMode != mode) || app.model.analysisShown) {
+        RepaintWholeViewCells();
         RepaintColumnClues();
         RepaintRowClues();
         RepaintPictureCells();
@@ -242,8 +266,6 @@ bool MainWindow::CommandBuilt(int id) const {
         case kCmdPrintProblem:
         case kCmdPrintAnswer:
         case kCmdPrinterSetup:
-        case kCmdTimerReset:
-        case kCmdWholeViewPopup:
         case kCmdCheck:
             return false;
         default:
@@ -308,6 +330,11 @@ void MainWindow::ClueFramesGrown() {
 
 void MainWindow::CursorCellChanged(CellPos) {
     client_->UpdateMarkers();
+    ShowCellPosition(Editor().cursorCell);
+}
+
+void MainWindow::PictureCellPainted(int x, int y) {
+    RefreshWholeViewCell(x, y);
 }
 
 void MainWindow::CurrentColorChanged() {

@@ -47,6 +47,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     void ClueFramesGrown() override;
     void CursorCellChanged(CellPos old) override;
     void CurrentColorChanged() override;
+    void PictureCellPainted(int x, int y) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,5 +86,7 @@ void SetMode(FrameWindow* frame, int mode);
 int CurrentMode();
 void UpdateTitle();
 void DestroyMainWindow();
+// Unchecks "全体画面ポップアップ(&A)" after the popup's own close box closed it.
+void WholeViewClosedByUser();
 
 }  // namespace vanoria

@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
+#include "play/stopwatch.h"
 #include "shell/app_state.h"
 #include "shell/main_client.h"
 #include "shell/main_window.h"
@@ -15,6 +16,8 @@
 #include "views/clue_view.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"
+#include "views/whole_picture_view.h"
+#include "views/whole_view_tiles.h"
 
 namespace vanoria {
 namespace {
@@ -45,8 +48,11 @@ class DesktopFileHost : public FileCommandHost {
         if (!w) return;
         if (newColors) {
             RedrawCellTiles();
+            RedrawWholeViewTiles();
             RepaintToolbox();
         }
+        InvalidateWholePictureView();
+        RepaintStopwatch();
         w->ComputeLayout(true);
         w->PlaceChildWindows();
         UpdatePictureScrollRanges(1);
@@ -73,6 +79,9 @@ void InstallToolCommands() {
     AppState& app = App();
     SetFileContext({&app.model, &app.settings, &app.currentPath, &app.currentFolder, &host});
     SetMessageHandler([](QWidget* owner, const QString& text) { ShowMessage(owner, text); });
+    ToolboxListener& toolbox = TheToolboxListener();
+    toolbox.wholeViewTilesChanged = [] { RedrawWholeViewTiles(); };
+    toolbox.wholeViewCellsChanged = [] { RepaintWholeViewCells(); };
 }
 
 void PlaceToolbox(MainWindow& w) {

@@ -1,6 +1,7 @@
 // The clue views' operations as the main window and the other views call them, and the two
 // menu commands of the number frames.
 #include <QFontDialog>
+#include <QFontInfo>
 
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
@@ -64,10 +65,16 @@ void ApplyNumberFont(const QFont& chosen) {
 
 bool ChooseNumberFont(QWidget* parent) {
     bool ok = false;
+    // The dialog starts from the face the clues are drawn with: a stored name that is not
+    // installed stands for another face, and the dialog lists only installed ones.
+    const QFontInfo drawn(NumberFont(1));
+    QFont initial = NumberFontDescription();
+    initial.setFamily(drawn.family());
+    initial.setBold(drawn.bold());
+    initial.setItalic(drawn.italic());
     // Scalable faces only; the size follows the cell size, whatever the dialog shows.
-    const QFont chosen =
-        QFontDialog::getFont(&ok, NumberFontDescription(), parent, QStringLiteral("数字のフォント"),
-                             QFontDialog::ScalableFonts);
+    const QFont chosen = QFontDialog::getFont(
+        &ok, initial, parent, QStringLiteral("数字のフォント"), QFontDialog::ScalableFonts);
     if (ok) ApplyNumberFont(chosen);
     return ok;
 }

@@ -179,6 +179,9 @@ void PictureView::ApplyRelease(bool left, CellPos c) {
 void PictureView::FinishPictureEdit() {
     Model& model = *Editor().model;
     const SizePair frames = model.NumberSize;
+    // The clues come from the screen's picture, so the saved picture must be that one too: an
+    // analysis may have left another answer on screen than the picture layer holds.
+    PictureFromShown(model);
     DeriveClues(model, 0);
     UpdateClueScrollRange(true);
     UpdateClueScrollRange(false);

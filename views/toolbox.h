@@ -41,6 +41,8 @@ int16_t GetCurrentTool();
 // The text of the position box (the cursor cell while solving).
 void SetToolboxPositionText(const QString& text);
 
+class DragOutline;
+
 // The strip itself; clicks and paint follow the fixed layout of its areas.
 class ToolboxStrip : public QWidget {
     Q_OBJECT
@@ -75,7 +77,7 @@ class ToolboxPopup : public QWidget {
 
     bool dragging_ = false;
     QPoint grab_;
-    QWidget* outline_ = nullptr;
+    DragOutline* outline_ = nullptr;
 };
 
 }  // namespace vanoria

@@ -88,6 +88,9 @@ void ChangeCurrentColorRgb(QWidget* owner) {
     const uint32_t chosen = ChangeColor(owner, QStringLiteral("現在色の変更"), old);
     if (chosen == old) return;
     model->ColorTable[index] = chosen;
+    // The file keeps the colour table, so a new colour is a change to save.
+    model->documentChanged = 1;
+    Editor().listener->DocumentEdited();
     const ToolboxListener& hooks = TheToolboxListener();
     RedrawCellTiles();
     if (hooks.wholeViewTilesChanged) hooks.wholeViewTilesChanged();

@@ -59,10 +59,11 @@ void FastAnalysisCommand(Model& model, AnalysisState& state) {
     TakeBeforeSnapshot(model);
     BeginCountRun(model, state, 0);
     host.SetDifficultyText(kNoDifficulty);
+    FastOptions options;
+    options.drawing = FastDrawingOf(model);  // before the run clears it
     PrepareRun(model, state);
     host.BeginCellPainting();
     PumpClock clock{&state, {}};  // the first poll lets the events run
-    FastOptions options;
     options.maxAnswers = state.calcTurn;
     options.stop = {&PollStop, &clock};
     options.threads = state.fastThreads > 0 ? state.fastThreads : FastDefaultThreads();
@@ -75,7 +76,7 @@ void FastAnalysisCommand(Model& model, AnalysisState& state) {
     host.InvalidateWholeView();
     host.InvalidatePictureView();
     EndCountRun(model, state);
-    state.outcome = {result.answers, 1, result.limitReached ? 1 : 0};
+    state.outcome = {result.answers, 1, result.limitReached ? 1 : 0, result.stopped ? 1 : 0};
     state.stopRequest = 0;
 }
 

@@ -58,6 +58,7 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     plan.threads = options.threads;
     plan.handOver = options.threads > 1 ? options.besideBranches : options.handOverBranches;
     FastAnswers answers;
+    answers.wanted = options.drawing;
     const FastStep step = portfolio.Count(plan, answers);
     result.learned = portfolio.Learned();
     result.linesSolved = grid->LinesSolved();
@@ -66,11 +67,21 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     result.answers = answers.count;
     result.limitReached = answers.limitReached;
     result.stopped = step == FastStep::Stopped;
-    result.answer = std::move(answers.first);
+    result.drawingFound = answers.wantedFound;
+    result.answer = answers.wantedFound ? std::move(answers.wanted) : std::move(answers.first);
     for (int y = 0; y < result.height && !answers.differs.empty(); ++y)
         for (int x = 0; x < result.width; ++x)
             if (answers.differs[y * result.width + x]) result.differingCells.push_back({x, y});
     return std::min(result.answers, 2);
+}
+
+std::vector<uint8_t> FastDrawingOf(const Model& model) {
+    const int width = model.DrawSize.x;
+    std::vector<uint8_t> drawing(size_t(width) * model.DrawSize.y);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < model.DrawSize.y; ++y)
+            drawing[size_t(y) * width + x] = uint8_t(model.Cell(x, y).shown);
+    return drawing;
 }
 
 void FastShowResult(Model& model, const FastResult& result) {
@@ -96,8 +107,9 @@ std::string FastStatusText(const FastResult& result) {
     // A count stopped before its first answer knows nothing about the answers.
     if (result.answers == 0) return result.stopped ? kTextStop : kTextNoAnswer;
     if (result.answers == 1 && !result.stopped) return kTextUnique;
+    const bool cutShort = result.limitReached || result.stopped;
     char text[64];
-    std::snprintf(text, sizeof text, "答えは %d 個あり", result.answers);
+    std::snprintf(text, sizeof text, cutShort ? kTextAtLeastAnswers : kTextAnswers, result.answers);
     return text;
 }
 

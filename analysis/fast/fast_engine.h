@@ -25,6 +25,9 @@ struct FastOptions {
     int threads = 1;                       // 2 or more run learning and search side by side
     long handOverBranches = kFastHandOverBranches;  // 0 hands over before the first branch
     long besideBranches = kFastBesideBranches;      // the same, where learning runs beside
+    // The user's own picture (row-major, DrawSize x by y; empty for none): when it is one of
+    // the answers found, it is the answer the result holds, so showing the result keeps it.
+    std::vector<uint8_t> drawing;
 };
 
 // The machine's cores, at most kFastMaxThreads (1 where the count is unknown).
@@ -43,7 +46,8 @@ struct FastResult {
     bool learned = false;       // the learning layer decided the count
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> answer;           // the first answer's colours, row-major
+    std::vector<uint8_t> answer;           // the drawing if it was found, else the first answer
+    bool drawingFound = false;             // the answer is the user's drawing
     std::vector<FastCell> differingCells;  // cells not of one colour in every answer found
     // How much work it took: lines solved, cells probed, search branches tried.
     long linesSolved = 0;
@@ -56,11 +60,15 @@ struct FastResult {
 // Returns 0 for no answer, 1 for one, 2 for several (as far as the count went).
 int FastAnalyse(const Model& model, const FastOptions& options, FastResult& result);
 
-// Writes the first answer into the working layer as the analysis leaves it (shown, mark,
+// The working layer (shown) as a drawing for FastOptions.
+std::vector<uint8_t> FastDrawingOf(const Model& model);
+
+// Writes the result's answer into the working layer as the analysis leaves it (shown, mark,
 // progress, picture); with no answer the working layer stays as it is.
 void FastShowResult(Model& model, const FastResult& result);
 
-// "答えなし", "答えはひとつだけ" or "答えは %d 個あり" for the count.
+// "答えなし", "答えはひとつだけ", "答えは %d 個あり" or, for a count cut short by its limit
+// or a stop, "答えは %d 個以上あり"; "解析中止" when a stop came before the first answer.
 std::string FastStatusText(const FastResult& result);
 
 }  // namespace vanoria

@@ -48,8 +48,11 @@ void FastPortfolio::EndLearner() {
     thread_.join();
 }
 
+// The learner counts from the start again: the answers the search found go.
 FastStep FastPortfolio::CountAlone(FastAnswers& answers) {
-    answers = FastAnswers{};
+    FastAnswers fresh;
+    fresh.wanted = std::move(answers.wanted);
+    answers = std::move(fresh);
     learned_ = true;
     return learner_.Count(plan_.limit, answers, plan_.stop);
 }
@@ -74,6 +77,7 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     stopLearner_ = false;
     learnerDecided_ = false;
     learnerAnswers_ = FastAnswers{};
+    learnerAnswers_.wanted = answers.wanted;
     grid_.SetStop(plan.stop);
     const FastStep root = prober_.Run();
     if (root == FastStep::Stopped) return root;

@@ -14,6 +14,10 @@ struct FastAnswers {
     bool limitReached = false;
     std::vector<uint8_t> first;    // colour of every cell in the first answer, row-major
     std::vector<uint8_t> differs;  // 1 where some later answer has another colour
+    // A picture to look out for among the answers (row-major; empty for none), and whether it
+    // was one of them.
+    std::vector<uint8_t> wanted;
+    bool wantedFound = false;
 };
 
 // Adds one answer, colorOf(i) being the colour of cell i, row-major.
@@ -26,6 +30,11 @@ void FastRecordAnswer(FastAnswers& answers, int cells, ColorOf colorOf) {
     } else {
         for (int i = 0; i < cells; ++i)
             if (colorOf(i) != answers.first[i]) answers.differs[i] = 1;
+    }
+    if (!answers.wantedFound && int(answers.wanted.size()) == cells) {
+        int i = 0;
+        while (i < cells && colorOf(i) == answers.wanted[i]) ++i;
+        answers.wantedFound = i == cells;
     }
     ++answers.count;
 }

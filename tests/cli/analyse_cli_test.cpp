@@ -31,19 +31,47 @@ class AnalyseCliTest : public ::testing::Test {
 
     // A 5 x 5 puzzle with three answers, saved with an empty picture (clues only).
     fs::path ThreeAnswers() {
-        const char* rows[] = {"02012", "00100", "22100", "21210", "00001"};
+        return Save("three.pzb", {"02012", "00100", "22100", "21210", "00001"}, false);
+    }
+    std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
+
+    // The picture's clues in a file, with the picture itself when withPicture is set.
+    fs::path Save(const char* name, const std::vector<std::string>& rows, bool withPicture) {
         Model model;
         EXPECT_EQ(ModelAllocate(model), 1);
-        ModelResize(model, 5, 5, 5, 5, 0, 0);
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 5; ++x) model.Cell(x, y).shown = rows[y][x] - '0';
+        const int height = int(rows.size()), width = int(rows[0].size());
+        ModelResize(model, 5, 5, width, height, 0, 0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) model.Cell(x, y).shown = rows[y][x] - '0';
         DeriveClues(model, 0);
         ClearCells(model, ClearVariant::ClearAll);
-        const fs::path path = folder / "three.pzb";
+        if (withPicture)
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) model.Cell(x, y).picture = rows[y][x] - '0';
+        const fs::path path = folder / name;
         EXPECT_EQ(PzbSave(path.string(), model), 1);
         return path;
     }
-    std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
+    std::vector<std::string> SavedPicture(const fs::path& path) {
+        Model model;
+        EXPECT_EQ(ModelAllocate(model), 1);
+        if (PzbLoad(path.string(), model) != 1) return {};
+        std::vector<std::string> rows(model.DrawSize.y, std::string(model.DrawSize.x, '0'));
+        for (int y = 0; y < model.DrawSize.y; ++y)
+            for (int x = 0; x < model.DrawSize.x; ++x)
+                rows[y][x] = char('0' + model.Cell(x, y).picture);
+        return rows;
+    }
+    static std::string ReadText(const fs::path& path) {
+        std::string text;
+        std::FILE* file = std::fopen(path.c_str(), "r");
+        if (!file) return text;
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+        std::fclose(file);
+        return text;
+    }
 
     fs::path folder;
 };
@@ -58,7 +86,7 @@ TEST_F(AnalyseCliTest, JsonReportAndLimit) {
         const char* algorithm;
     } const cases[] = {
         {"", "答えは 3 個あり", 3, false, "自動"},
-        {"--max-answers 2 --algorithm extended", "答えは 2 個あり", 2, true, "拡張順次"},
+        {"--max-answers 2 --algorithm extended", "答えは 2 個以上あり", 2, true, "拡張順次"},
     };
     for (const auto& c : cases) {
         const Result r = RunTool(std::string("analyse --json ") + c.options + " " + Q(puzzle));
@@ -67,6 +95,7 @@ TEST_F(AnalyseCliTest, JsonReportAndLimit) {
         EXPECT_EQ(j["status"], c.status);
         EXPECT_EQ(j["answers"], c.answers);
         EXPECT_EQ(j["limitReached"], c.limit);
+        EXPECT_EQ(j["stopped"], false);
         EXPECT_EQ(j["algorithm"], c.algorithm);
         EXPECT_EQ(j["answer"].size(), 5u);
         EXPECT_TRUE(j["difficulty"].is_number());
@@ -98,34 +127,67 @@ TEST_F(AnalyseCliTest, FileErrorsNameTheFile) {
     EXPECT_NE(r.out.find("out.pzb"), std::string::npos) << r.out;
 }
 
-// Ctrl+C stops the count like the stop button; the tool then reports what it has.
+// A Ctrl+C that is already waiting when the count starts stops it before its first answer, for
+// either engine: nothing is claimed, the drawing is saved as it was, and the status is 3.
 TEST_F(AnalyseCliTest, InterruptStopsAndReports) {
-    const fs::path puzzle = fs::path(VANORIA_PUZZLES) / "synth-c4-30x30-rand-s1.pzb";
-    if (!fs::exists(puzzle)) GTEST_SKIP() << "no puzzle set";
-    const fs::path out = folder / "report.json";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::freopen(out.c_str(), "w", stdout);
-        ::execl(VANORIA_CLI, VANORIA_CLI, "analyse", "--json", puzzle.c_str(), nullptr);
-        ::_exit(127);
+    constexpr int kSide = 50;  // a diagonal: the count needs the search, and many answers
+    std::vector<std::string> diagonal(kSide, std::string(kSide, '0'));
+    for (int i = 0; i < kSide; ++i) diagonal[i][i] = '1';
+    const fs::path puzzle = Save("diagonal.pzb", diagonal, true);
+    for (const char* engine : {"standard", "fast"}) {
+        SCOPED_TRACE(engine);
+        const fs::path report = folder / "report.json", out = folder / "stopped.pzb";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // Blocked, the signal waits; the tool takes it as soon as it listens for it.
+            sigset_t interrupt;
+            sigemptyset(&interrupt);
+            sigaddset(&interrupt, SIGINT);
+            sigprocmask(SIG_BLOCK, &interrupt, nullptr);
+            ::raise(SIGINT);
+            if (!std::freopen(report.c_str(), "w", stdout)) ::_exit(126);
+            ::execl(VANORIA_CLI, VANORIA_CLI, "analyse", "--json", "--engine", engine,
+                    "--max-answers", "2", "-o", out.c_str(), puzzle.c_str(), nullptr);
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+        const nlohmann::json j = nlohmann::json::parse(ReadText(report), nullptr, false);
+        EXPECT_EQ(j["status"], "解析中止");
+        EXPECT_EQ(j["answers"], 0);
+        EXPECT_EQ(j["stopped"], true);
+        EXPECT_EQ(j["limitReached"], false);
+        EXPECT_EQ(SavedPicture(out), diagonal);
     }
-    ::sleep(2);
-    ::kill(pid, SIGINT);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::FILE* file = std::fopen(out.c_str(), "r");
-    ASSERT_NE(file, nullptr);
-    std::string text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-    const nlohmann::json j = nlohmann::json::parse(text);
-    EXPECT_EQ(j["status"], "答えなし");
-    EXPECT_EQ(j["answers"], 0);
-    EXPECT_EQ(j["limitReached"], false);
+}
+
+// The user's picture, when it is one of the answers, is the one reported and saved.
+TEST_F(AnalyseCliTest, TheDrawnAnswerIsKept) {
+    const std::vector<std::string> drawings[] = {
+        {"10000", "01000", "00000", "00000", "00000"},
+        {"01000", "10000", "00000", "00000", "00000"},
+    };
+    for (const char* engine : {"standard", "fast"})
+        for (const auto& drawing : drawings) {
+            SCOPED_TRACE(std::string(engine) + " " + drawing[0]);
+            const fs::path out = folder / "kept.pzb";
+            const Result r = RunTool("analyse --json --engine " + std::string(engine) + " -o " +
+                                     Q(out) + " " + Q(Save("drawn.pzb", drawing, true)));
+            ASSERT_EQ(r.status, 0) << r.out;
+            const nlohmann::json j = nlohmann::json::parse(r.out);
+            EXPECT_EQ(j["status"], "答えは 2 個あり");
+            EXPECT_EQ(j["stopped"], false);
+            EXPECT_EQ(j["answer"], nlohmann::json(drawing));
+            EXPECT_EQ(SavedPicture(out), drawing);
+        }
+}
+
+TEST_F(AnalyseCliTest, HelpTellsTheStopStatus) {
+    const Result r = RunTool("analyse --help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("status 3"), std::string::npos) << r.out;
 }
 
 }  // namespace

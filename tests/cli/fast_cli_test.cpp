@@ -51,7 +51,7 @@ TEST(FastCliTest, SeveralAnswersListWhereTheyDiffer) {
     EXPECT_EQ(report["differingCells"], nlohmann::json::parse("[[0,0],[1,0],[0,1],[1,1]]"));
     const nlohmann::json capped =
         AnalyseFast({"10000", "01000", "00100", "00010", "00001"}, "--max-answers 3");
-    EXPECT_EQ(capped["status"], "答えは 3 個あり");
+    EXPECT_EQ(capped["status"], "答えは 3 個以上あり");
     EXPECT_EQ(capped["limitReached"], true);
 }
 

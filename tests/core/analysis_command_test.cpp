@@ -1,6 +1,8 @@
 // The analysis command: status sequences, counting limits, stopping, refusals and settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analysis/analysis_run.h"
 #include "analysis/answer_store.h"
 #include "analysis/line_solver.h"
@@ -73,7 +75,8 @@ TEST_F(AnalysisCommandTest, StatusSequences) {
         {"three, limit 2",
          kThree,
          2,
-         {Calculating(0), "最初の答えあり", Calculating(1), "ほかの答えあり", "答えは 2 個あり"},
+         {Calculating(0), "最初の答えあり", Calculating(1), "ほかの答えあり",
+          "答えは 2 個以上あり"},
          2,
          1},
     };
@@ -102,7 +105,7 @@ TEST_F(AnalysisCommandTest, ALimitedCountGoesOnWithTheNextCommand) {
     Puzzle(kThree);
     state.calcTurn = 2;
     AnalysisCommand(model, state);
-    EXPECT_EQ(host.status, "答えは 2 個あり");
+    EXPECT_EQ(host.status, "答えは 2 個以上あり");
     EXPECT_EQ(AnswerStoreFindOther(model), 1);
     const Rows second = host.answers.back();
     EXPECT_EQ(test::ShownRows(model), second);
@@ -154,7 +157,7 @@ TEST_F(AnalysisCommandTest, TheFastAlgorithmCountsInOneRun) {
     } cases[] = {
         {"one", kByLogic, 32, "答えはひとつだけ", 1, 0},
         {"three", kThree, 32, "答えは 3 個あり", 3, 0},
-        {"three, limit 2", kThree, 2, "答えは 2 個あり", 2, 1},
+        {"three, limit 2", kThree, 2, "答えは 2 個以上あり", 2, 1},
     };
     SetAlgorithm(model, state, kMenuAlgorithmFast);
     EXPECT_EQ(host.algorithmName, "高速");
@@ -210,6 +213,60 @@ TEST_F(AnalysisCommandTest, AStoppedFastCountClaimsNoAnswerItDidNotFind) {
     EXPECT_EQ(state.stopRequest, 0);
     EXPECT_EQ(model.analysisRunning, 0);
     EXPECT_EQ(host.buttonText, "閉じる");
+}
+
+// Whichever algorithm counts, a stop before the first answer is found claims no answer, and
+// the user's drawing comes back.
+TEST_F(AnalysisCommandTest, AStopBeforeTheFirstAnswerClaimsNothing) {
+    constexpr int kSide = 50;
+    Rows diagonal(kSide, std::string(kSide, '0'));
+    for (int i = 0; i < kSide; ++i) diagonal[i][i] = '1';
+    Rows drawn = diagonal;
+    std::swap(drawn[0], drawn[1]);  // another answer, drawn by the user
+    volatile std::sig_atomic_t stop = 1;
+    host.stopFlag = &stop;
+    for (int algorithm : {kMenuAlgorithmAuto, kMenuAlgorithmSequential, kMenuAlgorithmExtended,
+                          kMenuAlgorithmFast}) {
+        SCOPED_TRACE(algorithm);
+        AnswerStoreClear(model);
+        SetAlgorithm(model, state, algorithm);
+        Puzzle(diagonal);
+        test::DrawPicture(model, drawn);
+        host.statuses.clear();
+        AnalysisCommand(model, state);
+        EXPECT_EQ(host.status, "解析中止");
+        EXPECT_EQ(std::count(host.statuses.begin(), host.statuses.end(), "答えなし"), 0);
+        EXPECT_EQ(state.outcome.answers, 0);
+        EXPECT_EQ(state.outcome.stopped, 1);
+        EXPECT_EQ(state.outcome.limitReached, 0);
+        EXPECT_EQ(state.stopRequest, 0);
+        EXPECT_EQ(test::ShownRows(model), drawn);
+        EXPECT_EQ(PictureRows(), drawn);
+    }
+}
+
+// With the fast algorithm too, a drawing that is one of the answers stays in the picture.
+TEST_F(AnalysisCommandTest, TheFastCountKeepsTheUsersAnswer) {
+    SetAlgorithm(model, state, kMenuAlgorithmFast);
+    Puzzle(kThree);
+    AnalysisCommand(model, state);
+    const Rows first = test::ShownRows(model);
+    SetAlgorithm(model, state, kMenuAlgorithmAuto);
+    AnalysisCommand(model, state);
+    ASSERT_EQ(host.answers.size(), 3u);
+    SetAlgorithm(model, state, kMenuAlgorithmFast);
+    for (const Rows& answer : host.answers) {
+        SCOPED_TRACE(::testing::PrintToString(answer));
+        test::DrawPicture(model, answer);
+        AnalysisCommand(model, state);
+        EXPECT_EQ(host.status, "答えは 3 個あり");
+        EXPECT_EQ(test::ShownRows(model), answer);
+        EXPECT_EQ(PictureRows(), answer);
+    }
+    // A drawing that is no answer gives way to the first one.
+    test::DrawPicture(model, Rows(5, "11111"));
+    AnalysisCommand(model, state);
+    EXPECT_EQ(test::ShownRows(model), first);
 }
 
 TEST_F(AnalysisCommandTest, AResultDialogClosedDuringAFastCountStopsIt) {
@@ -309,8 +366,9 @@ TEST_F(AnalysisStopTest, ASecondCommandStopsTheFirst) {
     ClearCells(model, ClearVariant::ClearWorking);
     AnalysisCommand(model, state);
     EXPECT_EQ(host.buttonDuringReentry, "閉じる");
-    EXPECT_EQ(host.statuses, (Texts{Calculating(0), "最初の答えあり", Calculating(1),
-                                    "ほかの答えなし", "答えは 1 個あり"}));
+    // The stopped second run proves nothing: one answer is known, there may be more.
+    EXPECT_EQ(host.statuses,
+              (Texts{Calculating(0), "最初の答えあり", Calculating(1), "答えは 1 個以上あり"}));
     EXPECT_EQ(state.stopRequest, 0);
     EXPECT_EQ(model.analysisRunning, 0);
     EXPECT_EQ(test::ShownRows(model), host.answers[0]);
@@ -333,7 +391,8 @@ TEST_F(AnalysisStopTest, StoppingTheSearchLeavesTheLineSolvedGrid) {
     // A stop during the first line solving is taken up by the search that follows it.
     host.reenterAt = 1;
     AnalysisCommand(model, state);
-    EXPECT_EQ(host.statuses, (Texts{Calculating(0), "答えなし"}));
+    EXPECT_EQ(host.statuses, (Texts{Calculating(0), "解析中止"}));
+    EXPECT_EQ(state.outcome.stopped, 1);
     EXPECT_EQ(test::ShownRows(model), solved);
 }
 
@@ -343,7 +402,7 @@ TEST_F(AnalysisStopTest, AClosedDialogStopsTheCountInsteadOfEndingTheProgram) {
     host.closeDialogAtAnswer = 2;
     AnalysisCommand(model, state);
     EXPECT_EQ(host.statuses, (Texts{Calculating(0), "最初の答えあり", Calculating(1),
-                                    "ほかの答えあり", "答えは 2 個あり"}));
+                                    "ほかの答えあり", "答えは 2 個以上あり"}));
     EXPECT_EQ(state.outcome.limitReached, 0);
     EXPECT_EQ(state.stopRequest, 0);
 }

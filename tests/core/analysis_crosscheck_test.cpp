@@ -33,7 +33,9 @@ Rows RandomPicture(std::mt19937& rng) {
 std::string Expected(int trueCount, bool byLogic) {
     if (trueCount == 0) return "答えなし";
     if (trueCount == 1) return byLogic ? "答えはひとつだけ" : "答えはひとつだけ(背理法)";
-    return "答えは " + std::to_string(std::min(trueCount, kLimit)) + " 個あり";
+    // A count that used up its runs knows a lower bound only.
+    if (trueCount >= kLimit) return "答えは " + std::to_string(kLimit) + " 個以上あり";
+    return "答えは " + std::to_string(trueCount) + " 個あり";
 }
 
 std::string Describe(const Rows& rows) {

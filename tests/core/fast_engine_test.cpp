@@ -160,11 +160,47 @@ TEST_F(FastEngineTest, TwoAnswersDifferInTheirSquare) {
     EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
 }
 
+// The user's drawing, when it is one of the answers, is the answer the count leaves; any other
+// drawing leaves the first answer found.
+TEST_F(FastEngineTest, TheDrawingIsKeptWhenItIsAnAnswer) {
+    const Rows diagonal = {"10000", "01000", "00000", "00000", "00000"};
+    const Rows antiDiagonal = {"01000", "10000", "00000", "00000", "00000"};
+    const Rows neither = {"11000", "00000", "00000", "00000", "00000"};
+    Analyse(diagonal);
+    const std::vector<uint8_t> first = result.answer;
+    struct {
+        const char* name;
+        Rows drawing;
+        bool found;
+    } const cases[] = {
+        {"the diagonal", diagonal, true},
+        {"the other diagonal", antiDiagonal, true},
+        {"no answer", neither, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakePuzzle(model, diagonal);
+        test::DrawPicture(model, c.drawing);
+        FastOptions options;
+        options.drawing = FastDrawingOf(model);
+        ASSERT_EQ(FastAnalyse(model, options, result), 2);
+        EXPECT_EQ(result.answers, 2);
+        EXPECT_EQ(result.drawingFound, c.found);
+        EXPECT_EQ(result.answer, c.found ? options.drawing : first);
+        EXPECT_EQ(result.differingCells.size(), 4u);
+        FastShowResult(model, result);
+        if (c.found) {
+            EXPECT_EQ(test::ShownRows(model), c.drawing);
+        }
+    }
+}
+
 TEST_F(FastEngineTest, ManyAnswersStopAtTheLimit) {
     // One cell in every row and column: 120 answers.
     EXPECT_EQ(Analyse({"10000", "01000", "00100", "00010", "00001"}, 32), 2);
     EXPECT_EQ(result.answers, 32);
     EXPECT_TRUE(result.limitReached);
+    EXPECT_EQ(FastStatusText(result), "答えは 32 個以上あり");
     EXPECT_FALSE(result.differingCells.empty());
     EXPECT_EQ(Analyse({"10000", "01000", "00100", "00010", "00001"}, 200), 2);
     EXPECT_EQ(result.answers, 120);

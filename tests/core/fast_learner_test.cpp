@@ -105,9 +105,15 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             options.maxAnswers = kLimit;
             options.threads = setting.threads;
             options.handOverBranches = options.besideBranches = setting.handOver;
+            options.drawing = FastDrawingOf(model);
             FastResult result;
             FastAnalyse(model, options, result);
             ASSERT_FALSE(result.stopped);
+            // The picture the clues came from is an answer; a complete count meets it.
+            if (count < kLimit) {
+                EXPECT_TRUE(result.drawingFound);
+                EXPECT_EQ(AnswerRows(result.answer, result.width, result.height), picture);
+            }
             ASSERT_EQ(result.answers, count);
             EXPECT_EQ(result.limitReached, count == kLimit);
             const Rows first = AnswerRows(result.answer, result.width, result.height);

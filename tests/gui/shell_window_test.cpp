@@ -29,6 +29,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
+#include "shell_fixture.h"
 #include "views/clue_view.h"
 #include "views/picture_view.h"
 
@@ -128,30 +129,17 @@ const std::vector<std::string> kSmallPicture = {
 class ShellWindowTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    FrameWindow* frame_ = nullptr;
+    test::ShellFixture shell_;
+    QTemporaryDir& dir_ = shell_.dir;
+    FrameWindow*& frame_ = shell_.frame;
 
-    MainWindow* OpenMainWindow(int mode) {
-        if (!PrepareDocument(qApp->palette())) return nullptr;
-        SetMode(frame_, mode);
-        MainWindow* window = TheMainWindow();
-        if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
-        return window;
-    }
+    MainWindow* OpenMainWindow(int mode) { return shell_.OpenMainWindow(mode); }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        qputenv("windir", dir_.path().toLocal8Bit());  // the settings file goes there
-        frame_ = new FrameWindow(0, this);
-    }
+    void initTestCase() { QVERIFY(shell_.Start(this)); }
 
     // Every case starts from the default settings.
-    void init() {
-        QFile::remove(QString::fromStdString(SettingsPath()));
-        App().model.DrawSize = {35, 30};
-        App().model.NumberSize = {10, 15};
-    }
+    void init() { test::ShellFixture::Reset(); }
 
     void cleanup() {
         if (App().model.DrawGrid) ReleaseDocument();
@@ -254,12 +242,12 @@ class ShellWindowTest : public QObject {
         QVERIFY(window);
         struct Row {
             int mode;
-            bool editSize, comments, invert, insert, remove;
+            bool editSize, comments, invert, insert, remove, timerReset;
         } rows[] = {
-            {kModePicture, true, true, true, false, false},
-            {kModeNumberInput, true, true, false, true, true},
-            {kModeSolving, false, false, false, false, false},
-            {kModePicture, true, true, true, false, false},
+            {kModePicture, true, true, true, false, false, false},
+            {kModeNumberInput, true, true, false, true, true, false},
+            {kModeSolving, false, false, false, false, false, true},
+            {kModePicture, true, true, true, false, false, false},
         };
         for (const Row& row : rows) {
             SetMode(frame_, row.mode);
@@ -269,8 +257,7 @@ class ShellWindowTest : public QObject {
             QCOMPARE(window->Action(kCmdInvert)->isEnabled(), row.invert);
             QCOMPARE(window->Action(kCmdInsertLine)->isEnabled(), row.insert);
             QCOMPARE(window->Action(kCmdDeleteLine)->isEnabled(), row.remove);
-            // The stopwatch is not part of the program yet: its reset stays greyed.
-            QVERIFY(!window->Action(kCmdTimerReset)->isEnabled());
+            QCOMPARE(window->Action(kCmdTimerReset)->isEnabled(), row.timerReset);
         }
         QVERIFY(window->Action(kCmdColorBoxes)->isChecked());
         QVERIFY(window->Action(kCmdAlgorithmAuto)->isChecked());
@@ -660,7 +647,7 @@ class ShellWindowTest : public QObject {
         QTest::addColumn<QString>("status");
         QTest::newRow("one answer") << 0 << 32 << QStringLiteral("答えはひとつだけ");
         QTest::newRow("two answers") << 1 << 32 << QStringLiteral("答えは 2 個あり");
-        QTest::newRow("many answers, limit 2") << 2 << 2 << QStringLiteral("答えは 2 個あり");
+        QTest::newRow("many answers, limit 2") << 2 << 2 << QStringLiteral("答えは 2 個以上あり");
         QTest::newRow("no answer") << 3 << 32 << QStringLiteral("答えなし");
     }
     void fastAnalysisReportsAndWritesTheAnswer() {

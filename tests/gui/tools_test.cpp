@@ -316,7 +316,9 @@ class ToolsTest : public QObject {
                 const int m = f.m();
                 QCOMPARE(f.picture->BackBuffer().pixel(2 * m + m / 2, m + m / 2), qRgb(10, 20, 30));
             }
-            QCOMPARE(f.model.documentChanged, 0);
+            // The file keeps the colour table: quitting now asks to save.
+            QCOMPARE(f.model.documentChanged, 1);
+            QCOMPARE(f.listener.edits, 1);
             TheToolboxListener() = {};
         }
     }
@@ -331,6 +333,7 @@ class ToolsTest : public QObject {
         });
         QTest::mouseClick(ToolboxWindow(), Qt::LeftButton, {}, QPoint(49, 3));
         QCOMPARE(f.model.ColorTable[2], kStartColors[2]);
+        QCOMPARE(f.model.documentChanged, 0);
     }
 
     void positionText() {

@@ -150,6 +150,49 @@ void BenchSet(const BenchOptions& options, const std::vector<PuzzleEntry>& rows,
     PrintSetSummary(t);
 }
 
+// The share of a drawn puzzle's cells that are painted.
+double Filled(const Model& model) {
+    int painted = 0;
+    for (int x = 0; x < model.DrawSize.x; ++x)
+        for (int y = 0; y < model.DrawSize.y; ++y) painted += model.Cell(x, y).shown != 0;
+    return double(painted) / (double(model.DrawSize.x) * model.DrawSize.y);
+}
+
+// Black-and-white blob pictures about half filled, as an imported photograph gives: per seed,
+// the fewest blobs (in steps of kHalfStep) that fill at least kHalfLow of the picture.
+constexpr int kHalfSeeds = 3;
+constexpr int kHalfStep = 10;
+constexpr double kHalfLow = 0.40;
+
+void BenchHalfFilled(double seconds, BenchTally& t) {
+    std::printf("\n%-48s %9s %6s %-9s %8s %8s\n", "half filled", "size", "filled", "fast",
+                "seconds", "MiB");
+    Model model;
+    if (!ModelAllocate(model)) return;
+    for (int seed = 1; seed <= kHalfSeeds; ++seed) {
+        DrawnStyle style = kDrawnBlobs;
+        style.name = "half";
+        style.shapes = kHalfStep;
+        for (;; style.shapes += kHalfStep) {
+            DrawPuzzle(model, style, 1, kDrawnSeed + seed);
+            if (Filled(model) >= kHalfLow) break;
+        }
+        Job job;
+        job.style = &style;
+        job.colours = 1;
+        job.seed = kDrawnSeed + seed;
+        job.seconds = seconds;
+        const Outcome o = Analyse(job);
+        t.peakKiB = std::max(t.peakKiB, o.peakKiB);
+        char name[48];
+        std::snprintf(name, sizeof name, "half-s%d (%d blobs)", seed, style.shapes);
+        std::printf("%-48s %9s %5.0f%% %-9s %8.3f %8.1f\n", name,
+                    SizeText(kDrawnSize, kDrawnSize, 1).c_str(), 100 * Filled(model),
+                    Verdict(o).c_str(), o.seconds, MiB(o.peakKiB));
+        std::fflush(stdout);
+    }
+}
+
 void BenchSynthetic(double seconds, BenchTally& t) {
     std::printf("\n%-48s %9s %-9s %8s %8s\n", "drawn", "size", "fast", "seconds", "MiB");
     for (int style = 0; style < static_cast<int>(std::size(kStyles)); ++style)
@@ -188,7 +231,10 @@ int main(int argc, char** argv) {
         }
         BenchSet(options, rows, t);
     }
-    if (options.synthetic) BenchSynthetic(options.seconds, t);
+    if (options.synthetic) {
+        BenchSynthetic(options.seconds, t);
+        BenchHalfFilled(options.seconds, t);
+    }
     PrintPeak(t);
     return t.wrong ? 1 : 0;
 }

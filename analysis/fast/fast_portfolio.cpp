@@ -86,7 +86,7 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     for (int i = 0; i < grid_.CellCount(); ++i) root_[i] = grid_.Mask(i);
     grid_.SetStop({&PollSearch, this});
     search_.SetHandOver({plan.handOver, &HandOver, this});
-    const FastStep step = search_.Count(plan.limit, answers);
+    const FastStep step = search_.Count(plan.limit, answers, true);
     grid_.SetStop(plan.stop);
     if (thread_.joinable()) return CountBeside(step, answers);
     if (search_.HandedOver()) return CountAlone(answers);

@@ -36,11 +36,11 @@ FastStep FastSearch::Advance() {
     return FastStep::Contradiction;
 }
 
-FastStep FastSearch::Count(int limit, FastAnswers& answers) {
+FastStep FastSearch::Count(int limit, FastAnswers& answers, bool probed) {
     frames_.clear();
     handedOver_ = false;
     const size_t start = grid_.TrailSize();
-    FastStep step = prober_.Run();
+    FastStep step = probed ? FastStep::Ok : prober_.Run();
     while (step == FastStep::Ok) {
         if (grid_.Undecided() == 0) {
             // The line solver has seen every line as it is now, so this check is a safety net.

@@ -54,7 +54,9 @@ class FastSearch {
     // Counts the answers of the grid's current state, at most limit of them. Branches split a
     // cell's possibilities apart, so no answer is met twice. Ok when the count is complete (or
     // reached the limit), Stopped when the stop callback asked.
-    FastStep Count(int limit, FastAnswers& answers);
+    // probed says the prober has just run on this state and found no contradiction: probing it
+    // again could only change the probes' records, and with them the search's choices.
+    FastStep Count(int limit, FastAnswers& answers, bool probed = false);
     long Branches() const { return branches_; }
     void SetHandOver(FastHandOver handOver) { handOver_ = handOver; }
     bool HandedOver() const { return handedOver_; }

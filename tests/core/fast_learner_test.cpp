@@ -81,12 +81,11 @@ struct EngineSetting {
     long handOver;
 };
 
-// The search alone, the learning layer taking over at once, and both side by side.
+// The search alone, the learning layer taking over at once or after answers the search found
+// (which it counts again), and both side by side.
 constexpr EngineSetting kSettings[] = {
-    {"search", 1, -1},
-    {"learning", 1, 0},
-    {"portfolio", 2, 0},
-    {"portfolio, late", 2, 3},
+    {"search", 1, -1},   {"learning", 1, 0},        {"learning, late", 1, 3},
+    {"portfolio", 2, 0}, {"portfolio, late", 2, 3},
 };
 
 TEST_F(FastLearnerTest, EverySettingCountsExactly) {

@@ -211,6 +211,7 @@ FastStep FastLearner::CountIn(int limit, FastAnswers& answers, FastStop stop) {
     auto encoding = std::make_unique<Encoding>();
     Encoding& e = *encoding;
     e.solver.set("quiet", 1);  // it would talk on standard output
+    if (seed_ != 0) e.solver.set("seed", seed_);
     e.EncodeCells(cells_);
     for (int line = 0; line + 1 < static_cast<int>(firstRun_.size()); ++line) {
         if (poll.terminate()) return FastStep::Stopped;
@@ -263,7 +264,7 @@ bool FastLearner::LineMasks(int line, std::vector<CellMask>& masks) const {
     return open;
 }
 
-bool FastLearner::Fits() const {
+long FastLearner::States() const {
     FastLineAutomaton automaton;
     std::vector<CellMask> masks;
     std::vector<uint8_t> feasible;
@@ -273,8 +274,9 @@ bool FastLearner::Fits() const {
         automaton.Build(Runs(line));
         if (!automaton.Feasible(masks.data(), static_cast<int>(masks.size()), feasible)) continue;
         for (uint8_t f : feasible) states += f;
+        if (states > kFastMaxLearnStates) break;
     }
-    return states <= kFastMaxLearnStates;
+    return states;
 }
 
 FastStep FastLearner::Count(int limit, FastAnswers& answers, FastStop stop) {

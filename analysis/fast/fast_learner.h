@@ -25,9 +25,11 @@ class FastLearner {
     // that the count may then run on another thread than the grid's.
     void Load(const FastGrid& grid, const std::vector<CellMask>& cells);
 
-    // Whether the clauses of the loaded state stay within the learner's memory: the automaton
-    // states their lines may pass, summed, at most kFastMaxLearnStates.
-    bool Fits() const;
+    // The automaton states the loaded state's lines may pass, summed: the size of its clauses.
+    // Counting stops a little past kFastMaxLearnStates.
+    long States() const;
+    // Another seed makes the solver take other ways through the same clauses.
+    void SetSeed(int seed) { seed_ = seed; }
 
     // Counts the answers of the loaded state, at most limit of them, into answers (which must
     // start empty). Ok when the count is complete or reached the limit, Stopped when the stop
@@ -55,6 +57,7 @@ class FastLearner {
     std::vector<int16_t> lengths_;
     std::vector<uint8_t> colors_;
     std::vector<int32_t> firstRun_;  // per line, with one more entry closing the last line
+    int seed_ = 0;
 };
 
 }  // namespace vanoria

@@ -2,50 +2,84 @@
 // the calling thread alone touches the grid and asks the caller's stop.
 #include "analysis/fast/fast_portfolio.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace vanoria {
+namespace {
+
+// Three seeds take thing from 3-6 s to about 2 s; each learner starts with some 30 bytes per
+// automaton state before it learns anything, so more would cost memory for little.
+constexpr long kMaxLearners = 3;
+
+}  // namespace
 
 FastPortfolio::~FastPortfolio() {
-    EndLearner();
+    EndLearners();
 }
 
 bool FastPortfolio::PollSearch(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
-    if (self.learnerDecided_.load(std::memory_order_acquire)) return true;
+    if (self.winner_.load(std::memory_order_acquire) >= 0) return true;
     return self.plan_.stop.poll && self.plan_.stop.poll(self.plan_.stop.context);
 }
 
 bool FastPortfolio::PollLearner(void* context) {
-    return static_cast<FastPortfolio*>(context)->stopLearner_.load(std::memory_order_relaxed);
+    auto& self = *static_cast<FastPortfolio*>(context);
+    return self.stopLearners_.load(std::memory_order_relaxed) ||
+           self.winner_.load(std::memory_order_relaxed) >= 0;
 }
 
-// On one thread the search gives up here; on more the learner starts beside it. A puzzle whose
+// On one thread the search gives up here; on more the learners start beside it. A puzzle whose
 // clauses would not fit stays with the search.
 bool FastPortfolio::HandOver(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
-    self.learner_.Load(self.grid_, self.root_);
-    if (!self.learner_.Fits()) return false;
-    return self.plan_.threads < 2 || !self.StartLearner();
+    self.slots_.clear();
+    self.slots_.push_back(std::make_unique<Slot>());
+    self.slots_[0]->learner.Load(self.grid_, self.root_);
+    const long states = self.slots_[0]->learner.States();
+    if (states > kFastMaxLearnStates) return false;
+    return self.plan_.threads < 2 || !self.StartLearners(self.LearnersBeside(states));
 }
 
-bool FastPortfolio::StartLearner() {
-    try {
-        thread_ = std::thread([this] {
-            learnerStep_ = learner_.Count(plan_.limit, learnerAnswers_, {&PollLearner, this});
-            if (learnerStep_ == FastStep::Ok && !stopLearner_.load(std::memory_order_relaxed))
-                learnerDecided_.store(true, std::memory_order_release);
-        });
-    } catch (const std::system_error&) {
-        return false;
+// One thread is the search's; more learners than one share half the memory one may have, as a
+// learner's learnt clauses grow over a long count.
+int FastPortfolio::LearnersBeside(long states) const {
+    const long fit = kFastMaxLearnStates / (2 * std::max(states, 1L));
+    const long threads = std::min(static_cast<long>(plan_.threads) - 1, kMaxLearners);
+    return static_cast<int>(std::clamp(fit, 1L, threads));
+}
+
+bool FastPortfolio::StartLearners(int count) {
+    for (int k = 1; k < count; ++k) {
+        slots_.push_back(std::make_unique<Slot>());
+        slots_[k]->learner.Load(grid_, root_);
+        slots_[k]->learner.SetSeed(k);
+    }
+    for (int k = 0; k < count; ++k) {
+        Slot& slot = *slots_[k];
+        slot.answers.wanted = wanted_;
+        try {
+            slot.thread = std::thread([this, &slot, k] {
+                const FastStep step =
+                    slot.learner.Count(plan_.limit, slot.answers, {&PollLearner, this});
+                int none = -1;
+                if (step == FastStep::Ok && !stopLearners_.load(std::memory_order_relaxed))
+                    winner_.compare_exchange_strong(none, k, std::memory_order_acq_rel);
+            });
+        } catch (const std::system_error&) {
+            // Fewer learners; with none, the first one counts on this thread instead.
+            slots_.resize(std::max(k, 1));
+            return k > 0;
+        }
     }
     return true;
 }
 
-void FastPortfolio::EndLearner() {
-    if (!thread_.joinable()) return;
-    stopLearner_.store(true, std::memory_order_relaxed);
-    thread_.join();
+void FastPortfolio::EndLearners() {
+    stopLearners_.store(true, std::memory_order_relaxed);
+    for (auto& slot : slots_)
+        if (slot->thread.joinable()) slot->thread.join();
 }
 
 // The learner counts from the start again: the answers the search found go.
@@ -54,30 +88,32 @@ FastStep FastPortfolio::CountAlone(FastAnswers& answers) {
     fresh.wanted = std::move(answers.wanted);
     answers = std::move(fresh);
     learned_ = true;
-    return learner_.Count(plan_.limit, answers, plan_.stop);
+    return slots_[0]->learner.Count(plan_.limit, answers, plan_.stop);
 }
 
-// The search has ended, by deciding, by the caller's stop or because the learner decided.
+// The search has ended, by deciding, by the caller's stop or because a learner decided.
 FastStep FastPortfolio::CountBeside(FastStep searchStep, FastAnswers& answers) {
-    if (searchStep == FastStep::Ok) {
-        EndLearner();
-        return searchStep;
+    const int winner = winner_.load(std::memory_order_acquire);
+    EndLearners();
+    if (searchStep == FastStep::Ok) return searchStep;
+    if (winner >= 0) {
+        answers = std::move(slots_[winner]->answers);
+        learned_ = true;
+        return FastStep::Ok;
     }
-    const bool decided = learnerDecided_.load(std::memory_order_acquire);
-    EndLearner();
     // A stopped count reports the answers it did find, whichever engine found more.
-    if (decided || learnerAnswers_.count > answers.count) answers = std::move(learnerAnswers_);
-    learned_ = decided;
-    return decided ? FastStep::Ok : FastStep::Stopped;
+    for (auto& slot : slots_)
+        if (slot->answers.count > answers.count) answers = std::move(slot->answers);
+    return FastStep::Stopped;
 }
 
 FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     plan_ = plan;
     learned_ = false;
-    stopLearner_ = false;
-    learnerDecided_ = false;
-    learnerAnswers_ = FastAnswers{};
-    learnerAnswers_.wanted = answers.wanted;
+    stopLearners_ = false;
+    winner_ = -1;
+    slots_.clear();
+    wanted_ = answers.wanted;
     grid_.SetStop(plan.stop);
     const FastStep root = prober_.Run();
     if (root == FastStep::Stopped) return root;
@@ -88,8 +124,8 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     search_.SetHandOver({plan.handOver, &HandOver, this});
     const FastStep step = search_.Count(plan.limit, answers, true);
     grid_.SetStop(plan.stop);
-    if (thread_.joinable()) return CountBeside(step, answers);
     if (search_.HandedOver()) return CountAlone(answers);
+    if (plan.threads > 1) return CountBeside(step, answers);
     return step;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -37,11 +38,19 @@ class FastPortfolio {
     bool Learned() const { return learned_; }
 
   private:
+    // A learner with its own copy of the puzzle, its answers and, beside the search, its thread.
+    struct Slot {
+        FastLearner learner;
+        FastAnswers answers;
+        std::thread thread;
+    };
+
     static bool PollSearch(void* context);
     static bool PollLearner(void* context);
     static bool HandOver(void* context);
-    bool StartLearner();
-    void EndLearner();
+    int LearnersBeside(long states) const;
+    bool StartLearners(int count);
+    void EndLearners();
     FastStep CountAlone(FastAnswers& answers);
     FastStep CountBeside(FastStep searchStep, FastAnswers& answers);
 
@@ -50,12 +59,10 @@ class FastPortfolio {
     FastSearch& search_;
     FastPlan plan_;
     std::vector<CellMask> root_;  // the cells as line logic and probing left them
-    FastLearner learner_;
-    FastAnswers learnerAnswers_;
-    FastStep learnerStep_ = FastStep::Stopped;
-    std::thread thread_;
-    std::atomic<bool> stopLearner_{false};
-    std::atomic<bool> learnerDecided_{false};
+    std::vector<uint8_t> wanted_;
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::atomic<bool> stopLearners_{false};
+    std::atomic<int> winner_{-1};  // the slot of the first learner that decided
     bool learned_ = false;
 };
 

@@ -85,7 +85,7 @@ struct EngineSetting {
 // (which it counts again), and both side by side.
 constexpr EngineSetting kSettings[] = {
     {"search", 1, -1},   {"learning", 1, 0},        {"learning, late", 1, 3},
-    {"portfolio", 2, 0}, {"portfolio, late", 2, 3},
+    {"portfolio", 2, 0}, {"portfolio, late", 2, 3}, {"portfolio of three learners", 4, 0},
 };
 
 TEST_F(FastLearnerTest, EverySettingCountsExactly) {

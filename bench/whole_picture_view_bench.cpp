@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "bench/offscreen_benchmarks.h"
 #include "model/puzzle_model.h"
 #include "shell/settings.h"
 #include "views/editor_state.h"
@@ -91,11 +92,5 @@ BENCHMARK(RefreshOneCell);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    TheScene().cells.reset();
-    benchmark::Shutdown();
-    return 0;
+    return vanoria::bench::RunOffscreenBenchmarks(argc, argv, [] { TheScene().cells.reset(); });
 }

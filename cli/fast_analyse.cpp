@@ -55,7 +55,7 @@ int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& 
 
     const std::string status = FastStatusText(result);
     const nlohmann::json rows = CellRowsJson(model, ShownChar);
-    if (request.json) {
+    if (request.style != ReportStyle::kPlain) {
         const nlohmann::json report = {
             {"status", status},
             {"answers", result.answers},
@@ -65,7 +65,7 @@ int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& 
             {"differingCells", CellsJson(result)},
             {"seconds", seconds},
         };
-        std::printf("%s\n", report.dump(2).c_str());
+        PrintJsonReport(report, request.style, request.file);
     } else {
         PrintPlain(status, result, rows, seconds);
     }

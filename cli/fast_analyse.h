@@ -4,6 +4,7 @@
 #include <csignal>
 #include <string>
 
+#include "cli/puzzle_json.h"
 #include "model/puzzle_model.h"
 
 namespace vanoria::cli {
@@ -13,11 +14,13 @@ inline constexpr const char* kFastEngineName = "fast";
 struct FastRequest {
     int maxAnswers = 2;
     int threads = 0;  // 0: the machine's cores
-    bool json = false;
+    ReportStyle style = ReportStyle::kPlain;
+    std::string file;  // named in the report
 };
 
-// Counts the answers of a model prepared as the editor opens it, prints the report (JSON or
-// plain) and saves to output when it is not empty. A set stop flag ends the count early.
+// Counts the answers of a model prepared as the editor opens it, prints the report of the
+// request's file in its style and saves to output when it is not empty. A set stop flag ends
+// the count early.
 int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& output,
                    volatile std::sig_atomic_t* stopFlag);
 

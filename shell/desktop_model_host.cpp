@@ -1,6 +1,7 @@
 // The model's requests forwarded to the main window and its views.
 #include "shell/desktop_model_host.h"
 
+#include "play/color_sum_window.h"
 #include "shell/main_client.h"
 #include "shell/main_window.h"
 #include "shell/message_dialog.h"
@@ -39,6 +40,11 @@ void DesktopModelHost::InvalidateMainWindow() {
 
 void DesktopModelHost::ShowMessage(const char* text) {
     vanoria::ShowMessage(text);
+}
+
+void DesktopModelHost::FeedColorSums(int32_t columnTotal, int32_t rowTotal,
+                                     const int32_t* columnSums, const int32_t* rowSums) {
+    vanoria::FeedColorSums(columnTotal, rowTotal, columnSums, rowSums);
 }
 
 void DesktopModelHost::SetStatusText(const char* text) {

@@ -12,6 +12,8 @@ class DesktopModelHost : public ModelHost {
     void InvalidateMainWindow() override;
     void ShowMessage(const char* text) override;
     void SetStatusText(const char* text) override;
+    void FeedColorSums(int32_t columnTotal, int32_t rowTotal, const int32_t* columnSums,
+                       const int32_t* rowSums) override;
 };
 
 }  // namespace vanoria

@@ -8,9 +8,12 @@
 #include "dialogs/scale_dialog.h"
 #include "dialogs/version_box.h"
 #include "files/file_commands.h"
+#include "files/picture_export.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
+#include "play/color_sum_window.h"
 #include "play/hand_solving.h"
+#include "print/print_job.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
@@ -18,19 +21,18 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
+#include "shell/print_commands.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
+#include "views/number_input.h"
 #include "views/picture_view.h"
 #include "views/whole_picture_view.h"
 
 namespace vanoria {
 namespace {
-
-constexpr int kPrintMagMin = 100;
-constexpr int kPrintMagMax = 1000;
 
 void ShowLayerForMode(Model& model, int mode) {
     ClearCells(model, ClearVariant::ClearWorkingAndBefore);
@@ -82,6 +84,8 @@ void MainWindow::ChangeMagnification() {
 
 void MainWindow::EditSizesCommand() {
     if (!EditSizes(this, App().model)) return;
+    // Lines cut off or added change what the colour sums count.
+    ComputeTotals(App().model);
     ComputeLayout(true);
     PlaceChildWindows();
     UpdatePictureScrollRanges(1);
@@ -100,20 +104,25 @@ void MainWindow::SwitchModeCommand() {
 int MainWindow::OpenRecent(int index) {
     AppState& app = App();
     if (index < 0 || index >= kRecentFileSlots || app.settings.recentFiles[index].empty()) return 0;
-    std::string path = app.settings.recentFiles[index];
-    std::string oldPath = app.currentPath, oldFolder = app.currentFolder;
-    app.currentPath = path;
-    if (OpenPuzzle(this, path)) {
+    return OpenAndRemember(app.settings.recentFiles[index]);
+}
+
+// The path becomes the document's name only once it is read, so that a save asked for first
+// goes to the document's own file.
+int MainWindow::OpenAndRemember(std::string path) {
+    AppState& app = App();
+    bool documentKept = false;
+    const int opened = OpenPuzzle(this, path, &documentKept);
+    if (opened) {
         RecentPutFirst(app.settings, path);
         TakeCurrentFromRecent(0);
-        RebuildRecentMenu();
-        return 1;
+    } else if (!documentKept) {
+        // A file that was not even tried stays in the list.
+        RecentRemove(app.settings, path);
     }
-    RecentRemove(app.settings, path);
-    app.currentPath = oldPath;
-    app.currentFolder = oldFolder;
     RebuildRecentMenu();
-    return 0;
+    vanoria::CloseNumberInput();
+    return opened;
 }
 
 void MainWindow::Command(int id) {
@@ -126,12 +135,14 @@ void MainWindow::Command(int id) {
     switch (id) {
         case kCmdNew:
             NewPuzzle(this);
+            vanoria::CloseNumberInput();
             break;
         case kCmdOpen:
             if (OpenFileDialog(this)) {
                 RecentPutFirst(app.settings, app.currentPath);
                 TakeCurrentFromRecent(0);
                 RebuildRecentMenu();
+                vanoria::CloseNumberInput();
             }
             break;
         case kCmdSave:
@@ -145,6 +156,9 @@ void MainWindow::Command(int id) {
         case kCmdSaveAs:
             SaveAsDialog(this);
             break;
+        case kCmdExportPicture:
+            ExportPictureCommand(this, CurrentSheetStyle());
+            break;
         case kCmdExit:
         case kCmdClose:
             // Queued, as a posted close message: the frame destroys this window.
@@ -154,11 +168,23 @@ void MainWindow::Command(int id) {
             SwitchModeCommand();
             break;
         case kCmdPrintScale: {
-            ScaleChoice choice = ChooseScale(this, QStringLiteral("印刷倍率"), kPrintMagMin,
-                                             kPrintMagMax, app.settings.PrintMag);
+            ScaleChoice choice = ChooseScale(this, QStringLiteral("印刷倍率"), kMinPrintMag,
+                                             kMaxPrintMag, app.settings.PrintMag);
             if (choice.changed) app.settings.PrintMag = int16_t(choice.value);
             break;
         }
+        case kCmdPrintProblem:
+            PrintSheetCommand(this, kProblemSheet);
+            break;
+        case kCmdPrintAnswer:
+            PrintSheetCommand(this, kAnswerSheet);
+            break;
+        case kCmdExportPdf:
+            ExportPdfCommand(this);
+            break;
+        case kCmdPrinterSetup:
+            PrinterSetup(this);
+            break;
         case kCmdEditSize:
             EditSizesCommand();
             break;
@@ -206,6 +232,9 @@ void MainWindow::Command(int id) {
             break;
         case kCmdAbout:
             ShowHelpFile(this, QStringLiteral("KivNemwa"));
+            break;
+        case kCmdCheck:
+            ShowColorSumWindow(this);
             break;
         case kCmdVersion:
             ShowVersionBox(this);

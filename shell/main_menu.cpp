@@ -71,10 +71,12 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
                                  {kCmdOpen, "ロード(&O)"},
                                  {kCmdSave, "セーブ(&S)"},
                                  {kCmdSaveAs, "名前をつけてセーブ(&V)"},
+                                 {kCmdExportPicture, "画像として書き出す"},
                                  {0, nullptr},
                                  {kCmdPrintScale, "印刷倍率(&M)"},
                                  {kCmdPrintProblem, "問題の印刷(&Q)"},
                                  {kCmdPrintAnswer, "解答の印刷(&A)"},
+                                 {kCmdExportPdf, "PDFに書き出す..."},
                                  {kCmdPrinterSetup, "プリンタの設定(&Z)"},
                                  {0, nullptr}});
     // The recent-file items get their captions from the list whenever it changes.

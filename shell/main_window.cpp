@@ -11,6 +11,7 @@
 
 #include "files/file_commands.h"
 #include "files/recent_files.h"
+#include "play/color_sum_window.h"
 #include "play/stopwatch.h"
 #include "resources/resource_pictures.h"
 #include "shell/app_state.h"
@@ -24,6 +25,7 @@
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
+#include "views/number_input.h"
 #include "views/picture_view.h"
 #include "views/position_text.h"
 #include "views/toolbox.h"
@@ -126,6 +128,7 @@ MainWindow::~MainWindow() {
     CloseStopwatch();
     CloseWholePictureView();
     DestroyToolbox();
+    CloseColorSumWindow();
     delete picture_;
     delete rowClues_;
     delete columnClues_;
@@ -262,15 +265,7 @@ void MainWindow::SetModeState(int oldMode, bool created) {
 }
 
 bool MainWindow::CommandBuilt(int id) const {
-    switch (id) {
-        case kCmdPrintProblem:
-        case kCmdPrintAnswer:
-        case kCmdPrinterSetup:
-        case kCmdCheck:
-            return false;
-        default:
-            return AnalysisCommandBuilt(id);
-    }
+    return AnalysisCommandBuilt(id);
 }
 
 void MainWindow::RefreshMenuStates() {
@@ -341,6 +336,14 @@ void MainWindow::CurrentColorChanged() {
     RepaintToolbox();
 }
 
+void MainWindow::OpenNumberInput(bool isColumn, int line) {
+    vanoria::OpenNumberInput(isColumn, isColumn ? line : 0, isColumn ? 0 : line);
+}
+
+void MainWindow::CloseNumberInput() {
+    vanoria::CloseNumberInput();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The frame decides: it asks to save, then destroys this window.
     event->ignore();
@@ -358,8 +361,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (AnalysisBusy()) return;
     std::string path = urls.first().toLocalFile().toStdString();
     if (path.size() >= std::size_t(kRecentPathBytes)) return;
-    RecentPutFirst(App().settings, path);
-    OpenRecent(0);
+    // Listed only once it opened: a failed drop must not push out the oldest entry.
+    OpenAndRemember(path);
 }
 
 MainWindow* TheMainWindow() {

@@ -40,6 +40,9 @@ class MainWindow : public QMainWindow, public EditorListener {
     void PlaceChildWindows();
     // Opens recent entry i as the recent-file items do; 1 on success.
     int OpenRecent(int index);
+    // Opens a file as the recent items and drops do: listed first once it opened, taken out of
+    // the list when it could not be read. 1 on success.
+    int OpenAndRemember(std::string path);
     void RebuildRecentMenu();
 
     // EditorListener
@@ -47,6 +50,8 @@ class MainWindow : public QMainWindow, public EditorListener {
     void ClueFramesGrown() override;
     void CursorCellChanged(CellPos old) override;
     void CurrentColorChanged() override;
+    void OpenNumberInput(bool isColumn, int line) override;
+    void CloseNumberInput() override;
     void PictureCellPainted(int x, int y) override;
 
   protected:

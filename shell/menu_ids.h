@@ -41,6 +41,8 @@ enum MenuId : int {
     kCmdNumberFont = 40034,
     kCmdCalcTurn = 40035,
     kCmdAlgorithmFast = 40036,
+    kCmdExportPdf = 40050,
+    kCmdExportPicture = 40061,
 };
 
 }  // namespace vanoria

@@ -5,6 +5,8 @@
 
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
+#include "imaging/desktop_import.h"
+#include "play/color_sum_window.h"
 #include "play/stopwatch.h"
 #include "shell/app_state.h"
 #include "shell/main_client.h"
@@ -41,8 +43,18 @@ class DesktopFileHost : public FileCommandHost {
         if (MainWindow* w = TheMainWindow()) w->RebuildRecentMenu();
         return saved;
     }
+    int ImportImageFile(const std::string& path) override {
+        ImageFault fault = ImageFault::kNone;
+        const int done = ImportImageWithDialogs(TheMainWindow(), App().model, path, &fault,
+                                                [] { RepaintWholeViewFrame(); });
+        importFault_ = done ? QString() : QString::fromUtf8(ImageFaultText(fault));
+        return done;
+    }
+    QString ImportFaultText() const override { return importFault_; }
 
   private:
+    QString importFault_;
+
     static void Refresh(bool newColors) {
         MainWindow* w = TheMainWindow();
         if (!w) return;
@@ -82,6 +94,8 @@ void InstallToolCommands() {
     ToolboxListener& toolbox = TheToolboxListener();
     toolbox.wholeViewTilesChanged = [] { RedrawWholeViewTiles(); };
     toolbox.wholeViewCellsChanged = [] { RepaintWholeViewCells(); };
+    toolbox.colorSumsChanged = RefreshColorSumWindow;
+    toolbox.swatchesChanged = RepaintColorSumSwatches;
 }
 
 void PlaceToolbox(MainWindow& w) {

@@ -17,6 +17,8 @@ struct ToolboxListener {
     std::function<void()> wholeViewTilesChanged;  // redraw the whole-picture view's tiles
     std::function<void()> wholeViewCellsChanged;  // repaint its cells
     std::function<void()> colorSumsChanged;       // RefreshColorSumWindow
+    // The colour-sum window's swatches show the table whether or not the colour is used.
+    std::function<void()> swatchesChanged;
 };
 ToolboxListener& TheToolboxListener();
 

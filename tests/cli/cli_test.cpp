@@ -1,5 +1,6 @@
 // vanoria-cli run as a process on puzzle files written by the tests: info, convert, exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -133,6 +134,8 @@ TEST_F(CliTest, FileErrorsExitWithTwoAndOneLineNamingTheFile) {
     const fs::path truncated = folder / "short.pzb";
     std::ofstream(truncated, std::ios::binary) << ReadText(good).substr(0, 100);
     fs::create_directory(folder / "dir.pzb");
+    const fs::path unknown = folder / "x.dat";  // no known content, no known extension
+    std::ofstream(unknown) << "hello\n";
     struct Case {
         std::string args;
         fs::path named;
@@ -147,7 +150,7 @@ TEST_F(CliTest, FileErrorsExitWithTwoAndOneLineNamingTheFile) {
          "cannot write"},
         {"convert " + Quote(good) + " " + Quote(folder / "x.bmp"), folder / "x.bmp",
          "unknown file type"},
-        {"info " + Quote(folder / "x.txt"), folder / "x.txt", "unknown file type"},
+        {"info " + Quote(unknown), unknown, "unknown file type"},
         {"info " + Quote(folder / "dir.pzb"), folder / "dir.pzb", "Is a directory"},
     };
     for (const Case& c : cases) {
@@ -159,6 +162,109 @@ TEST_F(CliTest, FileErrorsExitWithTwoAndOneLineNamingTheFile) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
     EXPECT_FALSE(fs::exists(folder / "x.pzb"));
+}
+
+// Each line's items as [number, colour] pairs.
+nlohmann::json Runs(const nlohmann::json& lines) {
+    nlohmann::json runs = nlohmann::json::array();
+    for (const auto& line : lines) {
+        runs.push_back(nlohmann::json::array());
+        for (const auto& item : line) runs.back().push_back({item[0], item[1]});
+    }
+    return runs;
+}
+
+// Every text format by its extension, and back: the clues and colours stay; the input is read as
+// what it holds whatever its name.
+TEST_F(CliTest, ConvertRoutesByContentAndExtension) {
+    const fs::path in = WritePuzzle("in.pzb");
+    const nlohmann::json original = nlohmann::json::parse(Run("info --json " + Quote(in)).out);
+    for (const char* ext : {".xml", ".non", ".g"}) {
+        SCOPED_TRACE(ext);
+        const fs::path text = folder / (std::string("out") + ext);
+        const fs::path renamed = folder / "renamed.dat";
+        const fs::path back = folder / "back.pzb";
+        ASSERT_EQ(Run("convert " + Quote(in) + " " + Quote(text)).status, 0);
+        fs::copy_file(text, renamed, fs::copy_options::overwrite_existing);
+        const RunResult r = Run("convert " + Quote(renamed) + " " + Quote(back));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const nlohmann::json j = nlohmann::json::parse(Run("info --json " + Quote(back)).out);
+        // The settled-number flag is part of the progress, which the text formats do not keep.
+        EXPECT_EQ(Runs(j["columns"]), Runs(original["columns"]));
+        EXPECT_EQ(Runs(j["rows"]), Runs(original["rows"]));
+        EXPECT_EQ(j["colors"][1], original["colors"][1]);
+        EXPECT_EQ(j["colors"][2], original["colors"][2]);
+        const std::string format = std::string("format:   ") + (ext + 1) + "\n";
+        EXPECT_NE(Run("info " + Quote(renamed)).out.find(format), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, ConvertWithNamedFormats) {
+    const fs::path non = folder / "a.dat", g = folder / "b.dat", back = folder / "c.pzb";
+    std::ofstream(non) << "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n";
+    RunResult r = Run("convert --from non --to g " + Quote(non) + " " + Quote(g));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(ReadText(g).find(": rows\n2\n\n"), std::string::npos) << ReadText(g);
+    r = Run("convert --from xml " + Quote(non) + " " + Quote(back));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("not well-formed XML"), std::string::npos) << r.err;
+    EXPECT_NE(Run("convert --to bmp " + Quote(non) + " " + Quote(g)).status, 0);
+}
+
+TEST_F(CliTest, ConvertSaysWhatTheFormatDoesNotKeep) {
+    const fs::path in = WritePuzzle("in.pzb");
+    const fs::path out = folder / "out.txt";
+    const RunResult r = Run("convert " + Quote(in) + " " + Quote(out));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* part : {"does not keep", "colours", "comment", "progress", "time"})
+        EXPECT_NE(r.err.find(part), std::string::npos) << part << ": " << r.err;
+    EXPECT_EQ(ReadText(out).substr(0, 11), "####------\n");
+}
+
+// A FIFO or a device is refused at once, whether read or written; nothing is put in its place.
+TEST_F(CliTest, SpecialFilesAreRefusedWithoutWaiting) {
+    const fs::path good = WritePuzzle("good.pzb");
+    const fs::path fifo = folder / "fifo.pzb";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const fs::path null = folder / "null.pzb";
+    fs::create_symlink("/dev/null", null);
+    struct Case {
+        std::string args;
+        fs::path named;
+    } cases[] = {
+        {"info " + Quote(fifo), fifo},
+        {"info --json " + Quote(null), null},
+        {"convert " + Quote(fifo) + " " + Quote(folder / "x.pzb"), fifo},
+        {"analyse " + Quote(fifo), fifo},
+        {"convert " + Quote(good) + " " + Quote(fifo), fifo},
+        {"convert " + Quote(good) + " " + Quote(null), null},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.named.string() + ": not a regular file"), std::string::npos)
+            << r.err;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(null)));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_FALSE(fs::exists(folder / "x.pzb"));
+}
+
+TEST_F(CliTest, InfoShowsControlCharactersAsEscapes) {
+    Model model;
+    ASSERT_EQ(ModelAllocate(model), 1);
+    std::strcpy(model.problemComment, "bell\a tab\t");
+    const fs::path path = folder / "evil\x1b[2J\nname\xc2\x9b.pzb";  // U+009B: a C1 control
+    ASSERT_EQ(PzbSave(path, model), 1);
+    const RunResult r = Run("info " + Quote(path));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* part : {"evil\\x1b[2J\\x0aname\\u009b.pzb", "bell\\x07 tab\\x09"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(r.out.find('\a'), std::string::npos);
+    EXPECT_EQ(r.out.find("\xc2\x9b"), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 9) << r.out;  // the summary's lines
 }
 
 TEST_F(CliTest, HelpOnTheToolAndEachVerb) {

@@ -46,11 +46,6 @@ class FastGrid {
         return {runCount_[line], lengths_.data() + firstRun_[line],
                 colors_.data() + firstRun_[line]};
     }
-    int LineLength(int line) const { return line < width_ ? height_ : width_; }
-    // The cell at pos of a line; lines 0..width-1 are the columns, then the rows.
-    int CellOf(int line, int pos) const {
-        return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
-    }
     bool Decided(int index) const { return SingleColor(cells_[index]); }
     int Undecided() const { return undecided_; }
     bool Stopped() const { return stopped_; }
@@ -95,6 +90,10 @@ class FastGrid {
     bool NarrowAt(int index, int x, int y, CellMask mask);
     size_t NextSlot(size_t slot) const { return slot + 1 == queue_.size() ? 0 : slot + 1; }
     void ApplyLine(int line);
+    int LineLength(int line) const { return line < width_ ? height_ : width_; }
+    int CellOf(int line, int pos) const {
+        return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
+    }
     void Touch(int x, int y);
     void Enqueue(int line);
     FastStep SolveLine(int line);

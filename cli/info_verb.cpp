@@ -78,6 +78,8 @@ std::string CommentLine(const char* comment) {
 void PrintSummary(const std::string& path, const Model& model, const LoadedPuzzle& loaded) {
     std::printf("file:     %s\n", Printable(path).c_str());
     std::printf("format:   %s\n", PuzzleFormatName(loaded.format));
+    if (loaded.puzzleCount > 1)
+        std::printf("puzzles:  %d in the file; the first was read\n", loaded.puzzleCount);
     std::printf("size:     %d x %d\n", model.DrawSize.x, model.DrawSize.y);
     std::printf("frames:   %d x %d (as stored: %d x %d)\n", model.NumberSize.x, model.NumberSize.y,
                 loaded.numberSize.x, loaded.numberSize.y);

@@ -31,6 +31,7 @@ int LoadPuzzle(const std::string& path, Model& model, LoadedPuzzle& loaded, std:
     const int ok = LoadAnyPuzzle(path, model, error, &report, from);
     if (!ok) return 0;
     loaded.format = report.format;
+    loaded.puzzleCount = report.puzzleCount;
     loaded.numberSize = report.format == PuzzleFormat::kPzb
                             ? SizePair{report.header.columnFrame, report.header.rowFrame}
                             : model.NumberSize;

@@ -13,6 +13,7 @@ namespace vanoria::cli {
 struct LoadedPuzzle {
     SizePair numberSize;  // the clue frames as the file gives them, before any rounding
     PuzzleFormat format = PuzzleFormat::kUnknown;
+    int puzzleCount = 1;  // puzzles in the file; the first is the one read
 };
 
 // 1 on success; 0 with `error` holding a short phrase ("the file is truncated"). `from` forces

@@ -40,6 +40,8 @@ struct ExchangePuzzle {
     std::vector<int> picture;
     std::string title;   // UTF-8
     std::string author;  // UTF-8
+    // Puzzles in the file; a reader of a collection takes the first.
+    int puzzlesInFile = 1;
 };
 
 // Index of the colour named `name` (exact match first, then ignoring letter case), or -1.

@@ -2,6 +2,8 @@
 #include "files/formats/non_format.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "files/formats/color_words.h"
 #include "files/formats/text_scan.h"
@@ -88,6 +90,7 @@ class NonReader {
             return Fail("bad colour line");
         if (name == kBackground) {
             p_.colors[0].rgb = rgb;
+            p_.colors[0].symbol = symbol;
             return 1;
         }
         if (p_.colors.size() > kMaxDeclaredColors)
@@ -158,17 +161,47 @@ class NonReader {
         return 1;
     }
 
+    // A declared colour no clue uses, with the background's value, is the background drawn.
+    std::vector<int> GoalColors() const {
+        std::vector<int> goalColor(p_.colors.size());
+        for (std::size_t k = 0; k < goalColor.size(); ++k)
+            goalColor[k] = k > 0 && p_.colors[k].rgb == p_.colors[0].rgb ? 0 : int(k);
+        for (const auto* lines : {&p_.rows, &p_.columns})
+            for (const ExchangeLine& line : *lines)
+                for (const ExchangeRun& run : line) goalColor[run.color] = run.color;
+        return goalColor;
+    }
+
+    // The cells a goal may hold: the declared symbols, one-letter colour names (the dialect
+    // without symbols), then '0' for the background and '1' for black. -1 for the others.
+    std::vector<std::pair<char32_t, int>> GoalSymbols() {
+        const std::vector<int> goalColor = GoalColors();
+        std::vector<std::pair<char32_t, int>> symbols;
+        for (std::size_t k = 0; k < p_.colors.size(); ++k) {
+            const ExchangeColor& color = p_.colors[k];
+            std::u32string symbol;
+            if (DecodeUtf8(color.symbol.empty() ? color.name : color.symbol, symbol) &&
+                symbol.size() == 1)
+                symbols.push_back({symbol[0], goalColor[k]});
+        }
+        symbols.push_back({U'0', 0});
+        symbols.push_back({U'1', FindExchangeColor(p_, kBlack)});
+        return symbols;
+    }
+
     int GoalPicture() {
         at_ = goalLine_;
-        if (goal_.size() != std::size_t(p_.width) * p_.height)
+        std::u32string cells;
+        if (!DecodeUtf8(goal_, cells)) return Fail("the goal is not UTF-8");
+        if (cells.size() != std::size_t(p_.width) * p_.height)
             return Fail("the goal does not have width x height cells");
-        for (char symbol : goal_) {
-            int c = symbol == '0' ? 0 : -1;
-            for (std::size_t k = 1; c < 0 && k < p_.colors.size(); ++k)
-                if (p_.colors[k].symbol == std::string(1, symbol)) c = int(k);
-            if (c < 0 && symbol == '1') c = ColorNamed(kBlack);
-            if (c < 0) return Fail("unknown goal cell " + Quote(std::string(1, symbol)));
-            p_.picture.push_back(c);
+        std::vector<std::pair<char32_t, int>> symbols = GoalSymbols();
+        for (char32_t cell : cells) {
+            auto found = std::find_if(symbols.begin(), symbols.end(),
+                                      [cell](const auto& symbol) { return symbol.first == cell; });
+            if (found == symbols.end()) return Fail("unknown goal cell " + CodePointText(cell));
+            if (found->second < 0) found->second = ColorNamed(kBlack);
+            p_.picture.push_back(found->second);
         }
         return 1;
     }
@@ -245,9 +278,9 @@ int WriteNonText(const ExchangePuzzle& p, std::string& out, std::string& error) 
     for (const ExchangeLine& row : p.rows) out += ClueText(row, colors, named) + "\n";
     out += "\ncolumns\n";
     for (const ExchangeLine& column : p.columns) out += ClueText(column, colors, named) + "\n";
-    if (!named && !p.picture.empty() && PictureGivesClues(p)) {
+    if (!p.picture.empty() && PictureGivesClues(p)) {
         out += "\ngoal \"";
-        for (int c : p.picture) out += c ? '1' : '0';
+        for (int c : p.picture) out += c == 0 ? "0" : named ? colors[c].symbol : "1";
         out += "\"\n";
     }
     return 1;

@@ -11,7 +11,8 @@ namespace vanoria {
 
 // 1 with the puzzle filled; 0 with a one-line reason.
 int ReadNonText(std::string_view text, ExchangePuzzle& puzzle, std::string& error);
-// Black and white puzzles in the plain dialect (with their goal), others with named colours.
+// Black and white puzzles in the plain dialect, others with named colours; a goal where the
+// picture gives the clues.
 int WriteNonText(const ExchangePuzzle& puzzle, std::string& out, std::string& error);
 
 }  // namespace vanoria

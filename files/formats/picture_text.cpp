@@ -2,7 +2,6 @@
 #include "files/formats/picture_text.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "files/formats/color_words.h"
 #include "files/formats/text_scan.h"
@@ -49,15 +48,9 @@ const CellChar* FindCellChar(char32_t code) {
     return nullptr;
 }
 
-std::string CodeText(char32_t code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", unsigned(code));
-    return text;
-}
-
 // Colour entry of a filled cell's character; black ones share one entry.
 int EntryOf(ExchangePuzzle& p, const CellChar& cell) {
-    const std::string name = cell.kind == kBlackCell ? "black" : CodeText(cell.code);
+    const std::string name = cell.kind == kBlackCell ? "black" : CodePointText(cell.code);
     int c = FindExchangeColor(p, name);
     if (c < 0) {
         p.colors.push_back({cell.rgb, name, ""});
@@ -70,7 +63,7 @@ int RowCells(ExchangePuzzle& p, const std::u32string& codes, std::size_t line, s
     for (char32_t code : codes) {
         const CellChar* cell = FindCellChar(code);
         if (!cell) {
-            error = AtLine(line) + "unknown cell character " + CodeText(code);
+            error = AtLine(line) + "unknown cell character " + CodePointText(code);
             return 0;
         }
         p.picture.push_back(cell->kind == kBackgroundCell ? 0 : EntryOf(p, *cell));

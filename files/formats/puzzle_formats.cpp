@@ -177,7 +177,11 @@ PuzzleFormat DetectPuzzleFile(const std::string& path) {
     return DetectPuzzleFormat(bytes, path);
 }
 
-int ReadPuzzleBytes(PuzzleFormat format, std::string_view bytes, Model& model, std::string& error) {
+namespace {
+
+// ReadPuzzleBytes, telling how many puzzles a collection holds.
+int ReadCounting(PuzzleFormat format, std::string_view bytes, Model& model, std::string& error,
+                 int* puzzleCount) {
     if (format == PuzzleFormat::kPzb) {
         PzbReadReport report;
         const std::size_t length = std::min(bytes.size(), pzb::kMaxFileBytes);
@@ -198,7 +202,16 @@ int ReadPuzzleBytes(PuzzleFormat format, std::string_view bytes, Model& model, s
         return 0;
     }
     ExchangePuzzle puzzle;
-    return entry->read(bytes, puzzle, error) && InstallExchangePuzzle(puzzle, model, error);
+    if (!entry->read(bytes, puzzle, error) || !InstallExchangePuzzle(puzzle, model, error))
+        return 0;
+    if (puzzleCount) *puzzleCount = puzzle.puzzlesInFile;
+    return 1;
+}
+
+}  // namespace
+
+int ReadPuzzleBytes(PuzzleFormat format, std::string_view bytes, Model& model, std::string& error) {
+    return ReadCounting(format, bytes, model, error, nullptr);
 }
 
 int LoadAnyPuzzle(const std::string& path, Model& model, std::string& error,
@@ -207,7 +220,7 @@ int LoadAnyPuzzle(const std::string& path, Model& model, std::string& error,
     if (!ReadWholeFile(path, bytes, error)) return 0;
     const PuzzleFormat format =
         forced != PuzzleFormat::kUnknown ? forced : DetectPuzzleFormat(bytes, path);
-    if (report) *report = PuzzleLoadReport{format, {}};
+    if (report) *report = PuzzleLoadReport{format, {}, 1};
     if (format == PuzzleFormat::kPzb && report) {
         PzbReadReport pzb;
         const std::size_t length = std::min(bytes.size(), pzb::kMaxFileBytes);
@@ -217,7 +230,7 @@ int LoadAnyPuzzle(const std::string& path, Model& model, std::string& error,
         if (!ok) error = PzbFaultText(pzb.fault);
         return ok;
     }
-    return ReadPuzzleBytes(format, bytes, model, error);
+    return ReadCounting(format, bytes, model, error, report ? &report->puzzleCount : nullptr);
 }
 
 int WritePuzzleBytes(PuzzleFormat format, const Model& model, std::string& out,
@@ -260,10 +273,8 @@ uint32_t FormatLosses(PuzzleFormat format, const Model& model) {
     const bool comments = model.problemComment[0] || model.answerComment[0];
     switch (format) {
         case PuzzleFormat::kWebpbnXml:
-            if (drawn && !PictureGivesClues(p)) lost |= kLosePicture;
-            break;
         case PuzzleFormat::kNon:
-            if (drawn && (!IsBlackOnWhite(p) || !PictureGivesClues(p))) lost |= kLosePicture;
+            if (drawn && !PictureGivesClues(p)) lost |= kLosePicture;
             break;
         case PuzzleFormat::kGText:
             if (drawn) lost |= kLosePicture;

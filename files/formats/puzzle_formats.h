@@ -27,7 +27,8 @@ PuzzleFormat DetectPuzzleFile(const std::string& path);
 
 struct PuzzleLoadReport {
     PuzzleFormat format = PuzzleFormat::kUnknown;
-    PzbHeader header;  // a PZB file's header as it stands in the file
+    PzbHeader header;     // a PZB file's header as it stands in the file
+    int puzzleCount = 1;  // puzzles the file holds; the first is the one read
 };
 
 // Reads `bytes` as `format`; on failure (0) `error` holds one line and the model is unchanged.

@@ -1,6 +1,8 @@
 // Line splitting, words, counts and UTF-8 checks for the text formats.
 #include "files/formats/text_scan.h"
 
+#include <cstdio>
+
 namespace vanoria {
 namespace {
 
@@ -74,6 +76,12 @@ int DecodeUtf8(std::string_view text, std::u32string& out) {
         at += length;
     }
     return 1;
+}
+
+std::string CodePointText(char32_t code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", unsigned(code));
+    return text;
 }
 
 int CheckTextBytes(std::string_view& text, std::string& error) {

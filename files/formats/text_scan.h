@@ -20,6 +20,8 @@ int ParseCount(std::string_view text, int& value);
 int CheckTextBytes(std::string_view& text, std::string& error);
 // The code points of a UTF-8 text; 0 when it is not valid UTF-8.
 int DecodeUtf8(std::string_view text, std::u32string& out);
+// "U+0041" for messages.
+std::string CodePointText(char32_t code);
 // A piece of the file for a one-line message: in double quotes, control characters as '?', cut
 // after a few dozen bytes.
 std::string Quote(std::string_view text);

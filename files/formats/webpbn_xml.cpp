@@ -200,7 +200,13 @@ int ReadWebpbnXml(std::string_view text, ExchangePuzzle& puzzle, std::string& er
         error = "no <puzzle> element";
         return 0;
     }
-    return XmlReader(puzzle, error).Read(found);
+    if (!XmlReader(puzzle, error).Read(found)) return 0;
+    if (set) {
+        puzzle.puzzlesInFile = 0;
+        for (pugi::xml_node each = found; each; each = each.next_sibling("puzzle"))
+            ++puzzle.puzzlesInFile;
+    }
+    return 1;
 }
 
 int WriteWebpbnXml(const ExchangePuzzle& p, std::string& out, std::string& error) {

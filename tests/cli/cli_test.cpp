@@ -120,6 +120,35 @@ TEST_F(CliTest, InfoSummary) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
 }
 
+// A collection of webpbn puzzles: the first is read, and the summary says so.
+TEST_F(CliTest, InfoSaysWhichPuzzleOfACollectionItRead) {
+    const std::string first =
+        "<puzzle><clues type=\"columns\"><line><count>1</count></line></clues>"
+        "<clues type=\"rows\"><line><count>1</count></line></clues></puzzle>";
+    const std::string wide =  // 10 x 5 once padded
+        "<puzzle><clues type=\"columns\"><line/><line/><line/><line/><line/><line/></clues>"
+        "<clues type=\"rows\"><line/></clues></puzzle>";
+    const struct {
+        std::string xml;
+        const char* line;  // the line about the collection, "" for none
+    } cases[] = {
+        {"<puzzleset><source>s</source>" + first + wide + wide + "</puzzleset>",
+         "puzzles:  3 in the file; the first was read\n"},
+        {"<puzzleset>" + first + "</puzzleset>", ""},
+        {first, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        const fs::path path = folder / "set.xml";
+        std::ofstream(path) << "<?xml version=\"1.0\"?>\n" << c.xml;
+        const RunResult r = Run("info " + Quote(path));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("size:     5 x 5\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("puzzles:") != std::string::npos, c.line[0] != 0) << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+    }
+}
+
 TEST_F(CliTest, ConvertKeepsEveryByte) {
     const fs::path in = WritePuzzle("in.pzb");
     const fs::path out = folder / "OUT.PZB";

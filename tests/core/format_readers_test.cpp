@@ -110,11 +110,65 @@ TEST_F(FormatReaders, PicturesComeWithTheirClues) {
     ASSERT_EQ(ReadPuzzleBytes(F::kPictureText, "#-#\n-#-\n", model, error), 1) << error;
     EXPECT_EQ(test::PictureRows(model)[0], "10100");
     EXPECT_EQ(test::PictureRows(model)[1], "01000");
-    ASSERT_EQ(ReadPuzzleBytes(F::kNon, "width 2\nheight 1\nrows\n1\ncolumns\n0\n1\ngoal \"01\"\n",
-                              model, error),
-              1)
-        << error;
-    EXPECT_EQ(test::PictureRows(model)[0], "01000");
+}
+
+// A 3 x 1 puzzle, "1 red 1" across and one cell down each filled column, then its goal.
+std::string NonWithGoal(const std::string& colorLines, const std::string& goal) {
+    return "width 3\nheight 1\n" + colorLines + "rows\n1 red 1\ncolumns\n1\n0\nred 1\ngoal " +
+           goal + "\n";
+}
+
+TEST_F(FormatReaders, NonGoalsBecomeThePicture) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* row;  // the first picture row; black is 1, red 2
+    } cases[] = {
+        {"black and white", "width 2\nheight 1\nrows\n1\ncolumns\n0\n1\ngoal \"01\"\n", "01000"},
+        {"symbols of the colour lines",
+         NonWithGoal("color black 000000 X\ncolor red FF0000 #\n", "\"X0#\""), "10200"},
+        {"a declared background symbol",
+         NonWithGoal("color red FF0000 r\ncolor background FFFFFF .\n", "\"1.r\""), "10200"},
+        {"'0' and '1' beside symbols, unquoted", NonWithGoal("color red FF0000 #\n", "10#"),
+         "10200"},
+        {"one-letter colour names without symbols",
+         "width 3\nheight 1\ncolor a #ff0000\nrows\n1,1a\ncolumns\n1\n0\n1a\ngoal \"10a\"\n",
+         "10200"},
+        {"a symbol beyond ASCII, white declared but never counted",
+         NonWithGoal("color white FFFFFF -\ncolor red FF0000 \u25CF\n", "\"1-\u25CF\""), "10200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        ASSERT_EQ(ReadPuzzleBytes(F::kNon, c.text, model, error), 1) << error;
+        EXPECT_EQ(test::PictureRows(model)[0], c.row);
+    }
+}
+
+// Colour pictures written as a goal and read back, on white, on another background and with
+// every colour the model holds.
+TEST_F(FormatReaders, ColourGoalsComeBackFromNon) {
+    const struct {
+        test::Rows picture;
+        uint32_t background;
+    } cases[] = {
+        {{"12", "10"}, kWhiteColor},
+        {{"11", "01"}, MakeColorRef(0x87, 0xCE, 0xEB)},
+        {{"123456789abcdef", "f0e0d"}, kWhiteColor},
+    };
+    Model again;
+    ASSERT_EQ(ModelAllocate(again), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture[0]);
+        test::MakePuzzle(model, c.picture);
+        model.ColorTable[0] = c.background;
+        std::string text, error;
+        ASSERT_EQ(WritePuzzleBytes(F::kNon, model, text, error), 1) << error;
+        ASSERT_NE(text.find("\ngoal \""), std::string::npos) << text;
+        ASSERT_EQ(ReadPuzzleBytes(F::kNon, text, again, error), 1) << error << "\n" << text;
+        EXPECT_EQ(test::PictureRows(again), test::PictureRows(model)) << text;
+        EXPECT_EQ(again.ColorTable[0], c.background);
+    }
 }
 
 TEST_F(FormatReaders, TitleAndAuthorBecomeTheComments) {
@@ -201,6 +255,16 @@ std::vector<BadCase> BadCases() {
         {"non without columns", F::kNon, "width 1\nheight 1\nrows\n1\n", "no rows or no columns"},
         {"non goal of the wrong length", F::kNon,
          "width 1\nheight 1\nrows\n1\ncolumns\n1\ngoal \"11\"\n", "goal does not have"},
+        {"non colour goal of the wrong length", F::kNon,
+         NonWithGoal("color red FF0000 #\n", "\"10#0\""), "line 10: the goal does not have"},
+        {"non colour goal cut by a multi-byte symbol", F::kNon,
+         NonWithGoal("color red FF0000 \u25CF\n", "\"1\u25CF\""), "goal does not have"},
+        {"non goal with an unknown symbol", F::kNon, NonWithGoal("color red FF0000 #\n", "\"10r\""),
+         "unknown goal cell U+0072"},
+        {"non goal naming the colours wrongly", F::kNon,
+         NonWithGoal("color red FF0000 #\n", "\"#01\""), "the picture does not give the clues"},
+        {"non goal that is not UTF-8", F::kNon, NonWithGoal("color red FF0000 #\n", "\"1\xFF#\""),
+         "not UTF-8"},
         {"non declaring too many colours", F::kNon, manyColors, "more than 256 colours declared"},
         {"non bad colour value", F::kNon, "color red GGGGGG\n", "bad colour line"},
         {"g unknown colour letter", F::kGText, ":\n1x\n:\n1\n:\n", "unknown colour letter \"x\""},
@@ -308,7 +372,7 @@ TEST_F(FormatLossesTest, EachFormatSaysWhatItCannotHold) {
     test::MakePuzzle(model, {"12", "10"});
     EXPECT_EQ(FormatLosses(F::kPzb, model), 0u);
     EXPECT_EQ(FormatLosses(F::kWebpbnXml, model), 0u);
-    EXPECT_EQ(FormatLosses(F::kNon, model), kLosePicture);  // colour goals are not written
+    EXPECT_EQ(FormatLosses(F::kNon, model), 0u);
     EXPECT_EQ(FormatLosses(F::kGText, model), kLosePicture);
     EXPECT_EQ(FormatLosses(F::kPictureText, model), kLoseColors);
     std::strcpy(model.answerComment, "by me");
@@ -321,6 +385,7 @@ TEST_F(FormatLossesTest, EachFormatSaysWhatItCannotHold) {
     // Clues typed over the picture: the picture no longer gives them.
     model.Row(1).items[0].number = 2;
     EXPECT_EQ(FormatLosses(F::kWebpbnXml, model) & kLosePicture, kLosePicture);
+    EXPECT_EQ(FormatLosses(F::kNon, model) & kLosePicture, kLosePicture);
     EXPECT_EQ(FormatLosses(F::kPictureText, model) & kLoseClues, kLoseClues);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "files/formats/exchange_puzzle.h"
 #include "files/formats/puzzle_formats.h"
 #include "format_test_support.h"
 
@@ -92,16 +93,18 @@ TEST_P(FormatRoundTrip, BenchmarkPuzzlesKeepTheirClues) {
         fs::path answer = path;
         const bool hasAnswer = fs::exists(answer.replace_extension(".answer")) &&
                                test::PutAnswer(original, test::AnswerRows(answer.string()));
-        if (needsPicture && (!hasAnswer || !BlackOnWhite(original))) continue;
+        // A picture drawn in the file counts where it gives the clues.
+        const ExchangePuzzle drawn = ExchangeFromModel(original);
+        const bool hasPicture = hasAnswer || (!drawn.picture.empty() && PictureGivesClues(drawn));
+        if (needsPicture && (!hasPicture || !BlackOnWhite(original))) continue;
         std::string text, error;
         ASSERT_EQ(WritePuzzleBytes(format, original, text, error), 1) << error;
         ASSERT_EQ(ReadPuzzleBytes(format, text, again, error), 1) << error;
         EXPECT_EQ(test::ClueDigest(again, true), test::ClueDigest(original, true));
         EXPECT_EQ(again.DrawSize.x, original.DrawSize.x);
         EXPECT_EQ(again.DrawSize.y, original.DrawSize.y);
-        const bool keepsPicture = format == PuzzleFormat::kWebpbnXml || needsPicture ||
-                                  (format == PuzzleFormat::kNon && BlackOnWhite(original));
-        if (hasAnswer && keepsPicture) {
+        const bool keepsPicture = format != PuzzleFormat::kGText;
+        if (hasPicture && keepsPicture) {
             EXPECT_EQ(test::PictureRows(again), test::PictureRows(original));
         }
         ++checked;

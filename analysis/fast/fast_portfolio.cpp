@@ -8,8 +8,8 @@
 namespace vanoria {
 namespace {
 
-// Three seeds take thing from 3-6 s to about 2 s; each learner starts with some 30 bytes per
-// automaton state before it learns anything, so more would cost memory for little.
+// Three seeds took thing from 4.4-6.3 s to 3.4-4.2 s at 84 MiB; seven took it to 2 s, but sierp
+// to 208 MiB, as every learner holds its own clauses and learns its own.
 constexpr long kMaxLearners = 3;
 
 }  // namespace

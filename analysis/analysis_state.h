@@ -52,6 +52,7 @@ struct AnalysisState {
 
     int algorithm = kAlgorithmAuto;
     int calcTurn = kCalcTurnDefault;
+    int fastThreads = 0;  // the fast engine's threads; 0 takes the machine's cores
     // The run the command repeats; nullptr means AnalyzePuzzle.
     RunEngine engine = nullptr;
     AnalysisOutcome outcome;

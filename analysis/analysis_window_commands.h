@@ -27,6 +27,8 @@ struct AnalysisViewHooks {
 
 // `calcTurnSetting` is the settings value the limit is read from and written back to.
 void InstallAnalysisWindows(Model& model, int16_t* calcTurnSetting, AnalysisViewHooks hooks);
+// The settings value the fast engine's thread count is read from at the start of each count.
+void SetFastThreadsSetting(const int16_t* setting);
 void RemoveAnalysisWindows();
 
 bool IsAnalysisMenuCommand(int id);

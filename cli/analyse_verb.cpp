@@ -14,6 +14,7 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/answer_store.h"
+#include "analysis/fast/fast_engine.h"
 #include "analysis/headless_host.h"
 #include "cli/explain_report.h"
 #include "cli/fast_analyse.h"
@@ -49,6 +50,7 @@ struct AnalyseOptions {
     std::string algorithm = "auto";
     std::string engine = "standard";
     int maxAnswers = kCalcTurnDefault;
+    int threads = 0;  // 0: the machine's cores
     bool json = false;
     bool jsonLines = false;
     std::string output;
@@ -124,8 +126,9 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
     const auto previous = CatchInterrupt();
     const nlohmann::json explained = ExplainReport(model, options.explain, &stopSignal);
     if (options.engine == kFastEngineName) {
-        const int code = RunFastAnalyse(model, options.maxAnswers, style, path, options.output,
-                                        explained, &stopSignal);
+        const int code =
+            RunFastAnalyse(model, {options.maxAnswers, options.threads, style, path, explained},
+                           options.output, &stopSignal);
         std::signal(SIGINT, previous);
         return code;
     }
@@ -206,6 +209,10 @@ Verb AnalyseVerb(CLI::App& app) {
         ->check(CLI::IsMember(engines));
     command->add_option("--max-answers", options->maxAnswers, "most answers counted (2..32767)")
         ->check(CLI::Range(kCalcTurnMin, kCalcTurnMax));
+    command
+        ->add_option("--threads", options->threads,
+                     "engines of the fast count side by side (1..8; default: the cores)")
+        ->check(CLI::Range(1, kFastMaxThreads));
     auto* json = command->add_flag("--json", options->json, "print each result as one JSON object");
     command
         ->add_flag("--jsonl", options->jsonLines,

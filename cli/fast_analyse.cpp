@@ -36,11 +36,11 @@ void PrintPlain(const std::string& status, const FastResult& result, const nlohm
 
 }  // namespace
 
-int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::string& file,
-                   const std::string& output, const nlohmann::json& extra,
+int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& output,
                    volatile std::sig_atomic_t* stopFlag) {
     FastOptions options;
-    options.maxAnswers = maxAnswers;
+    options.maxAnswers = request.maxAnswers;
+    options.threads = request.threads > 0 ? request.threads : FastDefaultThreads();
     options.drawing = FastDrawingOf(model);
     options.stop = StopOnSignal(stopFlag);
     FastResult result;
@@ -52,7 +52,7 @@ int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::s
 
     const std::string status = FastStatusText(result);
     const nlohmann::json rows = CellRowsJson(model, ShownChar);
-    if (style != ReportStyle::kPlain) {
+    if (request.style != ReportStyle::kPlain) {
         nlohmann::json report = {
             {"status", status},
             {"answers", result.answers},
@@ -62,11 +62,11 @@ int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::s
             {"differingCells", CellsJson(result)},
             {"seconds", seconds},
         };
-        report.update(extra);
-        PrintJsonReport(report, style, file);
+        report.update(request.extra);
+        PrintJsonReport(report, request.style, request.file);
     } else {
         PrintPlain(status, result, rows, seconds);
-        PrintExplainPlain(extra);
+        PrintExplainPlain(request.extra);
     }
     std::string error;
     if (!output.empty() && !SavePuzzle(output, model, error)) {

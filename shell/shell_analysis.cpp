@@ -37,6 +37,7 @@ void InstallShellAnalysis() {
     };
     AppState& app = App();
     InstallAnalysisWindows(app.model, &app.settings.calcTurn, std::move(hooks));
+    SetFastThreadsSetting(&app.settings.FastThreads);
 }
 
 void RemoveShellAnalysis() {

@@ -68,6 +68,7 @@ void FastAnalysisCommand(Model& model, AnalysisState& state) {
     options.maxAnswers = state.calcTurn;
     options.keepAnswers = std::min(state.calcTurn, kKeptAnswersMax);
     options.stop = {&PollStop, &clock};
+    options.threads = state.fastThreads > 0 ? state.fastThreads : FastDefaultThreads();
     FastResult result;
     FastAnalyse(model, options, result);
     host.EndCellPainting();

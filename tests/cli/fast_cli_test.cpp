@@ -134,5 +134,22 @@ TEST(ExplainCliTest, FixNeedsExplain) {
     EXPECT_NE(test::RunTool("analyse --explain --fix 0 no-such-file.pzb").status, 0);
 }
 
+// Every thread count gives the same exact count; a count the engine has no threads for is refused.
+TEST(FastCliTest, ThreadsAreChosen) {
+    const test::Rows square = {"10000", "01000", "00100", "00010", "00001"};
+    for (const char* threads : {"1", "2", "8"}) {
+        SCOPED_TRACE(threads);
+        const nlohmann::json report =
+            AnalyseFast(square, std::string("--max-answers 200 --threads ") + threads);
+        EXPECT_EQ(report["answers"], 120);
+        EXPECT_EQ(report["limitReached"], false);
+    }
+    for (const char* threads : {"0", "9"})
+        EXPECT_NE(
+            test::RunTool(std::string("analyse --engine fast --threads ") + threads + " x.pzb", "")
+                .status,
+            0);
+}
+
 }  // namespace
 }  // namespace vanoria

@@ -218,13 +218,16 @@ int HistoryCommit(EditHistory& history, Model& model) {
         std::unique_ptr<HistoryStep> step = DiffStep(model, history.before);
         if (!step) return 0;
         DropRedo(history);
+        // A gesture that left documentChanged alone (what an analysis writes) does not count
+        // as a change to save: its two sides are the same state.
+        const bool changes = model.documentChanged != 0;
         step->before = history.state;
-        step->after = history.state = ++history.lastNumber;
+        step->after = history.state = changes ? ++history.lastNumber : history.state;
         step->bytes = StepBytes(*step);
         history.bytes += step->bytes;
         history.undo.push_back(std::move(step));
         DropOldest(history);
-        NoteState(history, model);
+        if (changes) NoteState(history, model);
         return 1;
     } catch (const std::bad_alloc&) {
         ForgetAfterFailure(history, model);

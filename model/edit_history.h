@@ -54,7 +54,8 @@ struct EditHistory {
 // leaves no step).
 int HistoryBegin(EditHistory& history, const Model& model);
 // The gesture ends: what differs from its beginning becomes one step (none when nothing
-// changed). 1 when a step was added.
+// changed). 1 when a step was added. A gesture that set documentChanged is a change to save;
+// one that did not (an analysis) is undone and redone without touching documentChanged.
 int HistoryCommit(EditHistory& history, Model& model);
 HistoryChange HistoryUndo(EditHistory& history, Model& model);
 HistoryChange HistoryRedo(EditHistory& history, Model& model);

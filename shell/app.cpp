@@ -75,6 +75,8 @@ int PrepareDocument(const QPalette& palette) {
     app.model.host = &host;
     EditorState& editor = Editor();
     editor.model = &app.model;
+    editor.history = &app.history;
+    HistoryClear(app.history, 1);
     editor.settings = &app.settings;
     editor.mode = kModeNone;
     InstallShellAnalysis();

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMetaObject>
 
+#include "analysis/answer_store.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/comments_dialog.h"
 #include "dialogs/edit_size_dialog.h"
@@ -10,6 +11,7 @@
 #include "files/file_commands.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
+#include "model/edit_history.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
@@ -21,8 +23,10 @@
 #include "shell/tool_commands.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
+#include "views/edit_steps.h"
 #include "views/number_fonts.h"
 #include "views/picture_view.h"
+#include "views/toolbox.h"
 
 namespace vanoria {
 namespace {
@@ -79,7 +83,10 @@ void MainWindow::ChangeMagnification() {
 }
 
 void MainWindow::EditSizesCommand() {
-    if (!EditSizes(this, App().model)) return;
+    BeginEdit();
+    const int edited = EditSizes(this, App().model);
+    CommitEdit();
+    if (!edited) return;
     ComputeLayout(true);
     PlaceChildWindows();
     UpdatePictureScrollRanges(1);
@@ -92,7 +99,41 @@ void MainWindow::SwitchModeCommand() {
     int mode = ChooseMode(this, 0, QPoint(App().settings.EditX, App().settings.EditY));
     if (mode == 0) return;
     ShowLayerForMode(App().model, mode);
+    // The steps were taken on the other mode's layer: they would bring it back into this one.
+    HistoryClear(App().history, !App().model.documentChanged);
     SetMode(frame_, mode);
+}
+
+void MainWindow::UndoCommand(bool redo) {
+    AppState& app = App();
+    EndPictureDrag();
+    const HistoryChange change =
+        redo ? HistoryRedo(app.history, app.model) : HistoryUndo(app.history, app.model);
+    if (!change.applied) return;
+    // The answers found belong to the clues as they were.
+    AnswerStoreClear(app.model);
+    ComputeTotals(app.model);
+    FollowUndo(change);
+    HistoryChanged();
+}
+
+void MainWindow::FollowUndo(const HistoryChange& change) {
+    if (change.sizes) {
+        ComputeLayout(true);
+        PlaceChildWindows();
+        UpdatePictureScrollRanges(1);
+        UpdateClueScrollRange(true);
+        UpdateClueScrollRange(false);
+    }
+    if (change.header) {
+        RedrawCellTiles();
+        RepaintToolbox();
+    }
+    if (change.lines || change.header) {
+        RepaintColumnClues();
+        RepaintRowClues();
+    }
+    if (change.cells || change.header) RepaintPictureCells();
 }
 
 int MainWindow::OpenRecent(int index) {
@@ -161,7 +202,13 @@ void MainWindow::Command(int id) {
             EditSizesCommand();
             break;
         case kCmdComments:
+            BeginEdit();
             if (EditComments(this, app.model)) UpdateTitle();
+            CommitEdit();
+            break;
+        case kCmdUndo:
+        case kCmdRedo:
+            UndoCommand(id == kCmdRedo);
             break;
         case kCmdViewScale:
             ChangeMagnification();
@@ -182,8 +229,10 @@ void MainWindow::Command(int id) {
             Editor().pendingLineCommand = kLineCommandDelete;
             break;
         case kCmdInvert:
+            BeginEdit();
             InvertPicture(app.model);
             app.model.documentChanged = 1;
+            CommitEdit();
             RepaintPictureCells();
             break;
         case kCmdNumberFont:

@@ -266,6 +266,8 @@ void MainWindow::RefreshMenuStates() {
         if (id >= kCmdRecentFirst && id <= kCmdRecentLast) {
             enabled = enabled && !App().settings.recentFiles[id - kCmdRecentFirst].empty();
         }
+        if (id == kCmdUndo) enabled = enabled && HistoryCanUndo(App().history);
+        if (id == kCmdRedo) enabled = enabled && HistoryCanRedo(App().history);
         action->setEnabled(enabled);
     }
     const Settings& settings = App().settings;
@@ -280,9 +282,11 @@ void MainWindow::UpdateTitle() {
     QString text = mode == kModeSolving
                        ? QString::fromStdString(SjisToUtf8(app.model.problemComment))
                        : QString::fromStdString(app.currentPath);
+    // "[*]" is where the desktop shows that the puzzle has unsaved changes.
     setWindowTitle(
-        QStringLiteral("%1 %2 : %3")
+        QStringLiteral("%1 %2 : %3[*]")
             .arg(QString::fromUtf8(kProgramTitle), QString::fromUtf8(ModeWord(mode)), text));
+    setWindowModified(app.model.documentChanged != 0);
 }
 
 void MainWindow::RebuildRecentMenu() {
@@ -300,6 +304,11 @@ bool MainWindow::AnalysisBusy() const {
 }
 
 void MainWindow::DocumentEdited() {
+    UpdateTitle();
+}
+
+void MainWindow::HistoryChanged() {
+    RefreshMenuStates();
     UpdateTitle();
 }
 

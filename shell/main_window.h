@@ -9,6 +9,7 @@
 
 namespace vanoria {
 
+struct HistoryChange;
 class MainClient;
 class ClueView;
 class PictureView;
@@ -47,6 +48,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     void ClueFramesGrown() override;
     void CursorCellChanged(CellPos old) override;
     void CurrentColorChanged() override;
+    void HistoryChanged() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +65,8 @@ class MainWindow : public QMainWindow, public EditorListener {
     void SwitchModeCommand();
     void ChangeMagnification();
     void EditSizesCommand();
+    void UndoCommand(bool redo);
+    void FollowUndo(const HistoryChange& change);
     void StoreOuterRect();
     void FitStoredOuterSize();
     bool CommandBuilt(int id) const;

@@ -41,6 +41,8 @@ enum MenuId : int {
     kCmdNumberFont = 40034,
     kCmdCalcTurn = 40035,
     kCmdAlgorithmFast = 40036,
+    kCmdUndo = 40101,
+    kCmdRedo = 40102,
 };
 
 }  // namespace vanoria

@@ -1,6 +1,8 @@
 // The picture view's operations as the rest of the program calls them: on the one view, if any.
 #include "views/picture_view.h"
 
+#include "views/edit_steps.h"
+
 namespace vanoria {
 namespace {
 
@@ -43,6 +45,12 @@ void UpdatePictureScrollRanges(int reset) {
 
 void InvalidatePictureView(int shiftX, int shiftY) {
     if (PictureView* v = View()) v->Invalidate(shiftX, shiftY);
+}
+
+// A drag cut short by a mode switch keeps what it changed as its step.
+void PictureView::EndDrag() {
+    dragActive_ = false;
+    CommitEdit();
 }
 
 void EndPictureDrag() {

@@ -25,10 +25,12 @@ class EditHistoryTest : public ::testing::Test {
         HistoryClear(history, 1);
     }
 
-    // One gesture around `edit`; 1 when it left a step.
-    int Gesture(const std::function<void(Model&)>& edit) {
+    // One gesture around `edit`, which marks the document changed as the editors do unless
+    // `marks` is false (as an analysis); 1 when it left a step.
+    int Gesture(const std::function<void(Model&)>& edit, bool marks = true) {
         HistoryBegin(history, model);
         edit(model);
+        if (marks) model.documentChanged = 1;
         return HistoryCommit(history, model);
     }
 
@@ -198,6 +200,21 @@ TEST_F(EditHistoryTest, AChangeOutsideTheHistoryKeepsTheDocumentChanged) {
     EXPECT_EQ(model.documentChanged, 1);
     HistoryRedo(history, model);
     EXPECT_EQ(model.documentChanged, 1);
+}
+
+TEST_F(EditHistoryTest, AGestureThatLeftTheDocumentUnchangedUndoesWithoutMarkingIt) {
+    model.documentChanged = 0;
+    ASSERT_EQ(Gesture([](Model& m) { m.Cell(3, 3).progress = 2; }, false), 1);
+    EXPECT_EQ(model.documentChanged, 0);
+    HistoryUndo(history, model);
+    EXPECT_EQ(model.Cell(3, 3).progress, 0);
+    EXPECT_EQ(model.documentChanged, 0);
+    HistoryRedo(history, model);
+    EXPECT_EQ(model.documentChanged, 0);
+    Gesture([](Model& m) { m.Cell(0, 0).shown = 5; });
+    EXPECT_EQ(model.documentChanged, 1);
+    HistoryUndo(history, model);
+    EXPECT_EQ(model.documentChanged, 0);
 }
 
 TEST_F(EditHistoryTest, ClearStartsEmptyAndTakesTheSavedWord) {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QUrl>
 #include <functional>
 
@@ -185,7 +186,7 @@ class ShellWindowTest : public QObject {
             width = App().model.DrawSize.x;
             mode = int16_t(window->Mode());
             cell = App().model.Cell(1, 1).shown;
-            title = window->windowTitle().toStdString();
+            title = window->windowHandle()->title().toStdString();
             window->Command(kCmdExit);
         });
         poll->start(5);
@@ -275,7 +276,7 @@ class ShellWindowTest : public QObject {
             "問題の印刷(&Q) 解答の印刷(&A) プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 &7 &8 - "
             "おわり(&X)",
             "画面切り替え(&G)",
-            "編集(&E): 編集サイズ(&S) コメントの設定(&C) 数字列の挿入(&I) 数字列の削除(&D) "
+            "編集(&E): 元に戻す(&U) やり直し(&Y) - 編集サイズ(&S) コメントの設定(&C) 数字列の挿入(&I) 数字列の削除(&D) "
             "反転データ作成(&R) - タイマーリセット(&T)",
             "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
             "無表示の色(&N) - 全体画面ポップアップ(&A) ツールボックスポップアップ(&T)",
@@ -374,7 +375,7 @@ class ShellWindowTest : public QObject {
         QCOMPARE(window->Mode(), int(kModePicture));
         QCOMPARE(int(cell.shown), 1);
         QCOMPARE(int(cell.mark), 0);
-        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Vanoria 問題作成 : ")));
+        QVERIFY(window->windowHandle()->title().startsWith(QStringLiteral("Vanoria 問題作成 : ")));
     }
 
     void barsDragWithinTheirClamps() {

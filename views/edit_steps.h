@@ -6,7 +6,8 @@ namespace vanoria {
 
 // Both do nothing without a history (views in a test without the program).
 void BeginEdit();
-// Ends the open gesture and tells the listener that the history moved.
+// Ends the open gesture and tells the listener that the history moved. A gesture that is a
+// change to save sets documentChanged before this.
 void CommitEdit();
 
 }  // namespace vanoria

@@ -90,9 +90,9 @@ void ChangeCurrentColorRgb(QWidget* owner) {
     if (chosen == old) return;
     BeginEdit();
     model->ColorTable[index] = chosen;
-    CommitEdit();
     // The file keeps the colour table, so a new colour is a change to save.
     model->documentChanged = 1;
+    CommitEdit();
     Editor().listener->DocumentEdited();
     const ToolboxListener& hooks = TheToolboxListener();
     RedrawCellTiles();

@@ -16,6 +16,7 @@ struct AnalysisViewHooks {
     std::function<void(int x, int y, int hasColor)> paintColoredCell;
     std::function<void()> repaintPictureGrid;
     std::function<void()> invalidatePictureView;
+    std::function<void()> invalidateWholeView;
     std::function<void()> flushPictureView;
     std::function<int()> currentMode;
     std::function<void(const char* utf8Text)> showMessage;

@@ -48,6 +48,10 @@ void DesktopAnalysisHost::InvalidatePictureView() {
     if (hooks_.invalidatePictureView) hooks_.invalidatePictureView();
 }
 
+void DesktopAnalysisHost::InvalidateWholeView() {
+    if (hooks_.invalidateWholeView) hooks_.invalidateWholeView();
+}
+
 void DesktopAnalysisHost::EndCellPainting() {
     if (hooks_.flushPictureView) hooks_.flushPictureView();
 }

@@ -25,6 +25,7 @@ class DesktopAnalysisHost : public AnalysisHost {
     void PaintColoredCell(int x, int y, int hasColor) override;
     void RepaintPictureGrid() override;
     void InvalidatePictureView() override;
+    void InvalidateWholeView() override;
     void EndCellPainting() override;
 
     // The painters drew into the view's back buffer; the screen shows it, then the events run.

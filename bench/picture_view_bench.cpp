@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "bench/offscreen_benchmarks.h"
 #include "model/puzzle_model.h"
 #include "shell/settings.h"
 #include "views/cell_tiles.h"
@@ -103,11 +104,5 @@ BENCHMARK(AnalysisPainters);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    TheScene().view.reset();
-    benchmark::Shutdown();
-    return 0;
+    return vanoria::bench::RunOffscreenBenchmarks(argc, argv, [] { TheScene().view.reset(); });
 }

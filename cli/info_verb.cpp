@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
+constexpr unsigned char kDelete = 0x7F;
+constexpr unsigned char kUtf8C1Lead = 0xC2;
+constexpr unsigned char kC1First = 0x80, kC1Last = 0x9F;
 
 struct InfoOptions {
     std::string path;
@@ -41,13 +44,39 @@ std::string TimeText(int32_t seconds) {
     return text;
 }
 
+// A byte below 0x80 as "\x1b", a C1 character as "\u009b".
+std::string HexEscape(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, value >= kC1First ? "\\u%04x" : "\\x%02x", value);
+    return text;
+}
+
+// A name or comment could move the cursor, recolour the terminal or start lines of its own;
+// its control characters (C0, DEL and C1 written in UTF-8) are shown as escapes.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c < 0x20 || c == kDelete) {
+            out += HexEscape(c);
+        } else if (c == kUtf8C1Lead && next >= kC1First && next <= kC1Last) {
+            out += HexEscape(next);
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string CommentLine(const char* comment) {
     const std::string text = SjisToUtf8(std::string_view(comment, strnlen(comment, kCommentBytes)));
-    return text.empty() ? "(none)" : text;
+    return text.empty() ? "(none)" : Printable(text);
 }
 
 void PrintSummary(const std::string& path, const Model& model, const LoadedPuzzle& loaded) {
-    std::printf("file:     %s\n", path.c_str());
+    std::printf("file:     %s\n", Printable(path).c_str());
     std::printf("size:     %d x %d\n", model.DrawSize.x, model.DrawSize.y);
     std::printf("frames:   %d x %d (as stored: %d x %d)\n", model.NumberSize.x, model.NumberSize.y,
                 loaded.numberSize.x, loaded.numberSize.y);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "files/pzb_format.h"
+#include "shell/regular_file.h"
 
 namespace vanoria::cli {
 namespace {
@@ -25,18 +26,15 @@ int LoadPzb(const std::string& path, Model& model, LoadedPuzzle& loaded, std::st
         loaded.numberSize = {report.header.columnFrame, report.header.rowFrame};
         return 1;
     }
-    const int reason = errno;
-    const bool systemFault =
-        report.fault == PzbFault::kCannotOpen || report.fault == PzbFault::kReadError;
-    error =
-        systemFault ? WithReason(PzbFaultText(report.fault), reason) : PzbFaultText(report.fault);
+    error = PzbFaultLine(report.fault, errno);
     return 0;
 }
 
 int SavePzb(const std::string& path, const Model& model, std::string& error) {
     errno = 0;
     if (PzbSave(path, model)) return 1;
-    error = WithReason("cannot write the file", errno);
+    error = IsSpecialFile(path) ? std::string("not a regular file")
+                                : WithReason("cannot write the file", errno);
     return 0;
 }
 

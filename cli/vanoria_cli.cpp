@@ -1,8 +1,12 @@
-// vanoria-cli: the headless tool; reads, converts and analyses puzzle files without a window.
+// vanoria-cli: the headless tool; reads, converts, analyses and prints puzzle files without a
+// window.
 #include "cli/verbs.h"
+#include "shell/save_temporaries.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"vanoria-cli: inspect, convert and analyse colour picture-logic puzzles"};
+    // A save cut short by Ctrl+C or a kill leaves no temporary file behind.
+    vanoria::RemoveTemporaryOnSignals();
+    CLI::App app{"vanoria-cli: inspect, convert, analyse and print colour picture-logic puzzles"};
     app.require_subcommand(1);
     std::vector<vanoria::cli::Verb> verbs;
     for (auto factory : vanoria::cli::AllVerbs()) verbs.push_back(factory(app));

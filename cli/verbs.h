@@ -26,5 +26,7 @@ const std::vector<VerbFactory>& AllVerbs();
 Verb InfoVerb(CLI::App& app);     // info_verb.cpp
 Verb ConvertVerb(CLI::App& app);  // convert_verb.cpp
 Verb AnalyseVerb(CLI::App& app);  // analyse_verb.cpp
+Verb PrintVerb(CLI::App& app);    // print_verb.cpp
+Verb ImportVerb(CLI::App& app);   // import_verb.cpp
 
 }  // namespace vanoria::cli

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
 
 #include "analysis/answer_store.h"
 #include "dialogs/dialog_messages.h"
 #include "files/pzb_format.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
+#include "shell/regular_file.h"
 
 namespace vanoria {
 namespace {
@@ -129,9 +132,17 @@ int IsPzbName(const std::string& path) {
     return tail.compare(QLatin1String(".PZB"), Qt::CaseInsensitive) == 0 ? 1 : 0;
 }
 
-int LoadByExtension(const std::string& path) {
-    if (IsPzbName(path)) return PzbLoad(path, TheModel());
-    return Host().ImportImageFile(path);
+int LoadByExtension(const std::string& path, std::string* reason) {
+    if (!IsPzbName(path)) {
+        const int done = Host().ImportImageFile(path);
+        if (!done && reason) *reason = Host().ImportFaultText().toStdString();
+        return done;
+    }
+    PzbReadReport report;
+    errno = 0;
+    if (PzbLoad(path, TheModel(), &report)) return 1;
+    if (reason) *reason = PzbFaultLine(report.fault, errno);
+    return 0;
 }
 
 int SaveByExtension(const std::string& path) {
@@ -140,14 +151,18 @@ int SaveByExtension(const std::string& path) {
                           QStringLiteral("ビットマップファイルには、セーブしません！"));
         return 0;
     }
+    errno = 0;
     if (PzbSave(path, TheModel())) return 1;
-    ShowDialogMessage(QApplication::activeWindow(),
-                      QStringLiteral("ファイル %1 に書き込めませんでした。").arg(FileName(path)));
+    const QString reason = IsSpecialFile(path) ? QStringLiteral("not a regular file")
+                                               : QString::fromLocal8Bit(std::strerror(errno));
+    ShowDialogMessage(
+        QApplication::activeWindow(),
+        QStringLiteral("ファイル %1 に書き込めませんでした。\n%2").arg(FileName(path), reason));
     return 0;
 }
 
-void NewPuzzle(QWidget* owner) {
-    SavePrompt(owner);
+int NewPuzzle(QWidget* owner) {
+    if (!SavePrompt(owner)) return 0;
     Model& model = TheModel();
     model.problemComment[0] = 0;
     model.answerComment[0] = 0;
@@ -162,14 +177,21 @@ void NewPuzzle(QWidget* owner) {
     Host().UpdateTitle();
     Host().ResetAnalysisTexts();
     Host().RefreshAfterNew();
+    return 1;
 }
 
-int OpenPuzzle(QWidget* owner, const std::string& path) {
+int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept) {
+    if (documentKept) *documentKept = false;
     if (path.empty()) return 0;
-    SavePrompt(owner);
-    if (!LoadByExtension(path)) {
-        ShowDialogMessage(owner,
-                          QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path)));
+    if (!SavePrompt(owner)) {
+        if (documentKept) *documentKept = true;
+        return 0;
+    }
+    std::string reason;
+    if (!LoadByExtension(path, &reason)) {
+        QString text = QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path));
+        if (!reason.empty()) text += QLatin1Char('\n') + QString::fromStdString(reason);
+        ShowDialogMessage(owner, text);
         return 0;
     }
     Model& model = TheModel();
@@ -189,12 +211,9 @@ int OpenFileDialog(QWidget* owner) {
     const QString chosen = Host().ChooseOpenName(
         owner, QString::fromStdString(*Context().currentFolder), DialogFilter(OpenFilters()));
     if (chosen.isEmpty()) return 0;
-    const std::string before = CurrentPath();
-    CurrentPath() = chosen.toStdString();
-    if (OpenPuzzle(owner, CurrentPath())) return 1;
-    // A file that could not be read does not become the document's name.
-    CurrentPath() = before;
-    return 0;
+    // The name becomes the document's only once the file is read: a save asked for before
+    // that goes to the document's own file, not over the one about to be opened.
+    return OpenPuzzle(owner, chosen.toStdString());
 }
 
 int SaveCommand(QWidget* owner) {
@@ -221,9 +240,8 @@ int SavePrompt(QWidget* owner, bool mayCancel) {
                                       QStringLiteral("変更箇所あり"), mayCancel);
     if (answer == kAnswerCancel) return 0;
     if (answer == kAnswerNo) return 1;
-    const int saved = Host().RunSaveCommand(owner);
-    // Closing now would lose the changes that could not be written.
-    return saved || !mayCancel ? 1 : 0;
+    // Going on now would lose the changes that could not be written.
+    return Host().RunSaveCommand(owner) ? 1 : 0;
 }
 
 void TakeCurrentFromRecent(int i) {

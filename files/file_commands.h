@@ -35,6 +35,9 @@ class FileCommandHost {
     virtual int RunSaveCommand(QWidget* owner);
     // The picture import; until there is one, an image fails to open.
     virtual int ImportImageFile(const std::string& path) { return (void)path, 0; }
+    // Why the last ImportImageFile failed, a short phrase for the open message; empty when
+    // there is nothing to add.
+    virtual QString ImportFaultText() const { return {}; }
     // The file dialogs: the chosen name, or empty after Cancel. The save dialog asks before an
     // existing file is replaced.
     virtual QString ChooseOpenName(QWidget* owner, const QString& folder, const QString& filter);
@@ -61,22 +64,25 @@ QString DialogFilter(const FilterList& filters);
 
 // 1 when the path is longer than 4 characters and ends in ".PZB" (any case).
 int IsPzbName(const std::string& path);
-int LoadByExtension(const std::string& path);
+// On failure `reason` gets the one line that tells why, when the reader knows it.
+int LoadByExtension(const std::string& path, std::string* reason = nullptr);
 // Only PZB names are written; any other is refused with a message. 1 when written.
 int SaveByExtension(const std::string& path);
 
-void NewPuzzle(QWidget* owner);
-// 1 when the file was read and is shown; 0 for an empty path or a file that could not be read
-// (the user is told which file).
-int OpenPuzzle(QWidget* owner, const std::string& path);
+// 1 when the puzzle was emptied; 0 when the save question kept the document.
+int NewPuzzle(QWidget* owner);
+// 1 when the file was read and is shown; 0 for an empty path, a file that could not be read
+// (the user is told which file and why), or a save question whose save failed or was
+// cancelled: then the document stays and `documentKept` is set.
+int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept = nullptr);
 // 1 when a file was chosen and opened.
 int OpenFileDialog(QWidget* owner);
 // 1 when written.
 int SaveCommand(QWidget* owner);
 int SaveAsDialog(QWidget* owner);
-// Asks "セーブしますか？" about a changed puzzle; Yes runs the save command. Without `mayCancel`
-// the caller goes on whatever happens (1). With it (closing the program) there is a Cancel
-// button too, and 0 means "do not go on": Cancel, or a save that failed.
+// Asks "セーブしますか？" about a changed puzzle; Yes runs the save command. 0 means "do not go
+// on": a Yes whose save failed or was cancelled, or Cancel, which is offered with `mayCancel`
+// (closing the program).
 int SavePrompt(QWidget* owner, bool mayCancel = false);
 // currentPath and currentFolder from recent entry i.
 void TakeCurrentFromRecent(int i);

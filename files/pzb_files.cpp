@@ -1,6 +1,7 @@
 // PZB reading and writing through open files and paths; saving goes through a temporary file.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "files/pzb_layout.h"
 #include "imaging/ras_memory.h"
 #include "shell/atomic_write.h"
+#include "shell/regular_file.h"
 
 namespace vanoria {
 
@@ -36,10 +38,20 @@ int PzbWrite(std::FILE* file, const Model& model) {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 1 : 0;
 }
 
+std::string PzbFaultLine(PzbFault fault, int error) {
+    const bool systemFault = fault == PzbFault::kCannotOpen || fault == PzbFault::kReadError;
+    std::string line = PzbFaultText(fault);
+    if (systemFault && error) line += std::string(" (") + std::strerror(error) + ")";
+    return line;
+}
+
 int PzbLoad(const std::string& path, Model& model, PzbReadReport* report) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        if (report) *report = PzbReadReport{{}, PzbFault::kCannotOpen};
+    std::FILE* file = nullptr;
+    const InputOpen opened = OpenRegularFile(path, file);
+    if (opened != InputOpen::kOpened) {
+        const PzbFault fault =
+            opened == InputOpen::kSpecialFile ? PzbFault::kNotRegularFile : PzbFault::kCannotOpen;
+        if (report) *report = PzbReadReport{{}, fault};
         return 0;
     }
     const int ok = PzbRead(file, model, report);

@@ -46,6 +46,7 @@ enum class PzbFault {
     kBadColor,
     kBadComment,
     kOutOfMemory,
+    kNotRegularFile,
 };
 
 // What a read found out besides the model: the raw header and, on failure, the reason.
@@ -56,6 +57,9 @@ struct PzbReadReport {
 
 // A short English phrase for messages of the tools ("file is truncated").
 const char* PzbFaultText(PzbFault fault);
+// The one line that tells why a load failed: the phrase, and for a fault of the system the
+// reason `error` (an errno value) gives, as in "cannot open the file (No such file or directory)".
+std::string PzbFaultLine(PzbFault fault, int error);
 
 // The whole file is checked before the model is touched: on failure (0) the model is as it was,
 // except when the resize itself runs out of memory (it has then shown its message).
@@ -67,9 +71,11 @@ int PzbReadBytes(std::span<const uint8_t> bytes, Model& model, PzbReadReport* re
 int PzbWrite(std::FILE* file, const Model& model);
 int PzbWriteBytes(const Model& model, std::vector<uint8_t>& out);
 
+// Only a regular file is read: a FIFO or a device is refused at once (kNotRegularFile).
 int PzbLoad(const std::string& path, Model& model, PzbReadReport* report = nullptr);
-// Writes a temporary file next to `path` and renames it over the old file, so that a failed
-// save leaves the old file as it was. On failure errno says why.
+// Writes through WriteFileAtomically: a failed save leaves the old file as it was, a replaced
+// file keeps what it carried, and a FIFO or a device is refused (IsSpecialFile tells). On
+// failure errno says why.
 int PzbSave(const std::string& path, const Model& model);
 
 }  // namespace vanoria

@@ -275,6 +275,8 @@ const char* PzbFaultText(PzbFault fault) {
             return "a comment length is out of range (0..512)";
         case PzbFault::kOutOfMemory:
             return "not enough memory";
+        case PzbFault::kNotRegularFile:
+            return "not a regular file";
     }
     return "unknown fault";
 }

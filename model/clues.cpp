@@ -118,6 +118,19 @@ int ComputeTotals(Model& model) {
     return model.columnTotal == model.rowTotal;
 }
 
+int32_t ClueCellsNeeded(const NumLine& line) {
+    int32_t needed = 0;
+    const int count = std::clamp<int>(line.count, 0, kMaxItems);
+    for (int k = 0; k < count; ++k) {
+        const NumItem& item = line.items[k];
+        if (item.number <= 0) continue;
+        needed += item.number;
+        if (k > 0 && line.items[k - 1].number > 0 && line.items[k - 1].color == item.color)
+            ++needed;
+    }
+    return needed;
+}
+
 int CluesSatisfied(const Model& model) {
     if (model.columnTotal <= 0 || model.rowTotal <= 0) return 0;
     return LinesSatisfied(model, Direction{false}) && LinesSatisfied(model, Direction{true});

@@ -168,14 +168,16 @@ QImage StopWatch(bool pressed) {
     p.drawEllipse(QRectF(2, 2, 107, 58));
     p.setPen(QPen(QColor(60, 60, 60), 1));
     p.setBrush(QColor(170, 180, 170));
-    p.drawRoundedRect(QRectF(20, 10, 71, 22), 3, 3);
-    QRectF button(38, 37, 35, 16);
+    // The time is drawn at (30, 25), 12 pixels high; the button covers its press region,
+    // x 25..85 and y 40..50.
+    p.drawRoundedRect(QRectF(22, 19, 67, 20), 3, 3);
+    QRectF button(25, 40, 61, 11);
     if (pressed) button.translate(1, 1);
     p.setBrush(pressed ? QColor(150, 150, 150) : QColor(225, 225, 225));
     p.setPen(QPen(pressed ? QColor(70, 70, 70) : QColor(90, 90, 90), 1));
-    p.drawRoundedRect(button, 4, 4);
+    p.drawRoundedRect(button, 3, 3);
     p.setPen(kInk);
-    p.setFont(Font(10));
+    p.setFont(Font(9));
     p.drawText(button, Qt::AlignCenter, "STOP");
     return image;
 }

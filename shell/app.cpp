@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QTranslator>
+#include <cstdio>
 #include <cstring>
 
 #include "files/recent_files.h"
@@ -14,6 +16,9 @@
 #include "shell/desktop_model_host.h"
 #include "shell/frame_window.h"
 #include "shell/main_window.h"
+#include "shell/quit_signals.h"
+#include "shell/regular_file.h"
+#include "shell/save_temporaries.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "views/editor_state.h"
@@ -30,6 +35,13 @@ SystemColors PaletteColors(const QPalette& palette) {
     colors.buttonFace = ColorRef(palette.color(QPalette::Button));
     colors.buttonHighlight = ColorRef(palette.color(QPalette::Light));
     return colors;
+}
+
+std::vector<std::string> EncodedArguments() {
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments())
+        arguments.push_back(QFile::encodeName(argument).toStdString());
+    return arguments;
 }
 
 // The program speaks Japanese whatever the locale, and so do Qt's own dialogs and buttons. A
@@ -91,15 +103,26 @@ void ReleaseDocument() {
     Editor().mode = kModeNone;
     app.model.host = &ModelHost::None();
     ModelFree(app.model);
-    SaveSettings(app.settings, app.model, app.settingsPath);
+    if (!SaveSettings(app.settings, app.model, app.settingsPath) &&
+        IsSpecialFile(app.settingsPath)) {
+        // Other write failures stay silent; this one would otherwise look like lost settings.
+        std::fprintf(stderr, "vanoria: %s: not a regular file; the settings are not saved\n",
+                     app.settingsPath.c_str());
+    }
 }
 
 int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {
     InstallQtTranslation(qtApp);
     if (!PrepareDocument(qtApp.palette())) return 0;
     FrameWindow frame(options.splashMilliseconds);
+    // The program ends as a close does and its settings are written. A save runs on this thread,
+    // so it has finished (and removed its temporary) before the loop sees the signal.
+    QuitSignals quitSignals([&frame] {
+        RemovePendingTemporary();
+        frame.CloseWithoutAsking();
+    });
     frame.Start();
-    std::string path = CommandLinePath(options.arguments.value_or(QCoreApplication::arguments()));
+    std::string path = CommandLinePath(options.arguments ? *options.arguments : EncodedArguments());
     if (!path.empty()) {
         AppState& app = App();
         RecentPutFirst(app.settings, path);

@@ -1,8 +1,9 @@
 // Start-up and shutdown of the desktop program around its event loop.
 #pragma once
 
-#include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "shell/splash.h"
 
@@ -13,8 +14,9 @@ namespace vanoria {
 
 struct ProgramOptions {
     int splashMilliseconds = kSplashMilliseconds;
-    // The program's arguments; those of the application when not given.
-    std::optional<QStringList> arguments;
+    // The program's arguments as the bytes main() got them, after Qt took its own; those of
+    // the application, encoded as file names, when not given.
+    std::optional<std::vector<std::string>> arguments;
 };
 
 // Settings read (defaults from the palette), the puzzle allocated, the views told where the

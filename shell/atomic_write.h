@@ -1,4 +1,5 @@
-// Replacing a file whole: the new bytes go to a temporary file that is renamed over the old one.
+// Replacing a file whole: the new bytes go to a temporary file that is renamed over the old one,
+// or, where a rename would change what the file is, into the file itself after a safe copy.
 #pragma once
 
 #include <string>
@@ -6,10 +7,15 @@
 
 namespace vanoria {
 
-// Writes `bytes` to a temporary file in the folder of `path`, flushes it
-// to disk and renames it over `path`; through a symbolic link the file it points to is replaced,
-// and a replaced file keeps its permissions. 1 on success; on failure the old file is untouched,
-// the temporary file is removed and errno tells the first failure.
+// Writes `bytes` to `path` so that a failure leaves the old contents. Through a symbolic link
+// the file it points to is written. A replaced file keeps its owner, group, mode, ACL and
+// extended attributes: the new bytes go to a short-named temporary file beside it, renamed over
+// it; a file with other hard links, or one whose owner or attributes the process cannot give,
+// is rewritten in place once a copy of its old contents is on disk (beside it, or in the cache
+// folder when its folder takes no new file), and that copy is removed after success. Stale
+// temporaries of killed saves of the same file are removed. A FIFO, a device or
+// a socket is refused (errno EINVAL; see IsSpecialFile). 1 on success; on failure errno tells
+// the first failure.
 int WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Creates the folder of `path` and its parents when missing; 1 when it is there afterwards.
 int EnsureFolderOf(const std::string& path);

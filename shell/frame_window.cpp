@@ -1,7 +1,9 @@
 // The frame: start-up timer, mode choice, and the close that ends the event loop.
 #include "shell/frame_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include "files/file_commands.h"
@@ -38,6 +40,21 @@ void FrameWindow::Close() {
     }
     // A second close that was already queued finds no window left to ask about.
     if (TheMainWindow() && !SavePrompt(TheMainWindow(), true)) return;
+    DestroyMainWindow();
+    QCoreApplication::exit(0);
+}
+
+void FrameWindow::CloseWithoutAsking() {
+    // A modal dialog runs an event loop of its own over the window about to go; it ends first.
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        modal->reject();
+        QTimer::singleShot(kCloseRetryMs, this, &FrameWindow::CloseWithoutAsking);
+        return;
+    }
+    if (StopAnalysisForClose()) {
+        QTimer::singleShot(kCloseRetryMs, this, &FrameWindow::CloseWithoutAsking);
+        return;
+    }
     DestroyMainWindow();
     QCoreApplication::exit(0);
 }

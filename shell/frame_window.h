@@ -16,6 +16,9 @@ class FrameWindow : public QObject {
     // The close message: asks to save a changed puzzle, destroys the main window and ends the
     // event loop with 0. A cancelled question (or a save that failed) keeps everything open.
     void Close();
+    // The close of a program told to end (SIGTERM, SIGHUP): no question; dialogs that are up
+    // are dismissed first, a running analysis is stopped, and the changes are not saved.
+    void CloseWithoutAsking();
 
   private:
     void OnStartTimer();

@@ -1,6 +1,8 @@
 // Entry point of the desktop program.
 #include <QApplication>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "resources/resource_pictures.h"
 #include "shell/app.h"
@@ -16,5 +18,9 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Vanoria"));
     app.setDesktopFileName(QStringLiteral("vanoria"));
     app.setWindowIcon(vanoria::ProgramIcon());
-    return vanoria::RunVanoria(app);
+    // Qt has taken its own options out of argv; the rest are kept as bytes, since a file name
+    // that is not valid UTF-8 would not survive a trip through QString.
+    vanoria::ProgramOptions options;
+    options.arguments = std::vector<std::string>(argv, argv + argc);
+    return vanoria::RunVanoria(app, options);
 }

@@ -12,6 +12,9 @@
 #include "files/recent_files.h"
 #include "model/clues.h"
 #include "model/edit_history.h"
+#include "play/color_sum_window.h"
+#include "play/hand_solving.h"
+#include "print/print_job.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
@@ -19,20 +22,21 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
+#include "shell/print_commands.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/edit_steps.h"
 #include "views/number_fonts.h"
+#include "views/number_input.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"
+#include "views/whole_picture_view.h"
+#include "views/whole_view_tiles.h"
 
 namespace vanoria {
 namespace {
-
-constexpr int kPrintMagMin = 100;
-constexpr int kPrintMagMax = 1000;
 
 void ShowLayerForMode(Model& model, int mode) {
     ClearCells(model, ClearVariant::ClearWorkingAndBefore);
@@ -85,6 +89,8 @@ void MainWindow::ChangeMagnification() {
 void MainWindow::EditSizesCommand() {
     BeginEdit();
     const int edited = EditSizes(this, App().model);
+    // Lines cut off or added change what the colour sums count.
+    if (edited) ComputeTotals(App().model);
     CommitEdit();
     if (!edited) return;
     ComputeLayout(true);
@@ -107,6 +113,8 @@ void MainWindow::SwitchModeCommand() {
 void MainWindow::UndoCommand(bool redo) {
     AppState& app = App();
     EndPictureDrag();
+    // An open number input would apply its text to a line the undo may have changed.
+    if (Editor().numberInputOpen) vanoria::CloseNumberInput();
     const HistoryChange change =
         redo ? HistoryRedo(app.history, app.model) : HistoryUndo(app.history, app.model);
     if (!change.applied) return;
@@ -124,35 +132,46 @@ void MainWindow::FollowUndo(const HistoryChange& change) {
         UpdatePictureScrollRanges(1);
         UpdateClueScrollRange(true);
         UpdateClueScrollRange(false);
+        InvalidateWholePictureView();
     }
     if (change.header) {
         RedrawCellTiles();
+        RedrawWholeViewTiles();
         RepaintToolbox();
+        RepaintColorSumSwatches();
     }
     if (change.lines || change.header) {
         RepaintColumnClues();
         RepaintRowClues();
     }
-    if (change.cells || change.header) RepaintPictureCells();
+    if (change.cells || change.header) {
+        RepaintPictureCells();
+        RepaintWholeViewCells();
+    }
 }
 
 int MainWindow::OpenRecent(int index) {
     AppState& app = App();
     if (index < 0 || index >= kRecentFileSlots || app.settings.recentFiles[index].empty()) return 0;
-    std::string path = app.settings.recentFiles[index];
-    std::string oldPath = app.currentPath, oldFolder = app.currentFolder;
-    app.currentPath = path;
-    if (OpenPuzzle(this, path)) {
+    return OpenAndRemember(app.settings.recentFiles[index]);
+}
+
+// The path becomes the document's name only once it is read, so that a save asked for first
+// goes to the document's own file.
+int MainWindow::OpenAndRemember(std::string path) {
+    AppState& app = App();
+    bool documentKept = false;
+    const int opened = OpenPuzzle(this, path, &documentKept);
+    if (opened) {
         RecentPutFirst(app.settings, path);
         TakeCurrentFromRecent(0);
-        RebuildRecentMenu();
-        return 1;
+    } else if (!documentKept) {
+        // A file that was not even tried stays in the list.
+        RecentRemove(app.settings, path);
     }
-    RecentRemove(app.settings, path);
-    app.currentPath = oldPath;
-    app.currentFolder = oldFolder;
     RebuildRecentMenu();
-    return 0;
+    vanoria::CloseNumberInput();
+    return opened;
 }
 
 void MainWindow::Command(int id) {
@@ -165,12 +184,14 @@ void MainWindow::Command(int id) {
     switch (id) {
         case kCmdNew:
             NewPuzzle(this);
+            vanoria::CloseNumberInput();
             break;
         case kCmdOpen:
             if (OpenFileDialog(this)) {
                 RecentPutFirst(app.settings, app.currentPath);
                 TakeCurrentFromRecent(0);
                 RebuildRecentMenu();
+                vanoria::CloseNumberInput();
             }
             break;
         case kCmdSave:
@@ -193,11 +214,23 @@ void MainWindow::Command(int id) {
             SwitchModeCommand();
             break;
         case kCmdPrintScale: {
-            ScaleChoice choice = ChooseScale(this, QStringLiteral("印刷倍率"), kPrintMagMin,
-                                             kPrintMagMax, app.settings.PrintMag);
+            ScaleChoice choice = ChooseScale(this, QStringLiteral("印刷倍率"), kMinPrintMag,
+                                             kMaxPrintMag, app.settings.PrintMag);
             if (choice.changed) app.settings.PrintMag = int16_t(choice.value);
             break;
         }
+        case kCmdPrintProblem:
+            PrintSheetCommand(this, kProblemSheet);
+            break;
+        case kCmdPrintAnswer:
+            PrintSheetCommand(this, kAnswerSheet);
+            break;
+        case kCmdExportPdf:
+            ExportPdfCommand(this);
+            break;
+        case kCmdPrinterSetup:
+            PrinterSetup(this);
+            break;
         case kCmdEditSize:
             EditSizesCommand();
             break;
@@ -221,6 +254,13 @@ void MainWindow::Command(int id) {
             break;
         case kCmdToolboxPopup:
             ToggleToolboxPopup(*this);
+            break;
+        case kCmdWholeViewPopup:
+            ToggleWholePictureView(this, WholeViewClosedByUser);
+            Action(kCmdWholeViewPopup)->setChecked(app.settings.AllViewPopup);
+            break;
+        case kCmdTimerReset:
+            if (Mode() == kModeSolving) ResetHandSolving();
             break;
         case kCmdInsertLine:
             Editor().pendingLineCommand = kLineCommandInsert;
@@ -246,6 +286,9 @@ void MainWindow::Command(int id) {
             break;
         case kCmdAbout:
             ShowHelpFile(this, QStringLiteral("KivNemwa"));
+            break;
+        case kCmdCheck:
+            ShowColorSumWindow(this);
             break;
         case kCmdVersion:
             ShowVersionBox(this);

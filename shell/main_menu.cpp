@@ -52,10 +52,11 @@ struct Shortcut {
     const char* keys;  // QKeySequence text, alternatives separated by "; "
 };
 const Shortcut kShortcuts[] = {
-    {kCmdNew, "Ctrl+N"},  {kCmdOpen, "Ctrl+O"},
-    {kCmdSave, "Ctrl+S"}, {kCmdSaveAs, "Ctrl+Shift+S"},
-    {kCmdExit, "Ctrl+Q"}, {kCmdAbout, "F1"},
-    {kCmdUndo, "Ctrl+Z"}, {kCmdRedo, "Ctrl+Y; Ctrl+Shift+Z"},
+    {kCmdNew, "Ctrl+N"},          {kCmdOpen, "Ctrl+O"},
+    {kCmdSave, "Ctrl+S"},         {kCmdSaveAs, "Ctrl+Shift+S"},
+    {kCmdExit, "Ctrl+Q"},         {kCmdAbout, "F1"},
+    {kCmdUndo, "Ctrl+Z"},         {kCmdRedo, "Ctrl+Y; Ctrl+Shift+Z"},
+    {kCmdPrintProblem, "Ctrl+P"},
 };
 
 void AddShortcuts(MainMenu& menu) {
@@ -97,6 +98,7 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
                                  {kCmdPrintScale, "印刷倍率(&M)"},
                                  {kCmdPrintProblem, "問題の印刷(&Q)"},
                                  {kCmdPrintAnswer, "解答の印刷(&A)"},
+                                 {kCmdExportPdf, "PDFに書き出す..."},
                                  {kCmdPrinterSetup, "プリンタの設定(&Z)"},
                                  {0, nullptr}});
     // The recent-file items get their captions from the list whenever it changes.

@@ -11,6 +11,8 @@
 
 #include "files/file_commands.h"
 #include "files/recent_files.h"
+#include "play/color_sum_window.h"
+#include "play/stopwatch.h"
 #include "resources/resource_pictures.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
@@ -23,9 +25,13 @@
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
+#include "views/number_input.h"
 #include "views/picture_view.h"
+#include "views/position_text.h"
 #include "views/toolbox.h"
 #include "views/view_cursors.h"
+#include "views/whole_picture_view.h"
+#include "views/whole_view_tiles.h"
 
 namespace vanoria {
 namespace {
@@ -60,6 +66,11 @@ const char* ModeWord(int mode) {
 
 }  // namespace
 
+// The popup's close box turns its setting off; the menu's check mark follows.
+void WholeViewClosedByUser() {
+    if (MainWindow* window = TheMainWindow()) window->Action(kCmdWholeViewPopup)->setChecked(false);
+}
+
 MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     setObjectName(QStringLiteral("DezoDaraz"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -78,6 +89,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     InitNumberFont();
     CreateNumberFonts();
     CreateCellTiles();
+    RedrawWholeViewTiles();
     SelectAlgorithm(this, kCmdAlgorithmAuto);
 
     setWindowTitle(QString::fromUtf8(kProgramTitle));
@@ -90,6 +102,8 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     cursors.drawMagic = LoadCursorResource(QStringLiteral("DrawMagicCursor"));
 
     FitStoredWindowRect(app.settings);
+    FitStoredPopupRects(app.settings,
+                        LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size());
     move(app.settings.EditX, app.settings.EditY);
     resize(app.settings.EditWidth, app.settings.EditHeight);
 
@@ -102,6 +116,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     CreateViews();
     connect(client_, &MainClient::LayoutChanged, this, &MainWindow::PlaceChildWindows);
     connect(client_, &MainClient::ClientResized, this, &MainWindow::OnClientResized);
+    if (app.settings.AllViewPopup) OpenWholePictureView(this, WholeViewClosedByUser);
 
     setAcceptDrops(true);
 }
@@ -110,12 +125,16 @@ MainWindow::~MainWindow() {
     EditorState& editor = Editor();
     if (editor.listener == this) editor.listener = &EditorListener::None();
     // The toolbox and the views go first (they unregister themselves), then what they drew with.
+    CloseStopwatch();
+    CloseWholePictureView();
     DestroyToolbox();
+    CloseColorSumWindow();
     delete picture_;
     delete rowClues_;
     delete columnClues_;
     DeleteNumberFonts();
     DestroyCellTiles();
+    ReleaseWholeViewTiles();
     if (MainWindowPointer() == this) MainWindowPointer() = nullptr;
 }
 
@@ -230,7 +249,13 @@ void MainWindow::SetModeState(int oldMode, bool created) {
         PlaceToolbox(*this);
         OnClientResized();
     }
+    if (mode == kModeSolving && (created || oldMode != kModeSolving))
+        ShowStopwatch(this);
+    else if (mode != kModeSolving)
+        CloseStopwatch();
+    if (created) RepaintWholeViewCells();
     if ((!created && oldMode != mode) || app.model.analysisShown) {
+        RepaintWholeViewCells();
         RepaintColumnClues();
         RepaintRowClues();
         RepaintPictureCells();
@@ -240,17 +265,7 @@ void MainWindow::SetModeState(int oldMode, bool created) {
 }
 
 bool MainWindow::CommandBuilt(int id) const {
-    switch (id) {
-        case kCmdPrintProblem:
-        case kCmdPrintAnswer:
-        case kCmdPrinterSetup:
-        case kCmdTimerReset:
-        case kCmdWholeViewPopup:
-        case kCmdCheck:
-            return false;
-        default:
-            return AnalysisCommandBuilt(id);
-    }
+    return AnalysisCommandBuilt(id);
 }
 
 void MainWindow::RefreshMenuStates() {
@@ -319,10 +334,23 @@ void MainWindow::ClueFramesGrown() {
 
 void MainWindow::CursorCellChanged(CellPos) {
     client_->UpdateMarkers();
+    ShowCellPosition(Editor().cursorCell);
+}
+
+void MainWindow::PictureCellPainted(int x, int y) {
+    RefreshWholeViewCell(x, y);
 }
 
 void MainWindow::CurrentColorChanged() {
     RepaintToolbox();
+}
+
+void MainWindow::OpenNumberInput(bool isColumn, int line) {
+    vanoria::OpenNumberInput(isColumn, isColumn ? line : 0, isColumn ? 0 : line);
+}
+
+void MainWindow::CloseNumberInput() {
+    vanoria::CloseNumberInput();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -342,8 +370,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (AnalysisBusy()) return;
     std::string path = urls.first().toLocalFile().toStdString();
     if (path.size() >= std::size_t(kRecentPathBytes)) return;
-    RecentPutFirst(App().settings, path);
-    OpenRecent(0);
+    // Listed only once it opened: a failed drop must not push out the oldest entry.
+    OpenAndRemember(path);
 }
 
 MainWindow* TheMainWindow() {

@@ -41,6 +41,9 @@ class MainWindow : public QMainWindow, public EditorListener {
     void PlaceChildWindows();
     // Opens recent entry i as the recent-file items do; 1 on success.
     int OpenRecent(int index);
+    // Opens a file as the recent items and drops do: listed first once it opened, taken out of
+    // the list when it could not be read. 1 on success.
+    int OpenAndRemember(std::string path);
     void RebuildRecentMenu();
 
     // EditorListener
@@ -49,6 +52,9 @@ class MainWindow : public QMainWindow, public EditorListener {
     void CursorCellChanged(CellPos old) override;
     void CurrentColorChanged() override;
     void HistoryChanged() override;
+    void OpenNumberInput(bool isColumn, int line) override;
+    void CloseNumberInput() override;
+    void PictureCellPainted(int x, int y) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,5 +95,7 @@ void SetMode(FrameWindow* frame, int mode);
 int CurrentMode();
 void UpdateTitle();
 void DestroyMainWindow();
+// Unchecks "全体画面ポップアップ(&A)" after the popup's own close box closed it.
+void WholeViewClosedByUser();
 
 }  // namespace vanoria

@@ -41,6 +41,7 @@ enum MenuId : int {
     kCmdNumberFont = 40034,
     kCmdCalcTurn = 40035,
     kCmdAlgorithmFast = 40036,
+    kCmdExportPdf = 40050,
     kCmdUndo = 40101,
     kCmdRedo = 40102,
 };

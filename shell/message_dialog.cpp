@@ -7,12 +7,32 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "resources/resource_pictures.h"
 
 namespace vanoria {
+namespace {
+
+constexpr int kMinTextWidth = 200;
+// Of the screen's width, what the text may take; the frame, the icon and the margins need the
+// rest.
+constexpr double kScreenShare = 0.8;
+
+// Wide enough for the longest line (a long path has no place to wrap), within the screen.
+int TextWidth(const QLabel& label, QWidget* owner) {
+    int widest = kMinTextWidth;
+    for (const QString& line : label.text().split(QLatin1Char('\n')))
+        widest = std::max(widest, label.fontMetrics().horizontalAdvance(line) + 1);
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return widest;
+    return std::min(widest, int(screen->availableGeometry().width() * kScreenShare));
+}
+
+}  // namespace
 
 int ShowMessage(QWidget* owner, const QString& text) {
     QDialog dialog(owner);
@@ -25,7 +45,7 @@ int ShowMessage(QWidget* owner, const QString& text) {
     label->setObjectName(QStringLiteral("messageText"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setMinimumWidth(200);
+    label->setMinimumWidth(TextWidth(*label, owner));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     // Escape closes through reject(), Enter through the default OK button.
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/regular_file.h"
 #include "shell/settings.h"
 #include "shell/settings_keys.h"
 #include "shell/text_tokens.h"
@@ -191,8 +192,9 @@ void LoadSettings(Settings& settings, Model& model, const std::string& path,
     settings.EditClearColor = system.buttonFace;
     settings.EditSpaceColor = system.buttonHighlight;
 
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return;
+    // A FIFO or a device in its place must not hold up the start: the defaults stay.
+    std::FILE* file = nullptr;
+    if (OpenRegularFile(path, file) != InputOpen::kOpened) return;
     LineReader reader(file);
     ReadLines(reader, settings, model);
     std::fclose(file);

@@ -9,6 +9,7 @@
 #include "shell/message_dialog.h"
 #include "views/edit_steps.h"
 #include "views/picture_view.h"
+#include "views/whole_picture_view.h"
 
 namespace vanoria {
 
@@ -16,7 +17,11 @@ void InstallShellAnalysis() {
     AnalysisViewHooks hooks;
     hooks.paintMarkedCell = [](int x, int y) { PaintMarkedCell(x, y, 1); };
     hooks.paintColoredCell = [](int x, int y, int hasColor) { PaintColoredCell(x, y, hasColor); };
-    hooks.repaintPictureGrid = [] { RepaintPictureGrid(); };
+    hooks.repaintPictureGrid = [] {
+        RepaintPictureGrid();
+        RepaintWholeViewCells();
+    };
+    hooks.invalidateWholeView = [] { InvalidateWholePictureView(); };
     hooks.invalidatePictureView = [] { InvalidatePictureView(0, 0); };
     hooks.flushPictureView = [] { FlushPictureView(); };
     hooks.currentMode = [] { return CurrentMode(); };

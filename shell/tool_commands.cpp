@@ -5,6 +5,9 @@
 
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
+#include "imaging/desktop_import.h"
+#include "play/color_sum_window.h"
+#include "play/stopwatch.h"
 #include "shell/app_state.h"
 #include "shell/main_client.h"
 #include "shell/main_window.h"
@@ -15,6 +18,8 @@
 #include "views/clue_view.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"
+#include "views/whole_picture_view.h"
+#include "views/whole_view_tiles.h"
 
 namespace vanoria {
 namespace {
@@ -39,16 +44,29 @@ class DesktopFileHost : public FileCommandHost {
         if (MainWindow* w = TheMainWindow()) w->RebuildRecentMenu();
         return saved;
     }
+    int ImportImageFile(const std::string& path) override {
+        ImageFault fault = ImageFault::kNone;
+        const int done = ImportImageWithDialogs(TheMainWindow(), App().model, path, &fault,
+                                                [] { RepaintWholeViewFrame(); });
+        importFault_ = done ? QString() : QString::fromUtf8(ImageFaultText(fault));
+        return done;
+    }
+    QString ImportFaultText() const override { return importFault_; }
 
   private:
+    QString importFault_;
+
     static void Refresh(bool newColors) {
         HistoryClear(App().history, 1);
         MainWindow* w = TheMainWindow();
         if (!w) return;
         if (newColors) {
             RedrawCellTiles();
+            RedrawWholeViewTiles();
             RepaintToolbox();
         }
+        InvalidateWholePictureView();
+        RepaintStopwatch();
         w->ComputeLayout(true);
         w->PlaceChildWindows();
         UpdatePictureScrollRanges(1);
@@ -76,6 +94,11 @@ void InstallToolCommands() {
     AppState& app = App();
     SetFileContext({&app.model, &app.settings, &app.currentPath, &app.currentFolder, &host});
     SetMessageHandler([](QWidget* owner, const QString& text) { ShowMessage(owner, text); });
+    ToolboxListener& toolbox = TheToolboxListener();
+    toolbox.wholeViewTilesChanged = [] { RedrawWholeViewTiles(); };
+    toolbox.wholeViewCellsChanged = [] { RepaintWholeViewCells(); };
+    toolbox.colorSumsChanged = RefreshColorSumWindow;
+    toolbox.swatchesChanged = RepaintColorSumSwatches;
 }
 
 void PlaceToolbox(MainWindow& w) {

@@ -17,16 +17,33 @@ QRect FitIntoArea(const QRect& stored, const QRect& area) {
     return {x, y, width, height};
 }
 
-void FitStoredWindowRect(Settings& settings) {
-    const QRect stored(settings.EditX, settings.EditY, settings.EditWidth, settings.EditHeight);
+QRect FitOnScreen(const QRect& stored) {
     QScreen* screen = QGuiApplication::screenAt(stored.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect fitted = FitIntoArea(stored, screen->availableGeometry());
+    return screen ? FitIntoArea(stored, screen->availableGeometry()) : stored;
+}
+
+void FitStoredWindowRect(Settings& settings) {
+    const QRect stored(settings.EditX, settings.EditY, settings.EditWidth, settings.EditHeight);
+    const QRect fitted = FitOnScreen(stored);
     settings.EditX = int16_t(fitted.x());
     settings.EditY = int16_t(fitted.y());
     settings.EditWidth = int16_t(fitted.width());
     settings.EditHeight = int16_t(fitted.height());
+}
+
+void FitStoredPopupRects(Settings& settings, QSize stopwatchSize) {
+    const QRect view = FitOnScreen(
+        QRect(settings.AllViewX, settings.AllViewY, settings.AllViewWidth, settings.AllViewHeight));
+    settings.AllViewX = int16_t(view.x());
+    settings.AllViewY = int16_t(view.y());
+    settings.AllViewWidth = int16_t(view.width());
+    settings.AllViewHeight = int16_t(view.height());
+    const QPoint watch =
+        FitOnScreen(QRect(QPoint(settings.StopWatchX, settings.StopWatchY), stopwatchSize))
+            .topLeft();
+    settings.StopWatchX = int16_t(watch.x());
+    settings.StopWatchY = int16_t(watch.y());
 }
 
 }  // namespace vanoria

@@ -124,6 +124,8 @@ void ClueView::ApplyLineCommand(Qt::MouseButton button, ClueHit hit) {
 
 void ClueView::ApplyToSelection(bool recolor) {
     EditorState& e = Editor();
+    // Colour 0 is blank: a number of it describes no run, and no file may hold one.
+    if (recolor && (e.currentColor & 0xF) == 0) return;
     const int lo = std::min(anchor_.line, end_.line), hi = std::max(anchor_.line, end_.line);
     const int slo = std::min(anchor_.slot, end_.slot), shi = std::max(anchor_.slot, end_.slot);
     LineSet& set = Lines();
@@ -150,8 +152,11 @@ void ClueView::PickColor(ClueHit hit) {
     const NumLine& line = Lines().lines[hit.line];
     const int n = std::clamp<int>(line.count, 0, kMaxItems);
     if (hit.slot >= n) return;
+    // An empty line that a resize added holds colour 0, which no number may take.
+    const int color = line.items[n - 1 - hit.slot].color;
+    if (color == 0) return;
     EditorState& e = Editor();
-    e.currentColor = line.items[n - 1 - hit.slot].color;
+    e.currentColor = int16_t(color);
     e.listener->CurrentColorChanged();
 }
 

@@ -17,6 +17,8 @@ struct ToolboxListener {
     std::function<void()> wholeViewTilesChanged;  // redraw the whole-picture view's tiles
     std::function<void()> wholeViewCellsChanged;  // repaint its cells
     std::function<void()> colorSumsChanged;       // RefreshColorSumWindow
+    // The colour-sum window's swatches show the table whether or not the colour is used.
+    std::function<void()> swatchesChanged;
 };
 ToolboxListener& TheToolboxListener();
 
@@ -40,6 +42,8 @@ void SetCurrentColor(int16_t color);
 int16_t GetCurrentTool();
 // The text of the position box (the cursor cell while solving).
 void SetToolboxPositionText(const QString& text);
+
+class DragOutline;
 
 // The strip itself; clicks and paint follow the fixed layout of its areas.
 class ToolboxStrip : public QWidget {
@@ -75,7 +79,7 @@ class ToolboxPopup : public QWidget {
 
     bool dragging_ = false;
     QPoint grab_;
-    QWidget* outline_ = nullptr;
+    DragOutline* outline_ = nullptr;
 };
 
 }  // namespace vanoria

@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "views/drag_outline.h"
 #include "views/editor_state.h"
 #include "views/raster_ops.h"
 #include "views/toolbox.h"
@@ -12,26 +13,6 @@ namespace {
 
 constexpr QRgb kHandleBlue = RgbFromColorRef(0x800000);
 constexpr int kPopupHeight = kToolboxHandle + kToolboxHeight;
-constexpr int kOutlinePen = 2;
-
-// The red frame that follows the mouse while the pop-up is dragged.
-class DragOutline : public QWidget {
-  public:
-    DragOutline()
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_TranslucentBackground);
-        setObjectName(QStringLiteral("ToolboxDragOutline"));
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(QPen(Qt::red, kOutlinePen));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
-};
-
 }  // namespace
 
 ToolboxPopup::ToolboxPopup(QWidget* owner, int width)
@@ -81,9 +62,8 @@ void ToolboxPopup::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ToolboxPopup::ShowOutline(QPoint globalMouse) {
-    if (!outline_) outline_ = new DragOutline;
-    outline_->setGeometry(QRect(globalMouse - grab_, size()));
-    outline_->show();
+    if (!outline_) outline_ = new DragOutline(QStringLiteral("ToolboxDragOutline"));
+    outline_->ShowAt(QRect(globalMouse - grab_, size()));
 }
 
 }  // namespace vanoria

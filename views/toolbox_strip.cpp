@@ -97,6 +97,7 @@ void ChangeCurrentColorRgb(QWidget* owner) {
     const ToolboxListener& hooks = TheToolboxListener();
     RedrawCellTiles();
     if (hooks.wholeViewTilesChanged) hooks.wholeViewTilesChanged();
+    if (hooks.swatchesChanged) hooks.swatchesChanged();
     RepaintToolbox();
     if (!ColorInUse(*model, index)) return;
     if (hooks.colorSumsChanged) hooks.colorSumsChanged();

@@ -1,5 +1,6 @@
 // vanoria-cli run as a process on puzzle files written by the tests: info, convert, exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -159,6 +160,52 @@ TEST_F(CliTest, FileErrorsExitWithTwoAndOneLineNamingTheFile) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
     EXPECT_FALSE(fs::exists(folder / "x.pzb"));
+}
+
+// A FIFO or a device is refused at once, whether read or written; nothing is put in its place.
+TEST_F(CliTest, SpecialFilesAreRefusedWithoutWaiting) {
+    const fs::path good = WritePuzzle("good.pzb");
+    const fs::path fifo = folder / "fifo.pzb";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const fs::path null = folder / "null.pzb";
+    fs::create_symlink("/dev/null", null);
+    struct Case {
+        std::string args;
+        fs::path named;
+    } cases[] = {
+        {"info " + Quote(fifo), fifo},
+        {"info --json " + Quote(null), null},
+        {"convert " + Quote(fifo) + " " + Quote(folder / "x.pzb"), fifo},
+        {"analyse " + Quote(fifo), fifo},
+        {"convert " + Quote(good) + " " + Quote(fifo), fifo},
+        {"convert " + Quote(good) + " " + Quote(null), null},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.named.string() + ": not a regular file"), std::string::npos)
+            << r.err;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(null)));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_FALSE(fs::exists(folder / "x.pzb"));
+}
+
+TEST_F(CliTest, InfoShowsControlCharactersAsEscapes) {
+    Model model;
+    ASSERT_EQ(ModelAllocate(model), 1);
+    std::strcpy(model.problemComment, "bell\a tab\t");
+    const fs::path path = folder / "evil\x1b[2J\nname\xc2\x9b.pzb";  // U+009B: a C1 control
+    ASSERT_EQ(PzbSave(path, model), 1);
+    const RunResult r = Run("info " + Quote(path));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* part : {"evil\\x1b[2J\\x0aname\\u009b.pzb", "bell\\x07 tab\\x09"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(r.out.find('\a'), std::string::npos);
+    EXPECT_EQ(r.out.find("\xc2\x9b"), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 8) << r.out;
 }
 
 TEST_F(CliTest, HelpOnTheToolAndEachVerb) {

@@ -13,11 +13,9 @@ struct ToolResult {
     std::string out;
 };
 
-// `args` are passed to the shell as they stand (quote paths); `redirect` is appended, e.g.
-// "2>&1" or "2>'file'".
-inline ToolResult RunTool(const std::string& args, const std::string& redirect = "2>&1") {
+// Runs `command` through the shell and collects its standard output.
+inline ToolResult RunCommand(const std::string& command) {
     ToolResult result;
-    const std::string command = std::string("'") + VANORIA_CLI + "' " + args + " " + redirect;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
@@ -26,6 +24,12 @@ inline ToolResult RunTool(const std::string& args, const std::string& redirect =
     const int status = ::pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// `args` are passed to the shell as they stand (quote paths); `redirect` is appended, e.g.
+// "2>&1" or "2>'file'".
+inline ToolResult RunTool(const std::string& args, const std::string& redirect = "2>&1") {
+    return RunCommand(std::string("'") + VANORIA_CLI + "' " + args + " " + redirect);
 }
 
 }  // namespace vanoria::test

@@ -112,6 +112,21 @@ TEST_F(CluesTest, SatisfiedFollowsTheRunsOfTheClues) {
     }
 }
 
+// A row whose runs fill it from end to end needs every cell; a typed clue can need more.
+TEST_F(CluesTest, CellsNeededCountRunsAndTheBlanksBetweenSameColours) {
+    struct Case {
+        const char* row;
+        int32_t needed;
+    };
+    for (Case c : {Case{"11011", 5}, Case{"12210", 4}, Case{"10101", 5}, Case{"00000", 0},
+                   Case{"33300", 3}}) {
+        MakePuzzle(model, {c.row, "00000", "00000", "00000", "00000"});
+        EXPECT_EQ(ClueCellsNeeded(model.Row(0)), c.needed) << c.row;
+    }
+    model.Row(0).items[0].number = 12;
+    EXPECT_EQ(ClueCellsNeeded(model.Row(0)), 12);
+}
+
 TEST_F(CluesTest, InvertingAFullPictureEmptiesIt) {
     MakePuzzle(model, Rows(5, "33333"));
     model.Cell(0, 0).progress = 3;

@@ -6,26 +6,19 @@
 #include <vector>
 
 #include "files/pzb_format.h"
+#include "fuzz_support.h"
 #include "model/puzzle_model.h"
 
 namespace {
 
 using vanoria::Model;
 
-// One model lives across inputs, so that each read lands on whatever the last one left.
 Model& TheModel() {
-    static Model* model = [] {
-        auto* m = new Model;
-        if (!vanoria::ModelAllocate(*m)) std::abort();
-        return m;
-    }();
-    return *model;
+    return vanoria::fuzz::TheModel();
 }
 
 void Check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "pzb_fuzz: %s\n", what);
-    std::abort();
+    vanoria::fuzz::Check(ok, "pzb_fuzz", what);
 }
 
 // The sizes and counts a read document must keep; a fault here is a fault of the reader.

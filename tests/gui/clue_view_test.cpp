@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "files/pzb_format.h"
 #include "views/clue_line_edit.h"
 #include "views/number_box.h"
 #include "views/raster_ops.h"
@@ -150,6 +151,29 @@ class ClueViewTest : public QObject {
         Drag(f.columns->viewport(), Qt::RightButton, {f.ColumnBox(0, 3)});
         QCOMPARE(int(Editor().currentColor), 4);
         QCOMPARE(f.model.documentChanged, 0);
+    }
+
+    // Colour 0 is blank: no number may take it, or the file saved next would not open again.
+    void noNumberGetsTheBlankColour() {
+        ViewsFixture f(5, 5, 5, 5, 15, {100, 100}, kModeSolving);
+        f.SetPicture({"30000", "40000"});
+        QVERIFY(ModelResize(f.model, 5, 5, 10, 5, 1, 1));
+        RepaintColumnClues();
+        QCOMPARE(int(f.model.Column(5).items[0].color), 0);  // a line the resize added
+        Editor().currentColor = 4;
+        Drag(f.columns->viewport(), Qt::RightButton, {f.ColumnBox(5, 0)});
+        QCOMPARE(int(Editor().currentColor), 4);
+        QCOMPARE(f.listener.colorPicks, 0);
+        Editor().mode = kModeNumberInput;
+        Editor().currentColor = 0;
+        Drag(f.columns->viewport(), Qt::RightButton, {f.ColumnBox(0, 0), f.ColumnBox(0, 1)});
+        QCOMPARE(int(f.model.Column(0).items[0].color), 3);
+        QCOMPARE(int(f.model.Column(0).items[1].color), 4);
+        std::vector<uint8_t> bytes;
+        QVERIFY(PzbWriteBytes(f.model, bytes));
+        Model back;
+        QVERIFY(ModelAllocate(back));
+        QCOMPARE(PzbReadBytes(bytes, back), 1);
     }
 
     void leftReleaseAsksForTheNumberInput() {

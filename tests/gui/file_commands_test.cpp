@@ -1,4 +1,6 @@
 // The file commands without a main window: routing, new/open/save, prompt, recent files.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -250,9 +252,115 @@ class FileCommandsTest : public QObject {
         answers = {kAnswerYes};
         QCOMPARE(SavePrompt(nullptr, true), 0);
         answers = {kAnswerYes};
-        QCOMPARE(SavePrompt(nullptr, false), 1);  // the other callers go on anyway
+        QCOMPARE(SavePrompt(nullptr, false), 0);  // nor do the commands without Cancel go on
         answers = {kAnswerNo};
         QCOMPARE(SavePrompt(nullptr, true), 1);
+    }
+
+    // New and open must not go on when the save that Yes asked for did not happen.
+    void failedOrCancelledSaveKeepsTheDocument_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("named");  // a document with a name fails to write; without one
+                                          // the save dialog is cancelled
+        for (const char* command : {"new", "open", "open dialog"}) {
+            QTest::newRow(qPrintable(QString(command) + ", save fails")) << command << true;
+            QTest::newRow(qPrintable(QString(command) + ", save cancelled")) << command << false;
+        }
+    }
+    void failedOrCancelledSaveKeepsTheDocument() {
+        QFETCH(QString, command);
+        QFETCH(bool, named);
+        Model other;
+        QVERIFY(ModelAllocate(other));
+        QVERIFY(PzbSave(Path("other.pzb"), other));
+        Paint(model, 1, 1, 5);
+        const std::string mine = named ? Path("no-such-folder/mine.pzb") : std::string();
+        currentPath = mine;
+        answers = {kAnswerYes};
+        host.openName = QString::fromStdString(Path("other.pzb"));
+        int result = -1;
+        bool kept = false;
+        if (command == "new") result = NewPuzzle(nullptr);
+        if (command == "open") result = OpenPuzzle(nullptr, Path("other.pzb"), &kept);
+        if (command == "open dialog") result = OpenFileDialog(nullptr);
+        QCOMPARE(result, 0);
+        QCOMPARE(questions, 1);
+        QCOMPARE(int(model.Cell(1, 1).picture), 5);
+        QCOMPARE(model.documentChanged, 1);
+        QCOMPARE(currentPath, mine);
+        QCOMPARE(host.opened + host.renewed, 0);
+        if (command == "open") QVERIFY(kept);
+    }
+
+    // Yes before opening another file saves to the document's own file, not over the other.
+    void saveBeforeOpeningGoesToTheDocumentsOwnFile() {
+        Model other;
+        QVERIFY(ModelAllocate(other));
+        other.Cell(0, 0).picture = 2;
+        QVERIFY(PzbSave(Path("other.pzb"), other));
+        Paint(model, 1, 1, 5);
+        currentPath = Path("mine.pzb");
+        answers = {kAnswerYes};
+        host.openName = QString::fromStdString(Path("other.pzb"));
+        QCOMPARE(OpenFileDialog(nullptr), 1);
+        QCOMPARE(currentPath, Path("other.pzb"));
+        QCOMPARE(int(model.Cell(0, 0).picture), 2);
+        Model back;
+        QVERIFY(ModelAllocate(back));
+        QCOMPARE(PzbLoad(Path("mine.pzb"), back), 1);
+        QCOMPARE(int(back.Cell(1, 1).picture), 5);
+        QCOMPARE(PzbLoad(Path("other.pzb"), back), 1);
+        QCOMPARE(int(back.Cell(0, 0).picture), 2);
+    }
+
+    void failedOpenSaysWhy_data() {
+        QTest::addColumn<QByteArray>("bytes");  // "fifo" makes a FIFO, "missing" nothing
+        QTest::addColumn<QString>("reason");
+        Model small;
+        QVERIFY(ModelAllocate(small));
+        std::vector<uint8_t> good;
+        QVERIFY(PzbWriteBytes(small, good));
+        const QByteArray whole(reinterpret_cast<const char*>(good.data()), int(good.size()));
+        QTest::newRow("not a puzzle")
+            << QByteArray("hello, this is text") << "not a PZB puzzle file";
+        QTest::newRow("truncated") << whole.left(40) << "the file is truncated";
+        QTest::newRow("fifo") << QByteArray("fifo") << "not a regular file";
+        QTest::newRow("missing") << QByteArray("missing")
+                                 << "cannot open the file (No such file or directory)";
+    }
+    void failedOpenSaysWhy() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const std::string path = Path("bad.pzb");
+        QFile::remove(QString::fromStdString(path));
+        if (bytes == "fifo")
+            QCOMPARE(mkfifo(path.c_str(), 0644), 0);
+        else if (bytes != "missing")
+            std::ofstream(path, std::ios::binary) << bytes.toStdString();
+        QCOMPARE(OpenPuzzle(nullptr, path), 0);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0], QString("ファイル %1 を開けませんでした。\n%2")
+                                  .arg(QString::fromStdString(path), reason));
+        QFile::remove(QString::fromStdString(path));
+    }
+
+    void savingOverAFifoOrDeviceIsRefused() {
+        Paint(model, 0, 0, 1);
+        QCOMPARE(mkfifo(Path("fifo.pzb").c_str(), 0644), 0);
+        QVERIFY(QFile::link("/dev/null", QString::fromStdString(Path("null.pzb"))));
+        for (const char* name : {"fifo.pzb", "null.pzb"}) {
+            messages.clear();
+            currentPath = Path(name);
+            QCOMPARE(SaveCommand(nullptr), 0);
+            QCOMPARE(messages, QStringList{QString("ファイル %1 に書き込めませんでした。\n"
+                                                   "not a regular file")
+                                               .arg(QString::fromStdString(currentPath))});
+            QCOMPARE(model.documentChanged, 1);
+        }
+        QVERIFY(QFileInfo(QString::fromStdString(Path("null.pzb"))).isSymLink());
+        QVERIFY(QFileInfo("/dev/null").exists());
+        QFile::remove(QString::fromStdString(Path("fifo.pzb")));
+        QFile::remove(QString::fromStdString(Path("null.pzb")));
     }
 
     void recentOrder() {

@@ -319,7 +319,7 @@ class KeptEditsTest : public QObject {
             QTest::mousePress(modeDialog, Qt::LeftButton, {}, end);
             QTest::mouseRelease(modeDialog, Qt::LeftButton, {}, end);
         });
-        QCOMPARE(RunVanoria(*qApp, {10, QStringList{"vanoria"}}), 0);
+        QCOMPARE(RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria"}}), 0);
         QVERIFY2(yes.contains(QStringLiteral("はい")), qPrintable(yes));
         QVERIFY2(no.contains(QStringLiteral("いいえ")), qPrintable(no));
         QVERIFY2(cancel.contains(QStringLiteral("キャンセル")), qPrintable(cancel));

@@ -77,6 +77,10 @@ class MainLayoutTest : public QObject {
         QCOMPARE(CommandLinePath({"vanoria", "/tmp/a b.pzb"}), std::string("/tmp/a b.pzb"));
         QCOMPARE(CommandLinePath({"vanoria", "\"/tmp/a b.pzb\""}), std::string("/tmp/a b.pzb"));
         QCOMPARE(CommandLinePath({"vanoria", "\"/tmp/a", "b.pzb\""}), std::string("/tmp/a b.pzb"));
+        // Bytes that are no UTF-8 stay as they are: they name the file.
+        QCOMPARE(CommandLinePath({"vanoria", "/tmp/\xe9t\xe9.pzb"}),
+                 std::string("/tmp/\xe9t\xe9.pzb"));
+        QCOMPARE(CommandLinePath({"vanoria", "  /tmp/a.pzb "}), std::string("/tmp/a.pzb"));
         QCOMPARE(WithoutQuotes("\""), std::string("\""));
     }
 };

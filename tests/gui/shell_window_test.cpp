@@ -1,9 +1,13 @@
 // The desktop program driven as a user would: start-up, mode dialog, main window, bars, menu
 // states, dropped files, the save question and the analysis with its result window.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,9 +20,12 @@
 #include <QTimer>
 #include <QWindow>
 #include <QUrl>
+
+#include <csignal>
 #include <functional>
 
 #include "analysis/logic_stat_window.h"
+#include "dialogs/dialog_messages.h"
 #include "dialogs/version_box.h"
 #include "files/pzb_format.h"
 #include "model/clues.h"
@@ -29,6 +36,7 @@
 #include "shell/main_client.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
+#include "shell/message_dialog.h"
 #include "shell/mode_dialog.h"
 #include "shell_fixture.h"
 #include "views/clue_view.h"
@@ -110,7 +118,7 @@ std::string WritePuzzle(const QString& folder, const char* name, std::vector<std
         }
     }
     DeriveClues(model, 0);
-    std::string path = (folder + "/" + name).toStdString();
+    std::string path = folder.toStdString() + "/" + name;
     int ok = PzbSave(path, model);
     ModelFree(model);
     return ok ? path : std::string();
@@ -124,6 +132,36 @@ const std::vector<std::string> kSmallPicture = {
     "1100000000", "0220000000", "0033000000", "0000000000", "0000000000",
     "0000000000", "0000000000", "0000000000", "0000000000", "0000000001",
 };
+
+// A 7 x 4 picture: a red bar over a blue pair, on white.
+std::string WritePicture(const QString& folder, const char* name) {
+    QImage image(7, 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int x = 1; x < 5; ++x) image.setPixel(x, 1, qRgb(255, 0, 0));
+    image.setPixel(5, 2, qRgb(0, 0, 255));
+    image.setPixel(6, 2, qRgb(0, 0, 255));
+    const QString path = folder + "/" + name;
+    return image.save(path, "PNG") ? path.toStdString() : std::string();
+}
+
+// OK in the scale dialog, then the picker closed without a choice; counts what was seen.
+void AnswerImportDialogs(int* dialogsSeen) {
+    WhenModalNamed("CHGMAGDLG", [=](QWidget* dialog) {
+        ++*dialogsSeen;
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    WhenModalNamed("VersionDlg", [=](QWidget* dialog) {
+        ++*dialogsSeen;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+// The imported sprite: 10 x 5 cells, red (1) in row 1, blue (2) in row 2.
+bool HoldsTheSprite() {
+    const Model& m = App().model;
+    return m.DrawSize.x == 10 && m.DrawSize.y == 5 && m.Cell(1, 1).shown == 1 &&
+           m.Cell(5, 2).shown == 2 && m.Cell(0, 0).shown == 0 && m.ColorTable[0] == 0xFFFFFFu;
+}
 
 }  // namespace
 
@@ -151,7 +189,7 @@ class ShellWindowTest : public QObject {
         bool splashSeen = false;
         WhenModalNamed("HEADTITLE", [&](QWidget*) { splashSeen = true; });
         WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) { ClickModeButton(dialog, 3); });
-        int code = RunVanoria(*qApp, {50, QStringList{"vanoria"}});
+        int code = RunVanoria(*qApp, {50, std::vector<std::string>{"vanoria"}});
         QCOMPARE(code, 0);
         QVERIFY(splashSeen);
         QVERIFY(!TheMainWindow());
@@ -160,15 +198,17 @@ class ShellWindowTest : public QObject {
 
     void commandLineFileOpensOnceAModeIsChosen_data() {
         QTest::addColumn<bool>("quoted");
-        QTest::newRow("plain") << false;
-        QTest::newRow("in double quotes") << true;
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("plain") << false << QByteArray("start up.pzb");
+        QTest::newRow("in double quotes") << true << QByteArray("start up.pzb");
+        QTest::newRow("not UTF-8") << false << QByteArray("Latin-1 \xe9t\xe9.pzb");
     }
     void commandLineFileOpensOnceAModeIsChosen() {
         QFETCH(bool, quoted);
-        std::string path = WritePuzzle(dir_.path(), "start up.pzb", kSmallPicture);
+        QFETCH(QByteArray, name);
+        std::string path = WritePuzzle(dir_.path(), name.constData(), kSmallPicture);
         QVERIFY(!path.empty());
-        QString argument = QString::fromStdString(path);
-        if (quoted) argument = '"' + argument + '"';
+        std::string argument = quoted ? '"' + path + '"' : path;
         bool openedEarly = true;
         WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) {
             openedEarly = !App().currentPath.empty();
@@ -190,14 +230,16 @@ class ShellWindowTest : public QObject {
             window->Command(kCmdExit);
         });
         poll->start(5);
-        QCOMPARE(RunVanoria(*qApp, {10, QStringList{"vanoria", argument}}), 0);
+        QCOMPARE(RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria", argument}}), 0);
         QVERIFY(!openedEarly);
         QCOMPARE(current, path);
         QCOMPARE(firstRecent, path);
         QCOMPARE(int(width), 10);
         QCOMPARE(int(mode), int(kModePicture));
         QCOMPARE(int(cell), 2);
-        QCOMPARE(title, "Vanoria 問題作成 : " + path);
+        // The temporary folder cannot remove a name that is not UTF-8 itself.
+        ::unlink(path.c_str());
+        QCOMPARE(title, "Vanoria 問題作成 : " + QString::fromStdString(path).toStdString());
     }
 
     void modeButtonsChooseOnlyWhenReleasedInside() {
@@ -243,12 +285,12 @@ class ShellWindowTest : public QObject {
         QVERIFY(window);
         struct Row {
             int mode;
-            bool editSize, comments, invert, insert, remove;
+            bool editSize, comments, invert, insert, remove, timerReset;
         } rows[] = {
-            {kModePicture, true, true, true, false, false},
-            {kModeNumberInput, true, true, false, true, true},
-            {kModeSolving, false, false, false, false, false},
-            {kModePicture, true, true, true, false, false},
+            {kModePicture, true, true, true, false, false, false},
+            {kModeNumberInput, true, true, false, true, true, false},
+            {kModeSolving, false, false, false, false, false, true},
+            {kModePicture, true, true, true, false, false, false},
         };
         for (const Row& row : rows) {
             SetMode(frame_, row.mode);
@@ -258,13 +300,42 @@ class ShellWindowTest : public QObject {
             QCOMPARE(window->Action(kCmdInvert)->isEnabled(), row.invert);
             QCOMPARE(window->Action(kCmdInsertLine)->isEnabled(), row.insert);
             QCOMPARE(window->Action(kCmdDeleteLine)->isEnabled(), row.remove);
-            // The stopwatch is not part of the program yet: its reset stays greyed.
-            QVERIFY(!window->Action(kCmdTimerReset)->isEnabled());
+            QCOMPARE(window->Action(kCmdTimerReset)->isEnabled(), row.timerReset);
+            for (int id : {kCmdPrintScale, kCmdPrintProblem, kCmdPrintAnswer, kCmdExportPdf,
+                           kCmdPrinterSetup})
+                QVERIFY(window->Action(id)->isEnabled());
         }
         QVERIFY(window->Action(kCmdColorBoxes)->isChecked());
         QVERIFY(window->Action(kCmdAlgorithmAuto)->isChecked());
         QVERIFY(!window->Action(kCmdAlgorithmExtended)->isChecked());
         QVERIFY(window->Action(kCmdAbout)->text() == QStringLiteral("Vanoriaについて(&H)"));
+    }
+
+    // The print items reach their jobs: the answer of a puzzle never analysed is asked about
+    // first, and the export first asks which sheet.
+    void printItemsAskBeforeDoingAnything() {
+        MainWindow* window = OpenMainWindow(kModeNumberInput);
+        QVERIFY(window);
+        QStringList asked;
+        auto answer = [&](QMessageBox::StandardButton which) {
+            WhenModalNamed(QString(), [&asked, which](QWidget* box) {
+                asked << qobject_cast<QMessageBox*>(box)->text();
+                ClickMessageButton(box, which);
+            });
+        };
+        answer(QMessageBox::No);
+        window->Action(kCmdPrintAnswer)->trigger();
+        WhenModalNamed(QString(), [&asked](QWidget* box) {
+            asked << qobject_cast<QMessageBox*>(box)->text();
+            for (QPushButton* button : box->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("キャンセル"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        window->Action(kCmdExportPdf)->trigger();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[0].startsWith(QStringLiteral("正しく、解答がされてません。")));
+        QCOMPARE(asked[1], QStringLiteral("どちらをPDFに書き出しますか？"));
+        QVERIFY(window->isEnabled());
     }
 
     void menuHoldsEveryCommandInItsPlace() {
@@ -273,7 +344,8 @@ class ShellWindowTest : public QObject {
         // Each pull-down as "caption", with "-" for a separator; commands on the bar stand alone.
         const QStringList expected = {
             "ファイル(&F): 新規(&N) ロード(&O) セーブ(&S) 名前をつけてセーブ(&V) - 印刷倍率(&M) "
-            "問題の印刷(&Q) 解答の印刷(&A) プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 &7 &8 - "
+            "問題の印刷(&Q) 解答の印刷(&A) PDFに書き出す... プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 "
+            "&7 &8 - "
             "おわり(&X)",
             "画面切り替え(&G)",
             "編集(&E): 元に戻す(&U) やり直し(&Y) - 編集サイズ(&S) コメントの設定(&C) 数字列の挿入(&I) 数字列の削除(&D) "
@@ -311,6 +383,7 @@ class ShellWindowTest : public QObject {
                            kCmdPrintScale,
                            kCmdPrintProblem,
                            kCmdPrintAnswer,
+                           kCmdExportPdf,
                            kCmdPrinterSetup,
                            kCmdExit,
                            kCmdSwitchMode,
@@ -471,6 +544,139 @@ class ShellWindowTest : public QObject {
         for (const std::string& entry : App().settings.recentFiles) {
             QVERIFY(entry != junk.fileName().toStdString());
         }
+    }
+
+    // A FIFO in the settings file's place holds up neither the start nor the end, stays what it
+    // is, and the program says on standard error that the settings were not saved.
+    void aFifoAsTheSettingsFileIsLeftAloneAndReported() {
+        const std::string path = SettingsPath();
+        QFile::remove(QString::fromStdString(path));
+        QCOMPARE(::mkfifo(path.c_str(), 0644), 0);
+        QVERIFY(PrepareDocument(qApp->palette()));
+        QCOMPARE(App().settings.EditMag, Settings{}.EditMag);
+        const QString errPath = dir_.path() + "/stderr.txt";
+        std::fflush(stderr);
+        const int savedErr = ::dup(2);
+        const int errFile =
+            ::open(errPath.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(errFile, 2);
+        ReleaseDocument();
+        std::fflush(stderr);
+        ::dup2(savedErr, 2);
+        ::close(savedErr);
+        ::close(errFile);
+        QFile err(errPath);
+        QVERIFY(err.open(QIODevice::ReadOnly));
+        const QString said = QString::fromLocal8Bit(err.readAll());
+        QVERIFY2(said.contains(QString::fromStdString(path) + ": not a regular file"),
+                 qPrintable(said));
+        QVERIFY(QFileInfo(QString::fromStdString(path)).exists());
+        struct stat st;
+        QCOMPARE(::stat(path.c_str(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QFile::remove(QString::fromStdString(path));
+    }
+
+    // A recent item or a drop whose save question's Yes could not save keeps the document, and
+    // the file it was about to open stays listed.
+    void aFailedSaveBeforeOpeningKeepsTheDocument() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        const std::string other = WritePuzzle(dir_.path(), "kept-other.pzb", kSmallPicture);
+        QStringList told;
+        SetMessageHandler([&](QWidget*, const QString& text) { told << text; });
+        SetQuestionHandler(
+            [](QWidget*, const QString&, const QString&, bool) { return kAnswerYes; });
+        const std::string mine = (dir_.path() + "/no-such-folder/mine.pzb").toStdString();
+        for (const bool dropped : {false, true}) {
+            App().settings.recentFiles[0] = other;
+            window->RebuildRecentMenu();
+            App().currentPath = mine;
+            App().model.Cell(4, 4).shown = App().model.Cell(4, 4).picture = 7;
+            App().model.documentChanged = 1;
+            told.clear();
+            if (dropped)
+                DropFile(window, other);
+            else
+                window->Action(kCmdRecentFirst)->trigger();
+            QCOMPARE(told.size(), 1);  // the failed save, no failed open
+            QCOMPARE(App().currentPath, mine);
+            QCOMPARE(int(App().model.Cell(4, 4).picture), 7);
+            // The save command listed the document's own name first, as it always does.
+            QCOMPARE(App().settings.recentFiles[0], mine);
+            QCOMPARE(App().settings.recentFiles[1], other);
+        }
+        SetQuestionHandler({});
+        SetMessageHandler([](QWidget* owner, const QString& text) { ShowMessage(owner, text); });
+        App().model.documentChanged = 0;  // the next case starts without changes to ask about
+    }
+
+    // A failed drop must not push the oldest entry of a full list out.
+    void aFailedDropLeavesAFullListAsItWas() {
+        MainWindow* window = OpenMainWindow(kModeNumberInput);
+        QVERIFY(window);
+        for (int i = 0; i < kRecentFileSlots; ++i)
+            App().settings.recentFiles[i] = "/recent/" + std::to_string(i) + ".pzb";
+        QFile junk(dir_.path() + "/junk-full.pzb");
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a puzzle at all");
+        junk.close();
+        WhenModalNamed("ErrorMessage", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        DropFile(window, junk.fileName().toStdString());
+        for (int i = 0; i < kRecentFileSlots; ++i)
+            QCOMPARE(App().settings.recentFiles[i], "/recent/" + std::to_string(i) + ".pzb");
+    }
+
+    // A long path is shown on one line: the box grows rather than breaking it.
+    void theMessageBoxFitsALongPath() {
+        const QString path = "/home/user/" + QString(12, 'x') + "/" + QString(40, 'p') + ".pzb";
+        QString text =
+            QStringLiteral("ファイル %1 を開けませんでした。\nthe file is truncated").arg(path);
+        int labelWidth = 0, needed = 0;
+        WhenModalNamed("ErrorMessage", [&](QWidget* box) {
+            auto* label = box->findChild<QLabel*>("messageText");
+            labelWidth = label->width();
+            needed = label->fontMetrics().horizontalAdvance(path);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        ShowMessage(nullptr, text);
+        QVERIFY(needed > 200);
+        QVERIFY2(labelWidth >= needed, qPrintable(QString("%1 < %2").arg(labelWidth).arg(needed)));
+    }
+
+    // Told to end, the program closes as "おわり" does but asks nothing, and writes its settings.
+    void terminationSignalsCloseWithoutAsking_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void terminationSignalsCloseWithoutAsking() {
+        QFETCH(int, signal);
+        bool asked = false;
+        SetQuestionHandler([&](QWidget*, const QString&, const QString&, bool) {
+            asked = true;
+            return kAnswerNo;
+        });
+        WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) { ClickModeButton(dialog, 2); });
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, [&, poll] {
+            MainWindow* window = TheMainWindow();
+            if (!window || !window->isVisible()) return;
+            poll->stop();
+            App().model.documentChanged = 1;
+            App().settings.EditMag = 21;
+            raise(signal);
+        });
+        poll->start(5);
+        const int code = RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria"}});
+        SetQuestionHandler({});
+        App().model.documentChanged = 0;
+        QCOMPARE(code, 0);
+        QVERIFY(!asked);
+        QVERIFY(!TheMainWindow());
+        QFile settings(QString::fromStdString(SettingsPath()));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("EditMag=21"));
     }
 
     void invertMakesThePictureAndItsClues() {
@@ -773,6 +979,89 @@ class ShellWindowTest : public QObject {
         });
         window->Action(kCmdAnalyse)->trigger();
         QCOMPARE(shown, QStringLiteral("ロジックを解いているあいだ、自動計算機能停止"));
+    }
+    void droppedPicturesAreImportedOrSayWhyNot() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        const std::string picture = WritePicture(dir_.path(), "sprite.png");
+        int seen = 0;
+        AnswerImportDialogs(&seen);
+        DropFile(window, picture);
+        QCOMPARE(seen, 2);
+        QVERIFY(HoldsTheSprite());
+        QCOMPARE(App().currentPath, picture);
+        QCOMPARE(App().settings.recentFiles[0], picture);
+        QCOMPARE(App().model.documentChanged, 0);
+
+        QFile cut(dir_.path() + "/cut.png");
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        QFile whole(QString::fromStdString(picture));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        cut.write(whole.readAll().left(40));
+        cut.close();
+        QString told;
+        WhenModalNamed("ErrorMessage", [&](QWidget* box) {
+            told = box->findChild<QLabel*>("messageText")->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        DropFile(window, cut.fileName().toStdString());
+        QCOMPARE(told,
+                 QStringLiteral("ファイル %1 を開けませんでした。\ndamaged").arg(cut.fileName()));
+        QVERIFY(HoldsTheSprite());
+        QCOMPARE(App().currentPath, picture);
+        QCOMPARE(App().settings.recentFiles[0], picture);
+    }
+
+    void picturesOpenFromTheFileDialogAndTheRecentList() {
+        MainWindow* window = OpenMainWindow(kModeNumberInput);
+        QVERIFY(window);
+        const std::string picture = WritePicture(dir_.path(), "opened.png");
+        int seen = 0;
+        WhenModalNamed("", [&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            if (!files) return qobject_cast<QDialog*>(dialog)->reject();
+            files->selectFile(QString::fromStdString(picture));
+            AnswerImportDialogs(&seen);
+            qobject_cast<QDialog*>(files)->accept();
+        });
+        window->Action(kCmdOpen)->trigger();
+        QCOMPARE(seen, 2);
+        QCOMPARE(App().settings.recentFiles[0], picture);
+        QVERIFY(HoldsTheSprite());
+        DropFile(window, WritePuzzle(dir_.path(), "between.pzb", kSmallPicture));
+        QCOMPARE(App().settings.recentFiles[1], picture);
+        QVERIFY(!HoldsTheSprite());
+        AnswerImportDialogs(&seen);
+        window->Action(kCmdRecentFirst + 1)->trigger();
+        QCOMPARE(seen, 4);
+        QVERIFY(HoldsTheSprite());
+        QCOMPARE(App().settings.recentFiles[0], picture);
+    }
+
+    void commandLinePictureIsImportedOnceAModeIsChosen() {
+        const std::string picture = WritePicture(dir_.path(), "start.png");
+        WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) { ClickModeButton(dialog, 1); });
+        int seen = 0;
+        AnswerImportDialogs(&seen);
+        bool imported = false;
+        std::string current;
+        int ticks = 0;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, [&, poll] {
+            MainWindow* window = TheMainWindow();
+            if (!window || !window->isVisible() || QApplication::activeModalWidget()) return;
+            // The import ends after its dialogs have closed; give it a few seconds at most.
+            imported = HoldsTheSprite();
+            if (!imported && ++ticks < 1000) return;
+            poll->stop();
+            current = App().currentPath;
+            window->Command(kCmdExit);
+        });
+        poll->start(5);
+        QCOMPARE(RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria", picture}}), 0);
+        QCOMPARE(seen, 2);
+        QVERIFY(imported);
+        QCOMPARE(current, picture);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "model/clues.h"
 #include "model/document_image.h"
 #include "model/edit_history.h"
+#include "number_typing.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
@@ -20,6 +21,7 @@
 #include "views/clue_view.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"
+#include "views/whole_picture_view.h"
 #include "views_fixture.h"
 
 using namespace vanoria;
@@ -77,7 +79,24 @@ struct UndoCase {
     const char* name;
     int mode;
     std::function<void(MainWindow*)> act;
+    // Runs before the state the undo must bring back is taken.
+    std::function<void(MainWindow*)> prepare = {};
+    bool marksChanged = true;  // the change is one to save
 };
+
+// Some of the player's work, as a finished game leaves it.
+void SomeProgress(MainWindow* w) {
+    Drag(w->Picture()->viewport(), Qt::LeftButton, {Cell(0, 0), Cell(1, 1)});
+    Click(w->Picture()->viewport(), Cell(5, 5), Qt::RightButton);
+    Drag(w->ColumnClues()->viewport(), Qt::LeftButton, {ColumnBox(0, 0), ColumnBox(1, 0)});
+}
+
+// An analysis has run and left its answer; its window is closed again.
+void AnalysedOnce(MainWindow* w) {
+    w->Action(kCmdAnalyse)->trigger();
+    QTRY_VERIFY(!w->AnalysisBusy());
+    CloseLogicStat();
+}
 
 const UndoCase kCases[] = {
     {"pencil stroke", kModePicture,
@@ -118,6 +137,20 @@ const UndoCase kCases[] = {
      [](MainWindow* w) {
          Drag(w->ColumnClues()->viewport(), Qt::LeftButton, {ColumnBox(0, 0), ColumnBox(1, 0)});
      }},
+    {"typed line", kModeNumberInput,
+     [](MainWindow* w) {
+         test::ClickLine(w->ColumnClues(), 2);
+         QTest::keyClicks(test::InputEdit(), "3 1 2");
+         test::PressInputButton(kInputFinish);  // "終": the input closes on this line
+     }},
+    {"hand-solving reset", kModeSolving,
+     [](MainWindow* w) { w->Action(kCmdTimerReset)->trigger(); }, SomeProgress, false},
+    {"picture before the analysis", kModePicture,
+     [](MainWindow* w) {
+         OpenWholePictureView(w, {});
+         TheWholePictureView()->Action(kWholeViewBeforeCalc)->trigger();
+     },
+     AnalysedOnce},
     {"invert", kModePicture, [](MainWindow* w) { w->Action(kCmdInvert)->trigger(); }},
     {"sizes", kModePicture,
      [](MainWindow* w) {
@@ -192,6 +225,7 @@ class UndoTest : public QObject {
         Editor().currentTool = kToolPencil;
         Editor().currentColor = 1;
         CloseLogicStat();
+        CloseWholePictureView();
         if (App().model.DrawGrid) {
             App().model.documentChanged = 0;
             ReleaseDocument();
@@ -210,6 +244,12 @@ class UndoTest : public QObject {
         MainWindow* window = OpenPuzzle(c.mode);
         QVERIFY(window);
         Model& model = App().model;
+        if (c.prepare) {
+            c.prepare(window);
+            model.documentChanged = 0;
+            HistoryClear(App().history, 1);
+            window->HistoryChanged();
+        }
         DocumentImage before, after;
         QVERIFY(CaptureDocument(model, before));
         const std::vector<QImage> lookBefore = Views(window);
@@ -218,8 +258,8 @@ class UndoTest : public QObject {
 
         c.act(window);
         QVERIFY(!SameDocument(model, before));
-        QCOMPARE(model.documentChanged, 1);
-        QVERIFY(window->isWindowModified());
+        QCOMPARE(model.documentChanged, c.marksChanged ? 1 : 0);
+        QCOMPARE(window->isWindowModified(), c.marksChanged);
         QVERIFY(CaptureDocument(model, after));
         const std::vector<QImage> lookAfter = Views(window);
         QVERIFY(window->Action(kCmdUndo)->isEnabled());
@@ -235,7 +275,7 @@ class UndoTest : public QObject {
 
         Key(window, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(SameDocument(model, after));
-        QCOMPARE(model.documentChanged, 1);
+        QCOMPARE(model.documentChanged, c.marksChanged ? 1 : 0);
         QVERIFY(Views(window) == lookAfter);
 
         Key(window, Qt::Key_Z, Qt::ControlModifier);

@@ -1,0 +1,231 @@
+// The colour-sum window: its table of figures, the dialog's texts and the swatches.
+#include "play/color_sum_window.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+
+#include "model/clues.h"
+#include "views/editor_state.h"
+#include "views/warning_beep.h"
+
+namespace vanoria {
+namespace {
+
+constexpr int kSumRows = kColorCount;
+constexpr int kFirstMarkId = 1045;
+constexpr int kFirstSwatchId = 1092;
+constexpr int kSwatchWidth = 24, kSwatchHeight = 14;
+constexpr uint32_t kBlackFrame = 0x000000;
+
+struct ColorSumState {
+    ColorSumRow rows[kSumRows];
+    QPointer<QDialog> window;
+    ColorSumState() {
+        for (int i = 0; i < kSumRows; ++i) {
+            rows[i].swatchId = i == 0 ? 0 : kFirstSwatchId + i;
+            rows[i].markId = kFirstMarkId + 3 * i;
+            rows[i].columnSumId = kFirstMarkId + 1 + 3 * i;
+            rows[i].rowSumId = kFirstMarkId + 2 + 3 * i;
+        }
+    }
+};
+
+ColorSumState& Sums() {
+    static ColorSumState state;
+    return state;
+}
+
+QColor FromColorRef(uint32_t c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+// One colour's swatch: a black frame, a sunken frame inside it, the colour of the table.
+class SumSwatch : public QWidget {
+  public:
+    SumSwatch(QWidget* parent, int color) : QWidget(parent), color_(color) {
+        setObjectName(QStringLiteral("KivNemwaChkColorClass"));
+        setFixedSize(kSwatchWidth, kSwatchHeight);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int w = width(), h = height();
+        p.fillRect(0, 0, w, h, FromColorRef(kBlackFrame));
+        const QPalette& pal = palette();
+        p.fillRect(1, 1, w - 2, h - 2, pal.color(QPalette::Light));  // right and bottom
+        p.fillRect(1, 1, w - 3, 1, pal.color(QPalette::Dark));       // top
+        p.fillRect(1, 1, 1, h - 3, pal.color(QPalette::Dark));       // left
+        const Model* model = Editor().model;
+        const uint32_t colour = model ? model->ColorTable[color_] : kStartColors[color_];
+        p.fillRect(2, 2, w - 4, h - 4, FromColorRef(colour));
+    }
+
+  private:
+    int color_;
+};
+
+QLabel* AddText(QDialog* window, QGridLayout* grid, const QString& text, int row, int column,
+                int id = 0, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, window);
+    if (id) label->setObjectName(QString::number(id));
+    label->setAlignment(align);
+    grid->addWidget(label, row, column);
+    return label;
+}
+
+void AddSumLine(QDialog* window, QGridLayout* grid, ColorSumRow& r, int i, int gridRow) {
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    if (i == 0) {
+        AddText(window, grid, QStringLiteral("Total"), gridRow, 0);
+    } else {
+        auto* swatch = new SumSwatch(window, i);
+        grid->addWidget(swatch, gridRow, 0);
+        r.swatchWindow = swatch;
+    }
+    AddText(window, grid, QString(), gridRow, 1, r.markId, Qt::AlignCenter);
+    AddText(window, grid, QString(), gridRow, 2, r.columnSumId, right);
+    AddText(window, grid, QString(), gridRow, 3, r.rowSumId, right);
+}
+
+QDialog* MakeWindow(QWidget* owner) {
+    auto* window = new QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setObjectName(QStringLiteral("LogicCheck"));
+    window->setWindowTitle(QStringLiteral("縦横の数字の和"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("monospace")});
+    font.setPointSize(10);
+    window->setFont(font);
+    auto* grid = new QGridLayout(window);
+    auto* note = AddText(window, grid,
+                         QStringLiteral("縦横の各色の和が正しいものは○印、正しくないもの×印が"
+                                        "ついてます。"),
+                         0, 0);
+    note->setWordWrap(true);
+    grid->addWidget(note, 0, 0, 1, 4);
+    const char* headings[] = {"色", "印", "横", "縦"};
+    for (int c = 0; c < 4; ++c)
+        AddText(window, grid, QString::fromUtf8(headings[c]), 1, c, 0, Qt::AlignCenter);
+    ColorSumState& s = Sums();
+    // The colours from 1 down, the Total line under them.
+    for (int i = 0; i < kSumRows; ++i)
+        AddSumLine(window, grid, s.rows[i], i, i == 0 ? 1 + kSumRows : 1 + i);
+    auto* ok = new QPushButton(QStringLiteral("OK"), window);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    grid->addWidget(ok, 2 + kSumRows, 0, 1, 4, Qt::AlignCenter);
+    // OK and Esc (the dialog's reject) close it.
+    QObject::connect(ok, &QPushButton::clicked, window, [] { CloseColorSumWindow(); });
+    QObject::connect(window, &QDialog::rejected, window, [] { CloseColorSumWindow(); });
+    return window;
+}
+
+template <typename Widget>
+Widget* Control(int id) {
+    QDialog* window = Sums().window;
+    return window ? window->findChild<Widget*>(QString::number(id)) : nullptr;
+}
+
+const char* Mark(bool equal) {
+    return equal ? "○" : "×";
+}
+
+void ShowLine(const ColorSumRow& r, bool equal) {
+    if (auto* mark = Control<QLabel>(r.markId)) mark->setText(QString::fromUtf8(Mark(equal)));
+    if (auto* column = Control<QLabel>(r.columnSumId))
+        column->setText(QString::asprintf("%ld", long(r.columnSum)));
+    if (auto* row = Control<QLabel>(r.rowSumId))
+        row->setText(QString::asprintf("%ld", long(r.rowSum)));
+    if (r.swatchWindow) r.swatchWindow->update();
+}
+
+// Colours of the clues that need more cells than their line holds: no picture has them, even
+// where the two sums agree.
+void MarkOverlongColors(const LineSet& set, int length, bool* overlong) {
+    for (int i = 0; i < set.lineCount; ++i) {
+        const NumLine& line = set.lines[i];
+        if (ClueCellsNeeded(line) <= length) continue;
+        for (int k = 0; k < std::clamp<int>(line.count, 0, kMaxItems); ++k)
+            if (line.items[k].number > 0) overlong[line.items[k].color] = true;
+    }
+}
+
+}  // namespace
+
+const ColorSumRow& ColorSumTable(int row) {
+    return Sums().rows[row < 0 || row >= kSumRows ? 0 : row];
+}
+
+void ShowColorSumWindow(QWidget* mainWindow) {
+    ColorSumState& s = Sums();
+    if (s.window) {
+        s.window->raise();
+        s.window->activateWindow();
+        s.window->setFocus();
+        WarningBeep();
+        return;
+    }
+    s.window = MakeWindow(mainWindow);
+    RefreshColorSumWindow();
+    s.window->show();
+}
+
+void FeedColorSums(int32_t columnTotal, int32_t rowTotal, const int32_t* columnSums,
+                   const int32_t* rowSums) {
+    ColorSumState& s = Sums();
+    s.rows[0].columnSum = columnTotal;
+    s.rows[0].rowSum = rowTotal;
+    for (int i = 1; i < kSumRows; ++i) {
+        s.rows[i].columnSum = columnSums[i];
+        s.rows[i].rowSum = rowSums[i];
+    }
+    RefreshColorSumWindow();
+}
+
+void RefreshColorSumWindow() {
+    ColorSumState& s = Sums();
+    if (!s.window) return;
+    bool overlong[kSumRows] = {};
+    if (const Model* model = Editor().model) {
+        MarkOverlongColors(model->XLines, model->DrawSize.y, overlong);
+        MarkOverlongColors(model->YLines, model->DrawSize.x, overlong);
+    }
+    // The Total line is right only when every colour is, whatever the grand totals say.
+    bool allEqual = true;
+    for (int i = 1; i < kSumRows; ++i) {
+        const bool equal = s.rows[i].columnSum == s.rows[i].rowSum && !overlong[i];
+        allEqual = allEqual && equal;
+        ShowLine(s.rows[i], equal);
+    }
+    ShowLine(s.rows[0], allEqual);
+}
+
+void RepaintColorSumSwatches() {
+    for (const ColorSumRow& r : Sums().rows)
+        if (r.swatchWindow) r.swatchWindow->update();
+}
+
+void CloseColorSumWindow() {
+    ColorSumState& s = Sums();
+    QDialog* window = s.window;
+    s.window = nullptr;
+    for (ColorSumRow& r : s.rows) r.swatchWindow = nullptr;
+    if (!window) return;
+    window->hide();
+    window->deleteLater();  // OK closes it from inside its own click
+}
+
+QWidget* ColorSumWindow() {
+    return Sums().window;
+}
+
+}  // namespace vanoria

@@ -1,0 +1,138 @@
+// The stopwatch of solving by hand: its two pictures, the time, the STOP button and dragging.
+#include "play/stopwatch.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "play/hand_solving.h"
+#include "resources/resource_pictures.h"
+#include "views/drag_outline.h"
+#include "views/editor_state.h"
+#include "views/view_colors.h"
+
+namespace vanoria {
+namespace {
+
+constexpr int kFontPixels = 12;
+
+QPointer<StopwatchWindow>& StopwatchPointer() {
+    static QPointer<StopwatchWindow> window;
+    return window;
+}
+
+}  // namespace
+
+StopwatchWindow::StopwatchWindow(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("STOPWATCH"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Never takes the focus from the picture the player works on.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    up_ = LoadBitmapResource(QStringLiteral("LogicStopWatchUp"));
+    down_ = LoadBitmapResource(QStringLiteral("LogicStopWatchDown"));
+    font_.setFamilies({QStringLiteral("標準ゴシック"), QStringLiteral("IPAGothic")});
+    font_.setPixelSize(kFontPixels);
+    font_.setWeight(QFont::Normal);
+    const Settings* s = Editor().settings;
+    setGeometry(s ? s->StopWatchX : 0, s ? s->StopWatchY : 0, up_.width(), up_.height());
+    timer_.start(kTickMs, this);
+}
+
+StopwatchWindow::~StopwatchWindow() {
+    delete outline_;
+}
+
+void StopwatchWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, stopPressed_ ? down_ : up_);
+    const Model* model = Editor().model;
+    painter.setFont(font_);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    const ViewColors colors = CurrentViewColors();
+    painter.setBackground(QColor::fromRgb(colors.face));
+    painter.setPen(QColor::fromRgb(colors.text));
+    const QPoint baseline = kTimeOrigin + QPoint(0, QFontMetrics(font_).ascent());
+    painter.drawText(baseline, StopwatchText(model ? model->elapsedSeconds : 0));
+}
+
+void StopwatchWindow::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != timer_.timerId()) return QWidget::timerEvent(event);
+    if (Model* model = Editor().model)
+        model->elapsedSeconds = NextStopwatchCount(model->elapsedSeconds);
+    update();
+}
+
+void StopwatchWindow::moveEvent(QMoveEvent*) {
+    if (Settings* s = Editor().settings) {
+        s->StopWatchX = int16_t(geometry().x());
+        s->StopWatchY = int16_t(geometry().y());
+    }
+}
+
+QRect StopwatchWindow::OutlineAt(QPoint point) const {
+    return QRect(mapToGlobal(point - grab_), size());
+}
+
+void StopwatchWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    if (kStopButton.contains(p)) {
+        stopPressed_ = true;
+        update();
+        return;
+    }
+    moving_ = true;
+    grab_ = p;
+    if (!outline_) outline_ = new DragOutline(QStringLiteral("StopwatchDragOutline"));
+    outline_->ShowAt(OutlineAt(p));
+}
+
+void StopwatchWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    // Once off the button, it stays up even when the mouse comes back.
+    if (stopPressed_ && !kStopButton.contains(p)) {
+        stopPressed_ = false;
+        update();
+    }
+    if (moving_) outline_->ShowAt(OutlineAt(p));
+}
+
+void StopwatchWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    if (stopPressed_) {
+        stopPressed_ = false;
+        update();
+        if (kStopButton.contains(p)) CheckHandSolvedAnswer();
+    } else if (moving_) {
+        moving_ = false;
+        outline_->hide();
+        move(mapToGlobal(p - grab_));
+    }
+}
+
+void ShowStopwatch(QWidget* owner) {
+    if (StopwatchPointer()) return;
+    auto* window = new StopwatchWindow(owner);
+    StopwatchPointer() = window;
+    window->show();
+}
+
+void CloseStopwatch() {
+    if (StopwatchWindow* window = StopwatchPointer().data()) {
+        StopwatchPointer() = nullptr;
+        delete window;
+    }
+}
+
+StopwatchWindow* TheStopwatch() {
+    return StopwatchPointer().data();
+}
+
+void RepaintStopwatch() {
+    if (StopwatchWindow* window = StopwatchPointer().data()) window->update();
+}
+
+}  // namespace vanoria

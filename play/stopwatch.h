@@ -1,0 +1,58 @@
+// The stopwatch of solving by hand: a small captionless window whose STOP button checks the answer.
+#pragma once
+
+#include <QBasicTimer>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+namespace vanoria {
+
+class DragOutline;
+
+class StopwatchWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // The STOP button, both ends included.
+    static constexpr QRect kStopButton{QPoint(25, 40), QPoint(85, 50)};
+    static constexpr QPoint kTimeOrigin{30, 25};
+    static constexpr int kTickMs = 1000;
+
+    explicit StopwatchWindow(QWidget* owner);
+    ~StopwatchWindow() override;
+    bool StopPressed() const { return stopPressed_; }
+    bool Moving() const { return moving_; }
+    int TimerId() const { return timer_.timerId(); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void timerEvent(QTimerEvent* event) override;
+    void moveEvent(QMoveEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QRect OutlineAt(QPoint point) const;
+
+    QImage up_;
+    QImage down_;
+    QFont font_;
+    QBasicTimer timer_;
+    bool stopPressed_ = false;
+    bool moving_ = false;
+    QPoint grab_;
+    DragOutline* outline_ = nullptr;
+};
+
+// Opens the stopwatch owned by the main window unless it is open; the clock goes on from the
+// puzzle's elapsedSeconds.
+void ShowStopwatch(QWidget* owner);
+void CloseStopwatch();
+// Null while closed.
+StopwatchWindow* TheStopwatch();
+// Shows the time again (after a reset or a newly read puzzle).
+void RepaintStopwatch();
+
+}  // namespace vanoria

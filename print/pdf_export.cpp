@@ -1,0 +1,68 @@
+// Writing a sheet to a PDF file from the desktop program.
+#include "print/pdf_export.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "print/sheet_pdf.h"
+#include "shell/atomic_write.h"
+
+namespace vanoria {
+namespace {
+
+QString ChoosePdfName(QWidget* owner, const QString& folder, const QString& documentPath) {
+    const QString base = documentPath.isEmpty() ? QStringLiteral("logic")
+                                                : QFileInfo(documentPath).completeBaseName();
+    QFileDialog dialog(owner, QString(), QDir(folder).filePath(base + QStringLiteral(".pdf")),
+                       QStringLiteral("PDF (*.pdf *.PDF)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+int ChooseExportSheet(QWidget* owner) {
+    QMessageBox box(QMessageBox::Question, QString(),
+                    QStringLiteral("どちらをPDFに書き出しますか？"), QMessageBox::NoButton, owner);
+    QPushButton* problem = box.addButton(QStringLiteral("問題"), QMessageBox::AcceptRole);
+    QPushButton* answer = box.addButton(QStringLiteral("解答"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(problem);
+    box.exec();
+    if (box.clickedButton() == problem) return kProblemSheet;
+    return box.clickedButton() == answer ? kAnswerSheet : -1;
+}
+
+int ExportPdf(QWidget* owner, const PrintRequest& request, const QString& folder) {
+    int sheet = ChooseExportSheet(owner);
+    if (sheet >= 0) sheet = ConfirmSheet(owner, *request.model, sheet);
+    if (sheet < 0) return 0;
+    PdfSheet pdfSheet;
+    pdfSheet.sheet = sheet;
+    pdfSheet.magnification = request.magnification;
+    pdfSheet.style = request.style;
+    pdfSheet.pageSize = ThePrinter().pageLayout().pageSize();
+    const PageGeometry page = PdfPageGeometry(*request.model, pdfSheet);
+    if (!SheetFits(MakeSheetLayout(page, *request.model, request.magnification)) &&
+        !ConfirmCutOff(owner))
+        return 0;
+    const QString path = ChoosePdfName(owner, folder, request.documentPath);
+    if (path.isEmpty()) return 0;
+    QByteArray pdf;
+    if (WriteSheetPdf(*request.model, pdfSheet, pdf).written &&
+        WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                            std::string_view(pdf.constData(), pdf.size())))
+        return 1;
+    QMessageBox box(QMessageBox::Critical, QString(),
+                    QStringLiteral("%1 に書き出せません。").arg(path), QMessageBox::Ok, owner);
+    box.exec();
+    return 0;
+}
+
+}  // namespace vanoria

@@ -1,0 +1,127 @@
+// The clue numbers of a sheet: fonts sized from the cell, placement, frames and text colour.
+#include "print/print_numbers.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace vanoria {
+namespace {
+
+constexpr double kFontPaddingMm = 0.3;
+// A number is centred when it leaves this many pixels of the cell free.
+constexpr int kCentreSpare = 3;
+constexpr int kColorHalf = 128;
+constexpr int kMaxStretch = 4000;
+// The one face whose bold two-digit font at height 10 and width 5 is unreadable: made regular.
+const QString kThinBoldFace = QStringLiteral("ＭＳ ゴシック");
+constexpr int kThinBoldHeight = 10;
+constexpr int kThinBoldWidth = 5;
+
+int Red(uint32_t color) {
+    return color & 0xFF;
+}
+int Green(uint32_t color) {
+    return (color >> 8) & 0xFF;
+}
+int Blue(uint32_t color) {
+    return (color >> 16) & 0xFF;
+}
+
+// On a coloured frame: black on a colour with red or green in it and some part above half,
+// white on the rest (pure blues, dark colours).
+QColor TextOnFrame(uint32_t frame) {
+    const bool redOrGreen = Red(frame) != 0 || Green(frame) != 0;
+    const bool light =
+        Red(frame) > kColorHalf || Green(frame) > kColorHalf || Blue(frame) > kColorHalf;
+    return redOrGreen && light ? Qt::black : Qt::white;
+}
+
+// A font whose line height is `height` pixels and whose digits are `width` pixels wide.
+QFont SizedFont(QFont font, int height, int width, QPaintDevice* device) {
+    font.setPixelSize(std::max(height, 1));
+    const int natural = QFontMetrics(font, device).height();
+    if (natural > height && natural > 0) font.setPixelSize(std::max(height * height / natural, 1));
+    const int digit = QFontMetrics(font, device).horizontalAdvance(QLatin1Char('0'));
+    if (digit > 0) font.setStretch(std::clamp(100 * std::max(width, 1) / digit, 1, kMaxStretch));
+    return font;
+}
+
+}  // namespace
+
+QColor FromColorRef(uint32_t color) {
+    return QColor(Red(color), Green(color), Blue(color));
+}
+
+QFont PrintNumberFont(const QFont& description, const SheetLayout& layout, int digits,
+                      QPaintDevice* device) {
+    const int k = std::clamp(digits, 1, kPrintFontCount);
+    const int padX = LineThickness(layout.page.pixelsPerMmX, kFontPaddingMm);
+    const int padY = LineThickness(layout.page.pixelsPerMmY, kFontPaddingMm);
+    const int height = int(layout.ch - 2 * padY);
+    const int width = int(layout.cw - 2 * padX + k - 1) / k;
+    QFont font = description;
+    if (height == kThinBoldHeight && width == kThinBoldWidth && k == 2 && font.bold() &&
+        font.family().compare(kThinBoldFace, Qt::CaseInsensitive) == 0)
+        font.setWeight(QFont::Normal);
+    return SizedFont(font, height, width, device);
+}
+
+NumberPainter::NumberPainter(QPainter& painter, const SheetLayout& layout, const Model& model,
+                             const SheetStyle& style, PagePoll& poll)
+    : painter_(painter), layout_(layout), model_(model), style_(style), poll_(poll) {
+    for (int k = 0; k < kPrintFontCount; ++k) {
+        fonts_[k] = PrintNumberFont(style.font, layout, k + 1, painter.device());
+        metrics_[k].emplace(fonts_[k], painter.device());
+    }
+}
+
+bool NumberPainter::ColumnClues() {
+    for (int x = 0; x < layout_.drawSize.x; ++x) {
+        const NumLine& line = model_.Column(x);
+        for (int k = 0; k < line.count; ++k) {
+            const NumItem& item = line.items[k];
+            DrawNumber(PrintColumnX(layout_, x) + 1, PrintRowY(layout_, k - line.count) + 2,
+                       item.color, item.number);
+            if (poll_.Stop()) return false;
+        }
+    }
+    return true;
+}
+
+bool NumberPainter::RowClues() {
+    for (int y = 0; y < layout_.drawSize.y; ++y) {
+        const NumLine& line = model_.Row(y);
+        for (int l = 0; l < line.count; ++l) {
+            const NumItem& item = line.items[l];
+            DrawNumber(PrintColumnX(layout_, l - line.count) + 1, PrintRowY(layout_, y) + 2,
+                       item.color, item.number);
+            if (poll_.Stop()) return false;
+        }
+    }
+    return true;
+}
+
+// (x, y) is the corner the number starts from when it does not fit the cell with room to spare.
+void NumberPainter::DrawNumber(int x, int y, int color, int value) {
+    const PageGeometry& page = layout_.page;
+    if (x < 0 || x > page.width || y < 0 || y > page.height || value < 0) return;
+    const uint32_t frame = model_.ColorTable[color & (kColorCount - 1)];
+    if (style_.colorNumBorder) {
+        painter_.fillRect(QRect(QPoint(x + 1, y),
+                                QPoint(int(layout_.cw + x - 1) - 1, int(layout_.ch + y - 1) - 1)),
+                          FromColorRef(frame));
+    }
+    const QString text = QString::number(value);
+    const int k = std::min<int>(text.size(), kPrintFontCount) - 1;
+    const QFontMetrics& metrics = *metrics_[k];
+    const int w = metrics.horizontalAdvance(text), h = metrics.height();
+    if (w < layout_.cw - kCentreSpare) x += (int(layout_.cw) - w) / 2;
+    if (h < layout_.ch - kCentreSpare) y += (int(layout_.ch) - h) / 2;
+    if (!style_.colorNumBorder)
+        painter_.fillRect(QRect(x, y, w, h), FromColorRef(style_.background));
+    painter_.setFont(fonts_[k]);
+    painter_.setPen(style_.colorNumBorder ? TextOnFrame(frame) : FromColorRef(frame));
+    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+}  // namespace vanoria

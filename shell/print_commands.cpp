@@ -1,0 +1,40 @@
+// The print items of the File menu, with what the program knows put into a print request.
+#include "shell/print_commands.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include "print/pdf_export.h"
+#include "print/print_job.h"
+#include "shell/app_state.h"
+#include "views/number_fonts.h"
+#include "views/raster_ops.h"
+
+namespace vanoria {
+namespace {
+
+PrintRequest RequestFor(int sheet) {
+    const AppState& app = App();
+    PrintRequest request;
+    request.model = &app.model;
+    request.sheet = sheet;
+    request.magnification = app.settings.PrintMag;
+    request.style.font = NumberFontDescription();
+    request.style.colorNumBorder = app.settings.ColorNumBorder;
+    request.style.background =
+        ColorRefFromRgb(QApplication::palette().color(QPalette::Light).rgb());
+    request.documentPath = QString::fromStdString(app.currentPath);
+    return request;
+}
+
+}  // namespace
+
+void PrintSheetCommand(QWidget* owner, int sheet) {
+    PrintPuzzle(owner, RequestFor(sheet));
+}
+
+void ExportPdfCommand(QWidget* owner) {
+    ExportPdf(owner, RequestFor(kProblemSheet), QString::fromStdString(App().currentFolder));
+}
+
+}  // namespace vanoria

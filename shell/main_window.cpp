@@ -18,6 +18,7 @@
 #include "shell/frame_window.h"
 #include "shell/main_client.h"
 #include "shell/menu_ids.h"
+#include "shell/recovery_keeper.h"
 #include "shell/shell_analysis.h"
 #include "shell/sjis.h"
 #include "shell/tool_commands.h"
@@ -302,6 +303,7 @@ void MainWindow::UpdateTitle() {
         QStringLiteral("%1 %2 : %3[*]")
             .arg(QString::fromUtf8(kProgramTitle), QString::fromUtf8(ModeWord(mode)), text));
     setWindowModified(app.model.documentChanged != 0);
+    RecoveryNoteState();
 }
 
 void MainWindow::RebuildRecentMenu() {
@@ -408,6 +410,7 @@ void SetMode(FrameWindow* frame, int mode) {
             app.openAtStart = false;
             window->Command(kCmdRecentFirst);
         }
+        OfferLeftRecoveryCopies(window);
     }
 }
 

@@ -32,6 +32,8 @@ struct Settings {
     uint32_t EditClearColor = 0;         // set from the host's button-face colour
     uint32_t EditSpaceColor = 0;         // set from the host's button-highlight colour
     bool ColorNumBorder = true;
+    // Seconds between the writes of the recovery copy while changes go on; 0 writes none.
+    int16_t RecoverySeconds = 30;
     // Recent files, most recent first; an empty slot ends the list (UTF-8 paths).
     std::string recentFiles[kRecentFileSlots];
 };

@@ -68,6 +68,7 @@ inline constexpr Key kKeys[] = {
     ColorKey("EditClearColor", &Settings::EditClearColor),
     ColorKey("EditSpaceColor", &Settings::EditSpaceColor),
     FlagKey("ColorNumBorder", &Settings::ColorNumBorder),
+    NumberKey("RecoverySeconds", &Settings::RecoverySeconds, 0, 3600),
 };
 
 inline constexpr char kGeometrySection[] = "[Geometry]";

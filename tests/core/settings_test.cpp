@@ -359,7 +359,7 @@ TEST_F(SettingsTest, DefaultsAreWrittenInTheirForms) {
               "AllViewX=100\nAllViewY=100\nAllViewWidth=150\nAllViewHeight=150\n"
               "AllViewPopup=False\nViewMag=4\nEditMag=15\nPrintMag=300\n"
               "MainSpaceColor=#FFFF80\nEditClearColor=#C0C0C0\nEditSpaceColor=#FFFFFF\n"
-              "ColorNumBorder=True\n"
+              "ColorNumBorder=True\nRecoverySeconds=30\n"
               "\n[DrawSize]\n35, 30\n"
               "\n[NumberSize]\n10, 15\n"
               "\n[LastUseFile]\n"

@@ -18,8 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <QUrl>
+#include <QWindow>
 
 #include <csignal>
 #include <functional>
@@ -280,6 +280,33 @@ class ShellWindowTest : public QObject {
         QCOMPARE(dialog.result(), 2);
     }
 
+    // Tab and the arrows move between the buttons; Enter takes the focused one, and at
+    // start-up it takes the first mode, not the end of the program.
+    void theModeDialogWorksFromTheKeyboard_data() {
+        QTest::addColumn<int>("initialMode");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("result");
+        QTest::newRow("enter at start-up") << 0 << QList<int>{} << 1;
+        QTest::newRow("tab") << 0 << QList<int>{Qt::Key_Tab} << 2;
+        QTest::newRow("right twice") << 0 << QList<int>{Qt::Key_Right, Qt::Key_Right} << 3;
+        QTest::newRow("down round") << 3 << QList<int>{Qt::Key_Down, Qt::Key_Down} << 1;
+        QTest::newRow("left from the mode in use") << 2 << QList<int>{Qt::Key_Left} << 1;
+        QTest::newRow("back-tab to the cancel button") << 1 << QList<int>{Qt::Key_Backtab} << 0;
+    }
+    void theModeDialogWorksFromTheKeyboard() {
+        QFETCH(int, initialMode);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, result);
+        ModeDialog dialog(nullptr, initialMode, std::nullopt);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (int key : keys) QTest::keyClick(&dialog, Qt::Key(key));
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+    }
+
     void menuStatesFollowTheMode() {
         MainWindow* window = OpenMainWindow(kModePicture);
         QVERIFY(window);
@@ -348,7 +375,8 @@ class ShellWindowTest : public QObject {
             "&7 &8 - "
             "おわり(&X)",
             "画面切り替え(&G)",
-            "編集(&E): 元に戻す(&U) やり直し(&Y) - 編集サイズ(&S) コメントの設定(&C) 数字列の挿入(&I) 数字列の削除(&D) "
+            "編集(&E): 元に戻す(&U) やり直し(&Y) - 編集サイズ(&S) コメントの設定(&C) "
+            "数字列の挿入(&I) 数字列の削除(&D) "
             "反転データ作成(&R) - タイマーリセット(&T)",
             "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
             "無表示の色(&N) - 全体画面ポップアップ(&A) ツールボックスポップアップ(&T)",

@@ -42,6 +42,15 @@ enum MenuId : int {
     kCmdCalcTurn = 40035,
     kCmdAlgorithmFast = 40036,
     kCmdExportPdf = 40050,
+    kCmdExportPicture = 40061,
+    // The aids of the analysis menu.
+    kCmdShowDiffering = 40070,
+    kCmdNextAnswer = 40071,
+    kCmdUserPicture = 40072,
+    kCmdMakeUnique = 40073,
+    kCmdLogicOnly = 40074,
+    kCmdHint = 40075,
+    kCmdMistakeCheck = 40076,
     kCmdUndo = 40101,
     kCmdRedo = 40102,
 };

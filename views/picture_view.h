@@ -54,6 +54,8 @@ class PictureView : public BufferedView {
     PaintedGeometry CurrentGeometry() const override;
     void Repaint(int shiftX, int shiftY) override { PaintPictureView(true, shiftX, shiftY); }
     void resizeEvent(QResizeEvent* event) override;
+    // The buffer, then the aids' overlay on the screen only.
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -87,6 +89,9 @@ void RepaintPictureCells();
 void UpdatePictureScrollRanges(int reset);
 void InvalidatePictureView(int shiftX, int shiftY);
 void EndPictureDrag();
+// Scrolls the picture, and the clue view that shares its offset, just far enough that a column
+// (or a row) is wholly in view.
+void ScrollLineIntoView(bool isColumn, int index);
 // Stores the cell under the mouse as cursorCell and tells the listener when it moved.
 void TrackCursorCell(int x, int y);
 

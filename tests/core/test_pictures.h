@@ -35,12 +35,31 @@ inline void MakePuzzle(Model& model, const Rows& rows) {
     ComputeTotals(model);
 }
 
-inline Rows ShownRows(const Model& model) {
+// One colour layer of the grid in use, as `layer` reads it from each cell.
+template <typename Layer>
+Rows LayerRows(const Model& model, Layer layer) {
     Rows rows(model.DrawSize.y, std::string(model.DrawSize.x, '0'));
     for (int y = 0; y < model.DrawSize.y; ++y)
         for (int x = 0; x < model.DrawSize.x; ++x)
-            rows[y][x] = "0123456789abcdef"[model.Cell(x, y).shown];
+            rows[y][x] = "0123456789abcdef"[layer(model.Cell(x, y))];
     return rows;
+}
+
+inline Rows ShownRows(const Model& model) {
+    return LayerRows(model, [](const DrawCell& cell) { return cell.shown; });
+}
+
+// A 5-wide random picture of round's kind: 1 to 4 colours by turns, every third one 10 high.
+template <typename Random>
+Rows RandomSmallPicture(Random& random, int round) {
+    const int colors = 1 + round % 4;
+    const int density = 30 + random() % 50;
+    const int height = round % 3 == 0 ? 10 : 5;
+    Rows picture(height, std::string(5, '0'));
+    for (auto& row : picture)
+        for (char& c : row)
+            if (int(random() % 100) < density) c = "0123456789abcdef"[1 + random() % colors];
+    return picture;
 }
 
 // A line's items as "number:colour" pairs, for compact comparisons.

@@ -370,9 +370,9 @@ class ShellWindowTest : public QObject {
         QVERIFY(window);
         // Each pull-down as "caption", with "-" for a separator; commands on the bar stand alone.
         const QStringList expected = {
-            "ファイル(&F): 新規(&N) ロード(&O) セーブ(&S) 名前をつけてセーブ(&V) - 印刷倍率(&M) "
-            "問題の印刷(&Q) 解答の印刷(&A) PDFに書き出す... プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 "
-            "&7 &8 - "
+            "ファイル(&F): 新規(&N) ロード(&O) セーブ(&S) 名前をつけてセーブ(&V) "
+            "画像として書き出す - 印刷倍率(&M) 問題の印刷(&Q) 解答の印刷(&A) PDFに書き出す... "
+            "プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 &7 &8 - "
             "おわり(&X)",
             "画面切り替え(&G)",
             "編集(&E): 元に戻す(&U) やり直し(&Y) - 編集サイズ(&S) コメントの設定(&C) "
@@ -381,7 +381,8 @@ class ShellWindowTest : public QObject {
             "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
             "無表示の色(&N) - 全体画面ポップアップ(&A) ツールボックスポップアップ(&T)",
             "自動解析(&A): 解析(&C) アルゴリズム(&M)[自動(&A) 順次(&O) 拡張順次(&E) 高速(&F)] "
-            "多解答時の最大解答数 - 解析結果(&L)",
+            "多解答時の最大解答数 - 解析結果(&L) 補助(&H)[答えの違うマス 次の答え 元の絵に戻す "
+            "答えをひとつにする ロジックのみで解く - ヒント まちがいチェック]",
             "チェック(&C)",
             "ヘルプ(&H): ﾛｼﾞｯｸのルール(&R) Vanoriaについて(&H) バージョン(&A)",
         };
@@ -408,6 +409,7 @@ class ShellWindowTest : public QObject {
                            kCmdOpen,
                            kCmdSave,
                            kCmdSaveAs,
+                           kCmdExportPicture,
                            kCmdPrintScale,
                            kCmdPrintProblem,
                            kCmdPrintAnswer,
@@ -435,6 +437,13 @@ class ShellWindowTest : public QObject {
                            kCmdAlgorithmFast,
                            kCmdCalcTurn,
                            kCmdAnalysisResult,
+                           kCmdShowDiffering,
+                           kCmdNextAnswer,
+                           kCmdUserPicture,
+                           kCmdMakeUnique,
+                           kCmdLogicOnly,
+                           kCmdHint,
+                           kCmdMistakeCheck,
                            kCmdCheck,
                            kCmdRules,
                            kCmdAbout,

@@ -307,6 +307,28 @@ class ShellWindowTest : public QObject {
         QCOMPARE(dialog.result(), result);
     }
 
+    // The desktop's usual keys stand beside their items.
+    void menuItemsCarryTheUsualKeys() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        const struct {
+            int id;
+            const char* keys;
+        } rows[] = {
+            {kCmdNew, "Ctrl+N"},          {kCmdOpen, "Ctrl+O"},
+            {kCmdSave, "Ctrl+S"},         {kCmdSaveAs, "Ctrl+Shift+S"},
+            {kCmdExit, "Ctrl+Q"},         {kCmdAbout, "F1"},
+            {kCmdUndo, "Ctrl+Z"},         {kCmdRedo, "Ctrl+Y, Ctrl+Shift+Z"},
+            {kCmdPrintProblem, "Ctrl+P"},
+        };
+        for (const auto& row : rows) {
+            QStringList keys;
+            for (const QKeySequence& key : window->Action(row.id)->shortcuts())
+                keys << key.toString(QKeySequence::PortableText);
+            QCOMPARE(keys.join(", "), QString::fromLatin1(row.keys));
+        }
+    }
+
     void menuStatesFollowTheMode() {
         MainWindow* window = OpenMainWindow(kModePicture);
         QVERIFY(window);

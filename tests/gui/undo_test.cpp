@@ -2,11 +2,14 @@
 // and the undo items of the edit menu.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
+
+#include <unistd.h>
 
 #include "analysis/logic_stat_window.h"
 #include "modal_driver.h"
@@ -17,6 +20,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
+#include "shell/recovery_files.h"
 #include "shell_fixture.h"
 #include "views/clue_view.h"
 #include "views/picture_view.h"
@@ -326,7 +330,25 @@ class UndoTest : public QObject {
         QCOMPARE(model.documentChanged, 0);
     }
 
-    // New, open and a mode switch start with nothing to undo.
+    // The copy is there while changes are unsaved, gone when undo reaches the saved state,
+    // and never written with the interval 0.
+    void theRecoveryCopyFollowsTheUnsavedChanges() {
+        MainWindow* window = OpenPuzzle(kModePicture);
+        QVERIFY(window);
+        const QString copy =
+            QString::fromStdString(RecoveryCopyPath(RecoveryFolder(), int(getpid())));
+        QVERIFY(!QFile::exists(copy));
+        Click(window->Picture()->viewport(), Cell(0, 4));
+        QVERIFY(QFile::exists(copy));
+        Key(window, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!QFile::exists(copy));
+        App().settings.RecoverySeconds = 0;
+        Click(window->Picture()->viewport(), Cell(1, 4));
+        QCOMPARE(App().model.documentChanged, 1);
+        QVERIFY(!QFile::exists(copy));
+    }
+
+    // A new puzzle starts with nothing to undo.
     void newAndOpenStartAnEmptyHistory() {
         MainWindow* window = OpenPuzzle(kModePicture);
         QVERIFY(window);

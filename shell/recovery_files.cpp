@@ -72,7 +72,10 @@ int WriteRecoveryCopy(const std::string& folder, int pid, const Model& model,
     if (folder.empty()) return 0;
     std::vector<uint8_t> bytes;
     const std::string copy = RecoveryCopyPath(folder, pid);
-    if (!EnsureFolderOf(copy) || !PzbWriteBytes(model, bytes)) return 0;
+    // The copies are the user's own work: the folder is the user's alone when made here.
+    if (!EnsureFolderOf(folder) || (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) ||
+        !PzbWriteBytes(model, bytes))
+        return 0;
     // The path goes first: a copy is only offered with it.
     return WriteFileAtomically(NamedPath(folder, pid, kPathSuffix), originalPath) &&
            WriteFileAtomically(

@@ -12,8 +12,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <cstdio>
 #include <memory>
+#include <string_view>
+
+#include "shell/atomic_write.h"
 
 namespace vanoria {
 namespace {
@@ -57,15 +59,15 @@ bool RecordPage(QPicture& page, const PageGeometry& geometry, const PrintRequest
                           request.style, poll) == 1;
 }
 
-// Plays the recorded page on the printer. A PDF file chosen in the print dialog is written
-// beside its place first and renamed over it once complete.
+// Plays the recorded page on the printer. A PDF file chosen in the print dialog is written to a
+// private temporary file first and then replaces the chosen file as a save does: through a
+// symbolic link, keeping its mode, and never over a FIFO or a device.
 bool SendPage(QPrinter& printer, const QPicture& page) {
     const QString target = printer.outputFileName();
     std::unique_ptr<QTemporaryFile> temporary;
     if (printer.outputFormat() == QPrinter::PdfFormat && !target.isEmpty()) {
-        temporary = std::make_unique<QTemporaryFile>(target + QStringLiteral(".XXXXXX"));
+        temporary = std::make_unique<QTemporaryFile>();
         if (!temporary->open()) return false;
-        temporary->close();
         printer.setOutputFileName(temporary->fileName());
     }
     printer.setDocName(QStringLiteral("Dodiv Output"));
@@ -81,8 +83,10 @@ bool SendPage(QPrinter& printer, const QPicture& page) {
     }
     if (temporary) {
         printer.setOutputFileName(target);
-        sent = sent && std::rename(QFile::encodeName(temporary->fileName()).constData(),
-                                   QFile::encodeName(target).constData()) == 0;
+        const QByteArray pdf = sent ? temporary->readAll() : QByteArray();
+        sent = sent && !pdf.isEmpty() &&
+               WriteFileAtomically(QFile::encodeName(target).toStdString(),
+                                   std::string_view(pdf.constData(), pdf.size()));
     }
     return sent;
 }

@@ -1,9 +1,12 @@
 // Print jobs driven through their dialogs with real clicks: the answer question, printing to a
 // PDF file, the cut-off warning, cancelling in the abort dialog, and the PDF export.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -117,6 +120,8 @@ class PrintJobTest : public QObject {
     void exportWritesTheChosenSheet();
     void setupWorksOnTheKeptPrinter();
     void printerThatCannotStart();
+    void printToFileKeepsWhatTheFileIs_data();
+    void printToFileKeepsWhatTheFileIs();
 
   private:
     QString OutputPath(const QString& name) const { return folder_.filePath(name); }
@@ -399,6 +404,52 @@ void PrintJobTest::printerThatCannotStart() {
     QCOMPARE(said, QStringLiteral("印刷を開始できません。"));
     QVERIFY(!QFile::exists(out));
     QVERIFY(owner_.isEnabled());
+}
+
+// A PDF file chosen in the print dialog is replaced as a saved puzzle is: through a symbolic
+// link, keeping the mode of the file it replaces, and a new file gets the umask's mode.
+void PrintJobTest::printToFileKeepsWhatTheFileIs_data() {
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new file") << false << false << 0644;
+    QTest::newRow("file of mode 0640") << true << false << 0640;
+    QTest::newRow("symbolic link to a file") << true << true << 0604;
+}
+
+void PrintJobTest::printToFileKeepsWhatTheFileIs() {
+    QFETCH(bool, existing);
+    QFETCH(bool, link);
+    QFETCH(int, mode);
+    const mode_t oldMask = umask(022);
+    const QString chosen = OutputPath(QStringLiteral("kept.pdf"));
+    const QString real = link ? OutputPath(QStringLiteral("real.pdf")) : chosen;
+    QFile::remove(chosen);
+    QFile::remove(real);
+    if (existing) {
+        QFile old(real);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QCOMPARE(::chmod(QFile::encodeName(real).constData(), mode_t(mode)), 0);
+    }
+    if (link) QVERIFY(QFile::link(QStringLiteral("real.pdf"), chosen));
+    ThePrinter().setOutputFileName(chosen);
+    Puzzle puzzle({"11011"});
+    test::WhenModal([&](QDialog* dialog) {
+        // Replacing a file that is there is asked first.
+        if (existing) test::WhenModal([](QDialog* box) { ClickMessage(box, QMessageBox::Yes); });
+        ClickBox(dialog, QDialogButtonBox::Ok);
+    });
+    PrintPuzzle(&owner_, Request(puzzle.model, kProblemSheet));
+    umask(oldMask);
+    QCOMPARE(QFileInfo(chosen).isSymLink(), link);
+    QFile file(real);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("%PDF-"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(real).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), mode);
 }
 
 }  // namespace vanoria

@@ -1,5 +1,6 @@
 // Print jobs driven through their dialogs with real clicks: the answer question, printing to a
 // PDF file, the cut-off warning, cancelling in the abort dialog, and the PDF export.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
@@ -122,6 +123,7 @@ class PrintJobTest : public QObject {
     void printerThatCannotStart();
     void printToFileKeepsWhatTheFileIs_data();
     void printToFileKeepsWhatTheFileIs();
+    void printToFifoIsRefused();
 
   private:
     QString OutputPath(const QString& name) const { return folder_.filePath(name); }
@@ -450,6 +452,35 @@ void PrintJobTest::printToFileKeepsWhatTheFileIs() {
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(real).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), mode);
+}
+
+// A FIFO chosen to print to is not replaced by a plain file: the job says it cannot print and
+// the FIFO stays. A reader is kept on it, as the print dialog opens it to see it is writable.
+void PrintJobTest::printToFifoIsRefused() {
+    const QString fifo = OutputPath(QStringLiteral("fifo.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    ThePrinter().setOutputFileName(fifo);
+    Puzzle puzzle({"11011"});
+    QString said;
+    test::WhenModal([&](QDialog* dialog) {
+        test::WhenModal([&](QDialog* replace) {
+            ClickMessage(replace, QMessageBox::Yes);
+            test::WhenModal([&](QDialog* box) {
+                said = qobject_cast<QMessageBox*>(box)->text();
+                ClickMessage(box, QMessageBox::Ok);
+            });
+        });
+        ClickBox(dialog, QDialogButtonBox::Ok);
+    });
+    PrintPuzzle(&owner_, Request(puzzle.model, kProblemSheet));
+    ::close(reader);
+    QCOMPARE(said, QStringLiteral("印刷を開始できません。"));
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QVERIFY(owner_.isEnabled());
 }
 
 }  // namespace vanoria

@@ -2,8 +2,10 @@
 #include "print/print_job.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -16,6 +18,7 @@
 #include <string_view>
 
 #include "shell/atomic_write.h"
+#include "shell/regular_file.h"
 
 namespace vanoria {
 namespace {
@@ -39,9 +42,29 @@ class WaitCursor {
     bool active_ = true;
 };
 
+// Qt's print dialog opens the file chosen to print to, to see that it can be written, and on a
+// FIFO that open waits forever. A FIFO or a device is refused before the dialog's own check.
+void RefuseSpecialFiles(QPrintDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!buttons || !edit) return;
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, edit] {
+        const QString name = edit->isEnabled() ? edit->text() : QString();
+        if (!name.isEmpty() && IsSpecialFile(QFile::encodeName(name).toStdString())) {
+            ShowPrintError(&dialog, QStringLiteral("ファイル %1 に書き込めませんでした。\n"
+                                                   "not a regular file")
+                                        .arg(name));
+            return;
+        }
+        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) dialog.accept();
+    });
+}
+
 // The print dialog on the kept printer: no page ranges and no selection, but printing to a file.
 bool ChoosePrinter(QWidget* owner) {
     QPrintDialog dialog(&ThePrinter(), owner);
+    RefuseSpecialFiles(dialog);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

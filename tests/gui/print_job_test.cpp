@@ -124,6 +124,7 @@ class PrintJobTest : public QObject {
     void printToFileKeepsWhatTheFileIs_data();
     void printToFileKeepsWhatTheFileIs();
     void printToFifoIsRefused();
+    void printDialogRefusesSpecialFiles();
 
   private:
     QString OutputPath(const QString& name) const { return folder_.filePath(name); }
@@ -454,33 +455,62 @@ void PrintJobTest::printToFileKeepsWhatTheFileIs() {
     QCOMPARE(int(st.st_mode & 0777), mode);
 }
 
-// A FIFO chosen to print to is not replaced by a plain file: the job says it cannot print and
-// the FIFO stays. A reader is kept on it, as the print dialog opens it to see it is writable.
+// A FIFO that takes the place of the chosen file while the page is drawn is not replaced by a
+// plain file: the job says it cannot print and the FIFO stays.
 void PrintJobTest::printToFifoIsRefused() {
     const QString fifo = OutputPath(QStringLiteral("fifo.pdf"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
-    QVERIFY(reader >= 0);
     ThePrinter().setOutputFileName(fifo);
-    Puzzle puzzle({"11011"});
+    Puzzle puzzle(50, 50);
     QString said;
     test::WhenModal([&](QDialog* dialog) {
-        test::WhenModal([&](QDialog* replace) {
-            ClickMessage(replace, QMessageBox::Yes);
+        ClickBox(dialog, QDialogButtonBox::Ok);
+        // Runs at the drawing's first pump, after the dialog has checked the name.
+        QTimer::singleShot(0, [&] {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
             test::WhenModal([&](QDialog* box) {
                 said = qobject_cast<QMessageBox*>(box)->text();
                 ClickMessage(box, QMessageBox::Ok);
             });
         });
-        ClickBox(dialog, QDialogButtonBox::Ok);
     });
-    PrintPuzzle(&owner_, Request(puzzle.model, kProblemSheet));
-    ::close(reader);
+    PrintPuzzle(&owner_, Request(puzzle.model, kProblemSheet, 100));
     QCOMPARE(said, QStringLiteral("印刷を開始できません。"));
     struct stat st {};
     QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
     QVERIFY(owner_.isEnabled());
+}
+
+// The print dialog refuses a FIFO as the file to print to and stays open, rather than opening
+// it and waiting. A reader is kept on the FIFO, so that a dialog that opens it does not hang.
+void PrintJobTest::printDialogRefusesSpecialFiles() {
+    const QString fifo = OutputPath(QStringLiteral("chosen.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    ThePrinter().setOutputFileName(fifo);
+    Puzzle puzzle({"11011"});
+    QString refusal, ending;
+    bool stayedOpen = false;
+    test::WhenModal([&](QDialog* dialog) {
+        test::WhenModal([&](QDialog* box) {
+            refusal = qobject_cast<QMessageBox*>(box)->text();
+            box->reject();
+        });
+        ClickBox(dialog, QDialogButtonBox::Ok);
+        stayedOpen = dialog->isVisible();
+        test::WhenModal([&](QDialog* last) {
+            ending = qobject_cast<QMessageBox*>(last)->text();
+            ClickMessage(last, QMessageBox::Ok);
+        });
+        dialog->reject();
+    });
+    PrintPuzzle(&owner_, Request(puzzle.model, kProblemSheet));
+    ::close(reader);
+    QCOMPARE(refusal,
+             QStringLiteral("ファイル %1 に書き込めませんでした。\nnot a regular file").arg(fifo));
+    QVERIFY(stayedOpen);
+    QCOMPARE(ending, QStringLiteral("/puzzles/sample.pzb を印刷できません。"));
 }
 
 }  // namespace vanoria

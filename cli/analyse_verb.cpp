@@ -1,5 +1,7 @@
-// `vanoria-cli analyse FILE`: the automatic analysis of the editor, run on a file's clues.
+// `vanoria-cli analyse FILE...`: the automatic analysis of the editor, run on files' clues.
 #include <signal.h>
+
+#include <algorithm>
 #include <chrono>
 
 #include <csignal>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_run.h"
 #include "analysis/answer_store.h"
@@ -41,13 +44,20 @@ void (*CatchInterrupt())(int) {
 }
 
 struct AnalyseOptions {
-    std::string path;
+    std::vector<std::string> paths;
     std::string algorithm = "auto";
     std::string engine = "standard";
     int maxAnswers = kCalcTurnDefault;
     bool json = false;
+    bool jsonLines = false;
     std::string output;
 };
+
+ReportStyle StyleOf(const AnalyseOptions& options) {
+    return options.jsonLines ? ReportStyle::kJsonLine
+           : options.json    ? ReportStyle::kJson
+                             : ReportStyle::kPlain;
+}
 
 const std::map<std::string, int>& AlgorithmMenuIds() {
     static const std::map<std::string, int> ids = {
@@ -92,21 +102,27 @@ void PrintPlain(const HeadlessHost& host, const AnalysisState& state, const nloh
     for (const auto& row : rows) std::printf("%s\n", row.get<std::string>().c_str());
 }
 
-int RunAnalyse(const AnalyseOptions& options) {
-    std::string error;
-    if (!options.output.empty() && !CanSave(options.output, error)) {
-        ReportFileError(options.output, error);
-        return kExitFileError;
-    }
+// A file that cannot be read is one line on standard error, and in a stream also one object.
+void ReportUnreadable(const std::string& path, const std::string& error, ReportStyle style) {
+    ReportFileError(path, error);
+    if (style == ReportStyle::kJsonLine) PrintJsonReport({{"error", error}}, style, path);
+}
+
+int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
+    const ReportStyle style = StyleOf(options);
     Model model;
     HeadlessHost host;
     LoadedPuzzle loaded;
-    if (!AllocateAndLoad(options.path, model, loaded)) return kExitFileError;
+    std::string error = "not enough memory";
+    if (!ModelAllocate(model) || !LoadPuzzle(path, model, loaded, error)) {
+        ReportUnreadable(path, error, style);
+        return kExitFileError;
+    }
     PrepareAsOpened(model);
     if (options.engine == kFastEngineName) {
         const auto previous = CatchInterrupt();
         const int code =
-            RunFastAnalyse(model, options.maxAnswers, options.json, options.output, &stopSignal);
+            RunFastAnalyse(model, options.maxAnswers, style, path, options.output, &stopSignal);
         std::signal(SIGINT, previous);
         return code;
     }
@@ -124,7 +140,7 @@ int RunAnalyse(const AnalyseOptions& options) {
     std::signal(SIGINT, previous);
 
     const nlohmann::json rows = CellRowsJson(model, ShownChar);
-    if (options.json) {
+    if (style != ReportStyle::kPlain) {
         const nlohmann::json report = {
             {"status", host.status},
             {"answers", state.outcome.answers},
@@ -135,8 +151,9 @@ int RunAnalyse(const AnalyseOptions& options) {
             {"answer", rows},
             {"seconds", seconds},
         };
-        std::printf("%s\n", report.dump(2).c_str());
+        PrintJsonReport(report, style, path);
     } else {
+        if (options.paths.size() > 1) std::printf("file:       %s\n", path.c_str());
         PrintPlain(host, state, rows, seconds);
     }
     if (!options.output.empty() && !SavePuzzle(options.output, model, error)) {
@@ -144,6 +161,22 @@ int RunAnalyse(const AnalyseOptions& options) {
         return kExitFileError;
     }
     return state.outcome.stopped ? kExitStopped : kExitOk;
+}
+
+// Every file is analysed even when one cannot be read; the status is the worst of them. A
+// stop by Ctrl+C ends the run after the file it stopped.
+int RunAnalyse(const AnalyseOptions& options) {
+    std::string error;
+    if (!options.output.empty() && !CanSave(options.output, error)) {
+        ReportFileError(options.output, error);
+        return kExitFileError;
+    }
+    int status = kExitOk;
+    for (const std::string& path : options.paths) {
+        status = std::max(status, AnalyseOne(options, path));
+        if (stopSignal) break;
+    }
+    return status;
 }
 
 template <typename Map>
@@ -159,7 +192,8 @@ Verb AnalyseVerb(CLI::App& app) {
     auto options = std::make_shared<AnalyseOptions>();
     CLI::App* command =
         app.add_subcommand("analyse", "Count a puzzle's answers and rate it, as the editor does");
-    command->add_option("FILE", options->path, "the puzzle file")->required();
+    command->add_option("FILE", options->paths, "the puzzle files (any readable format)")
+        ->required();
     command->add_option("--algorithm", options->algorithm, "auto, sequential or extended")
         ->check(CLI::IsMember(Choices(AlgorithmMenuIds())));
     auto engines = Choices(Engines());
@@ -168,8 +202,17 @@ Verb AnalyseVerb(CLI::App& app) {
         ->check(CLI::IsMember(engines));
     command->add_option("--max-answers", options->maxAnswers, "most answers counted (2..32767)")
         ->check(CLI::Range(kCalcTurnMin, kCalcTurnMax));
-    command->add_flag("--json", options->json, "print the result as one JSON object");
-    command->add_option("-o,--output", options->output, "save the analysed puzzle here");
+    auto* json = command->add_flag("--json", options->json, "print each result as one JSON object");
+    command
+        ->add_flag("--jsonl", options->jsonLines,
+                   "print each result as one JSON object on one line, with its \"file\"")
+        ->excludes(json);
+    auto* output =
+        command->add_option("-o,--output", options->output, "save the analysed puzzle here");
+    command->callback([options, output] {
+        if (options->paths.size() > 1 && output->count())
+            throw CLI::ValidationError("--output", "needs exactly one FILE");
+    });
     command->footer(
         "Ctrl+C stops the count: the tool reports what it found (\"stopped\": true in JSON),\n"
         "saves -o, and ends with status 3. A second Ctrl+C ends it at once.");

@@ -39,8 +39,8 @@ void PrintPlain(const std::string& status, const FastResult& result, const nlohm
 
 }  // namespace
 
-int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& output,
-                   volatile std::sig_atomic_t* stopFlag) {
+int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::string& file,
+                   const std::string& output, volatile std::sig_atomic_t* stopFlag) {
     FastOptions options;
     options.maxAnswers = maxAnswers;
     options.drawing = FastDrawingOf(model);
@@ -54,7 +54,7 @@ int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& o
 
     const std::string status = FastStatusText(result);
     const nlohmann::json rows = CellRowsJson(model, ShownChar);
-    if (json) {
+    if (style != ReportStyle::kPlain) {
         const nlohmann::json report = {
             {"status", status},
             {"answers", result.answers},
@@ -64,7 +64,7 @@ int RunFastAnalyse(Model& model, int maxAnswers, bool json, const std::string& o
             {"differingCells", CellsJson(result)},
             {"seconds", seconds},
         };
-        std::printf("%s\n", report.dump(2).c_str());
+        PrintJsonReport(report, style, file);
     } else {
         PrintPlain(status, result, rows, seconds);
     }

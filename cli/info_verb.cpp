@@ -77,6 +77,9 @@ std::string CommentLine(const char* comment) {
 
 void PrintSummary(const std::string& path, const Model& model, const LoadedPuzzle& loaded) {
     std::printf("file:     %s\n", Printable(path).c_str());
+    std::printf("format:   %s\n", PuzzleFormatName(loaded.format));
+    if (loaded.puzzleCount > 1)
+        std::printf("puzzles:  %d in the file; the first was read\n", loaded.puzzleCount);
     std::printf("size:     %d x %d\n", model.DrawSize.x, model.DrawSize.y);
     std::printf("frames:   %d x %d (as stored: %d x %d)\n", model.NumberSize.x, model.NumberSize.y,
                 loaded.numberSize.x, loaded.numberSize.y);
@@ -109,7 +112,7 @@ int RunInfo(const InfoOptions& options) {
 Verb InfoVerb(CLI::App& app) {
     auto options = std::make_shared<InfoOptions>();
     CLI::App* command = app.add_subcommand("info", "Show what a puzzle file holds");
-    command->add_option("FILE", options->path, "the puzzle file (.pzb)")->required();
+    command->add_option("FILE", options->path, "the puzzle file (any readable format)")->required();
     command->add_flag("--json", options->json, "print everything as one JSON object");
     return {command, [options] { return RunInfo(*options); }};
 }

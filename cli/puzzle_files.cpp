@@ -1,96 +1,62 @@
-// The table of puzzle formats the tool reads and writes, looked up by extension.
+// The tool's way to the core's puzzle formats.
 #include "cli/puzzle_files.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-
-#include "files/pzb_format.h"
-#include "shell/regular_file.h"
 
 namespace vanoria::cli {
 namespace {
 
-using LoadFn = int (*)(const std::string&, Model&, LoadedPuzzle&, std::string&);
-using SaveFn = int (*)(const std::string&, const Model&, std::string&);
+constexpr PuzzleFormat kAllFormats[] = {PuzzleFormat::kPzb, PuzzleFormat::kWebpbnXml,
+                                        PuzzleFormat::kNon, PuzzleFormat::kGText,
+                                        PuzzleFormat::kPictureText};
 
-std::string WithReason(const char* what, int error) {
-    return error ? std::string(what) + " (" + std::strerror(error) + ")" : std::string(what);
-}
-
-int LoadPzb(const std::string& path, Model& model, LoadedPuzzle& loaded, std::string& error) {
-    PzbReadReport report;
-    errno = 0;
-    if (PzbLoad(path, model, &report)) {
-        loaded.numberSize = {report.header.columnFrame, report.header.rowFrame};
-        return 1;
-    }
-    error = PzbFaultLine(report.fault, errno);
-    return 0;
-}
-
-int SavePzb(const std::string& path, const Model& model, std::string& error) {
-    errno = 0;
-    if (PzbSave(path, model)) return 1;
-    error = IsSpecialFile(path) ? std::string("not a regular file")
-                                : WithReason("cannot write the file", errno);
-    return 0;
-}
-
-struct Format {
-    const char* extension;  // lower case, with the dot
-    LoadFn load;
-    SaveFn save;
-};
-
-// New formats join here; a format that cannot be read or written leaves that entry empty.
-constexpr Format kFormats[] = {
-    {".pzb", LoadPzb, SavePzb},
-};
-
-std::string LowerExtension(const std::string& path) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return ext;
-}
-
-const Format* FormatOf(const std::string& path, std::string& error) {
-    const std::string ext = LowerExtension(path);
-    for (const Format& format : kFormats)
-        if (ext == format.extension) return &format;
-    std::string known;
-    for (const Format& format : kFormats)
-        known += (known.empty() ? "" : ", ") + std::string(format.extension);
-    error = "unknown file type \"" + ext + "\" (known: " + known + ")";
-    return nullptr;
+std::string UnknownType(const std::string& path) {
+    return "unknown file type \"" + std::filesystem::path(path).extension().string() +
+           "\" (known: " + FormatNames() + ")";
 }
 
 }  // namespace
 
-int LoadPuzzle(const std::string& path, Model& model, LoadedPuzzle& loaded, std::string& error) {
-    const Format* format = FormatOf(path, error);
-    if (format && !format->load) error = "this file type cannot be read";
-    return format && format->load ? format->load(path, model, loaded, error) : 0;
+std::string FormatNames() {
+    std::string names;
+    for (PuzzleFormat format : kAllFormats)
+        names += (names.empty() ? "" : ", ") + std::string(PuzzleFormatName(format));
+    return names;
 }
 
-int AllocateAndLoad(const std::string& path, Model& model, LoadedPuzzle& loaded) {
+int LoadPuzzle(const std::string& path, Model& model, LoadedPuzzle& loaded, std::string& error,
+               PuzzleFormat from) {
+    PuzzleLoadReport report;
+    const int ok = LoadAnyPuzzle(path, model, error, &report, from);
+    if (!ok) return 0;
+    loaded.format = report.format;
+    loaded.puzzleCount = report.puzzleCount;
+    loaded.numberSize = report.format == PuzzleFormat::kPzb
+                            ? SizePair{report.header.columnFrame, report.header.rowFrame}
+                            : model.NumberSize;
+    return 1;
+}
+
+int AllocateAndLoad(const std::string& path, Model& model, LoadedPuzzle& loaded,
+                    PuzzleFormat from) {
     std::string error = "not enough memory";
-    if (ModelAllocate(model) && LoadPuzzle(path, model, loaded, error)) return 1;
+    if (ModelAllocate(model) && LoadPuzzle(path, model, loaded, error, from)) return 1;
     ReportFileError(path, error);
     return 0;
 }
 
-int CanSave(const std::string& path, std::string& error) {
-    const Format* format = FormatOf(path, error);
-    if (format && !format->save) error = "this file type cannot be written";
-    return format && format->save ? 1 : 0;
+int CanSave(const std::string& path, std::string& error, PuzzleFormat to) {
+    if (to != PuzzleFormat::kUnknown || PuzzleFormatFromExtension(path) != PuzzleFormat::kUnknown)
+        return 1;
+    error = UnknownType(path);
+    return 0;
 }
 
-int SavePuzzle(const std::string& path, const Model& model, std::string& error) {
-    if (!CanSave(path, error)) return 0;
-    return FormatOf(path, error)->save(path, model, error);
+int SavePuzzle(const std::string& path, const Model& model, std::string& error, PuzzleFormat to) {
+    if (!CanSave(path, error, to)) return 0;
+    const PuzzleFormat format = to != PuzzleFormat::kUnknown ? to : PuzzleFormatFromExtension(path);
+    return SaveInFormat(path, format, model, error);
 }
 
 void ReportFileError(const std::string& path, const std::string& what) {

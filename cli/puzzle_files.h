@@ -1,8 +1,10 @@
-// Loading and saving puzzles for the tool's verbs, with the format chosen by the file extension.
+// Loading and saving puzzles for the tool's verbs in every format the core knows: a file is
+// read as what its content says, a file is written in the format its extension names.
 #pragma once
 
 #include <string>
 
+#include "files/formats/puzzle_formats.h"
 #include "model/puzzle_model.h"
 
 namespace vanoria::cli {
@@ -10,20 +12,30 @@ namespace vanoria::cli {
 // What a load found out besides the model.
 struct LoadedPuzzle {
     SizePair numberSize;  // the clue frames as the file gives them, before any rounding
+    PuzzleFormat format = PuzzleFormat::kUnknown;
+    int puzzleCount = 1;  // puzzles in the file; the first is the one read
 };
 
-// 1 on success; 0 with `error` holding a short phrase ("the file is truncated").
-int LoadPuzzle(const std::string& path, Model& model, LoadedPuzzle& loaded, std::string& error);
-int SavePuzzle(const std::string& path, const Model& model, std::string& error);
+// 1 on success; 0 with `error` holding a short phrase ("the file is truncated"). `from` forces
+// the format instead of detecting it.
+int LoadPuzzle(const std::string& path, Model& model, LoadedPuzzle& loaded, std::string& error,
+               PuzzleFormat from = PuzzleFormat::kUnknown);
+// `to` forces the format instead of the extension's.
+int SavePuzzle(const std::string& path, const Model& model, std::string& error,
+               PuzzleFormat to = PuzzleFormat::kUnknown);
 
 // Allocates the model and loads `path` into it; on failure reports the file on standard error
 // and returns 0.
-int AllocateAndLoad(const std::string& path, Model& model, LoadedPuzzle& loaded);
+int AllocateAndLoad(const std::string& path, Model& model, LoadedPuzzle& loaded,
+                    PuzzleFormat from = PuzzleFormat::kUnknown);
 
-// 1 when the extension of `path` names a format that can be written.
-int CanSave(const std::string& path, std::string& error);
+// 1 when `to`, or else the extension of `path`, names a format that can be written.
+int CanSave(const std::string& path, std::string& error, PuzzleFormat to = PuzzleFormat::kUnknown);
 
 // Prints "vanoria-cli: PATH: WHAT" on standard error as one line.
 void ReportFileError(const std::string& path, const std::string& what);
+
+// "pzb, xml, non, g, txt": the names --from and --to take.
+std::string FormatNames();
 
 }  // namespace vanoria::cli

@@ -90,4 +90,10 @@ nlohmann::json PuzzleJson(const Model& model, SizePair numberSize) {
     };
 }
 
+void PrintJsonReport(nlohmann::json report, ReportStyle style, const std::string& file) {
+    if (style == ReportStyle::kJsonLine) report["file"] = file;
+    std::printf("%s\n", report.dump(style == ReportStyle::kJsonLine ? -1 : 2).c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace vanoria::cli

@@ -25,6 +25,11 @@ char ProgressMarkChar(const DrawCell& cell);
 // {columns, rows, balanced} from the totals of the last ComputeTotals.
 nlohmann::json TotalsJson(const Model& model);
 
+// How a verb prints its report: plain lines, one indented JSON object, or one JSON object on a
+// single line (with the file's name in "file"), so that reports of many files can be streamed.
+enum class ReportStyle { kPlain, kJson, kJsonLine };
+void PrintJsonReport(nlohmann::json report, ReportStyle style, const std::string& file);
+
 // Everything `info --json` prints; `numberSize` is given as the file stated it. The totals are
 // those of the last ComputeTotals.
 nlohmann::json PuzzleJson(const Model& model, SizePair numberSize);

@@ -3,16 +3,15 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStringList>
-#include <cerrno>
-#include <cstring>
 
 #include "analysis/answer_store.h"
 #include "dialogs/dialog_messages.h"
+#include "files/formats/puzzle_formats.h"
 #include "files/pzb_format.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
-#include "shell/regular_file.h"
 
 namespace vanoria {
 namespace {
@@ -73,8 +72,13 @@ QString FileCommandHost::ChooseSaveName(QWidget* owner, const QString& folder,
                                         const QString& filter) {
     QFileDialog dialog(owner, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension becomes a puzzle file rather than a refused save.
-    dialog.setDefaultSuffix(QStringLiteral("PZB"));
+    // A name typed without an extension gets the chosen filter's, so that the filter picks the
+    // format (the first filter's to begin with); under "all files" it becomes a puzzle file
+    // rather than a refused save.
+    dialog.setDefaultSuffix(SuffixOfFilter(filter.section(QStringLiteral(";;"), 0, 0)));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }
@@ -89,11 +93,13 @@ const FileContext& TheFileContext() {
 
 const FilterList& OpenFilters() {
     static const FilterList filters = {
-        {"*.PZB;*.BMP;*.PNG;*.JPG", "*.PZB;*.BMP;*.PNG;*.JPG"},
+        {"*.PZB;*.XML;*.NON;*.G;*.TXT;*.BMP;*.PNG;*.JPG",
+         "*.PZB;*.XML;*.NON;*.G;*.TXT;*.BMP;*.PNG;*.JPG"},
         {"カラーロジック(*.PZB)", "*.PZB"},
         {"ビットマップ(*.BMP)", "*.BMP"},
         {"ピング(*.PNG)", "*.PNG"},
         {"ジェイペグ(*.JPG)", "*.JPG"},
+        {"テキスト形式(*.XML;*.NON;*.G;*.TXT)", "*.XML;*.NON;*.G;*.TXT"},
         {"すべてのﾌｧｲﾙ (*.*)", "*.*"},
     };
     return filters;
@@ -101,10 +107,17 @@ const FilterList& OpenFilters() {
 
 const FilterList& SaveFilters() {
     static const FilterList filters = {
-        {"カラーロジック(*.PZB)", "*.PZB"},
-        {"すべてのﾌｧｲﾙ (*.*)", "*.*"},
+        {"カラーロジック(*.PZB)", "*.PZB"}, {"webpbn XML(*.XML)", "*.XML"},
+        {"NON テキスト(*.NON)", "*.NON"},   {"G テキスト(*.G)", "*.G"},
+        {"絵柄テキスト(*.TXT)", "*.TXT"},   {"すべてのﾌｧｲﾙ (*.*)", "*.*"},
     };
     return filters;
+}
+
+QString SuffixOfFilter(const QString& filter) {
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = firstPattern.match(filter);
+    return match.hasMatch() ? match.captured(1).toUpper() : QStringLiteral("PZB");
 }
 
 QString DialogFilter(const FilterList& filters) {
@@ -132,32 +145,62 @@ int IsPzbName(const std::string& path) {
     return tail.compare(QLatin1String(".PZB"), Qt::CaseInsensitive) == 0 ? 1 : 0;
 }
 
+// The content picks the reader; what no puzzle reader knows goes to the picture import.
 int LoadByExtension(const std::string& path, std::string* reason) {
-    if (!IsPzbName(path)) {
+    const PuzzleFormat format = DetectPuzzleFile(path);
+    if (format == PuzzleFormat::kUnknown) {
         const int done = Host().ImportImageFile(path);
         if (!done && reason) *reason = Host().ImportFaultText().toStdString();
         return done;
     }
-    PzbReadReport report;
-    errno = 0;
-    if (PzbLoad(path, TheModel(), &report)) return 1;
-    if (reason) *reason = PzbFaultLine(report.fault, errno);
+    std::string error;
+    if (LoadAnyPuzzle(path, TheModel(), error, nullptr, format)) return 1;
+    if (reason) *reason = error;
     return 0;
 }
 
+QString LossesText(uint32_t losses) {
+    static const struct {
+        uint32_t bit;
+        const char* text;
+    } kLosses[] = {
+        {kLoseColors, "黒以外の色（黒になります）"},
+        {kLoseComments, "コメント"},
+        {kLosePicture, "絵"},
+        {kLoseClues, "絵に合わない数字"},
+        {kLoseProgress, "途中経過と×印"},
+        {kLoseTime, "経過時間"},
+    };
+    QStringList items;
+    for (const auto& loss : kLosses)
+        if (losses & loss.bit) items << QString::fromUtf8(loss.text);
+    return items.join(QStringLiteral("、"));
+}
+
+// 1 when the format keeps everything or the user accepts what it drops.
+int ConfirmLosses(const std::string& path, PuzzleFormat format) {
+    const uint32_t losses = FormatLosses(format, TheModel());
+    if (!losses) return 1;
+    const QString text =
+        QStringLiteral("%1 には次のものが保存されません：\n%2\nこのままセーブしますか？")
+            .arg(FileName(path), LossesText(losses));
+    return AskQuestion(QApplication::activeWindow(), text, QStringLiteral("保存されないもの"),
+                       false) == kAnswerYes;
+}
+
 int SaveByExtension(const std::string& path) {
-    if (!IsPzbName(path)) {
+    const PuzzleFormat format = PuzzleFormatFromExtension(path);
+    if (format == PuzzleFormat::kUnknown) {
         ShowDialogMessage(QApplication::activeWindow(),
                           QStringLiteral("ビットマップファイルには、セーブしません！"));
         return 0;
     }
-    errno = 0;
-    if (PzbSave(path, TheModel())) return 1;
-    const QString reason = IsSpecialFile(path) ? QStringLiteral("not a regular file")
-                                               : QString::fromLocal8Bit(std::strerror(errno));
-    ShowDialogMessage(
-        QApplication::activeWindow(),
-        QStringLiteral("ファイル %1 に書き込めませんでした。\n%2").arg(FileName(path), reason));
+    if (!ConfirmLosses(path, format)) return 0;
+    std::string error;
+    if (SaveInFormat(path, format, TheModel(), error)) return 1;
+    ShowDialogMessage(QApplication::activeWindow(),
+                      QStringLiteral("ファイル %1 に書き込めませんでした。\n%2")
+                          .arg(FileName(path), QString::fromStdString(error)));
     return 0;
 }
 

@@ -58,12 +58,17 @@ const FilterList& OpenFilters();
 const FilterList& SaveFilters();
 // The same as Qt filter strings; each pattern in upper and lower case.
 QString DialogFilter(const FilterList& filters);
+// The extension (upper case, no dot) of a filter's first pattern; "PZB" for all files.
+QString SuffixOfFilter(const QString& filter);
 
 // 1 when the path is longer than 4 characters and ends in ".PZB" (any case).
 int IsPzbName(const std::string& path);
-// On failure `reason` gets the one line that tells why, when the reader knows it.
+// Reads the file as what its content says (the extension deciding only when the content says
+// nothing); what no puzzle reader knows goes to the picture import. On failure `reason` gets
+// the one line that tells why, when the reader knows it.
 int LoadByExtension(const std::string& path, std::string* reason = nullptr);
-// Only PZB names are written; any other is refused with a message. 1 when written.
+// Writes in the format the extension names, after asking when the format cannot hold all of
+// the puzzle; any other name is refused with a message. 1 when written.
 int SaveByExtension(const std::string& path);
 
 // 1 when the puzzle was emptied; 0 when the save question kept the document.

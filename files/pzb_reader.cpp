@@ -227,14 +227,7 @@ void InstallPlanes(const PzbLayout& layout, Model& model) {
 int Install(const PzbLayout& layout, Model& model) {
     const PzbHeader& h = layout.header;
     if (!ModelResize(model, h.columnFrame, h.rowFrame, h.width, h.height, 1, 0)) return 0;
-    std::memset(model.problemComment, 0, kCommentBytes);
-    std::memset(model.answerComment, 0, kCommentBytes);
-    model.host->InvalidateWholeView();
-    ClearCells(model, ClearVariant::ClearAll);
-    ClearShownFixed(model);
-    // A width or height off a multiple of 5 leaves lines the file does not speak of; they must
-    // not keep the clues of the puzzle that was there before.
-    ClearLines(model);
+    ClearForRead(model);
     if (layout.colorBlock)
         for (int c = 0; c < kColorCount; ++c)
             model.ColorTable[c] = Uint32At(layout.colorBlock + 4 + 4 * c);

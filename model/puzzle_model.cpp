@@ -2,6 +2,7 @@
 #include "model/puzzle_model.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "analysis/answer_store.h"
@@ -214,6 +215,17 @@ void ClearShownFixed(Model& model) {
     for (LineSet* set : {&model.XLines, &model.YLines})
         for (int i = 0; i < set->lineCount; ++i)
             for (int k = 0; k < set->lines[i].count; ++k) set->lines[i].items[k].shownFixed = 0;
+}
+
+void ClearForRead(Model& model) {
+    std::memset(model.problemComment, 0, kCommentBytes);
+    std::memset(model.answerComment, 0, kCommentBytes);
+    model.host->InvalidateWholeView();
+    ClearCells(model, ClearVariant::ClearAll);
+    ClearShownFixed(model);
+    // A width or height off a multiple of 5 leaves lines the file does not speak of; they must
+    // not keep the clues of the puzzle that was there before.
+    ClearLines(model);
 }
 
 void SnapshotBeforeCalc(Model& model) {

@@ -133,6 +133,8 @@ int ModelResize(Model& model, int numberX, int numberY, int drawX, int drawY, in
 void ClearCells(Model& model, ClearVariant variant);
 void ClearLines(Model& model);
 void ClearShownFixed(Model& model);
+// Before a file's puzzle goes in: comments, cells, settled marks and clue lines emptied.
+void ClearForRead(Model& model);
 void SnapshotBeforeCalc(Model& model);
 // picture := shown in every cell in use: the picture becomes what the working layer shows.
 void PictureFromShown(Model& model);

@@ -8,6 +8,7 @@
 #include "dialogs/scale_dialog.h"
 #include "dialogs/version_box.h"
 #include "files/file_commands.h"
+#include "files/picture_export.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
 #include "play/color_sum_window.h"
@@ -154,6 +155,9 @@ void MainWindow::Command(int id) {
             break;
         case kCmdSaveAs:
             SaveAsDialog(this);
+            break;
+        case kCmdExportPicture:
+            ExportPictureCommand(this, CurrentSheetStyle());
             break;
         case kCmdExit:
         case kCmdClose:

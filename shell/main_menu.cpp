@@ -71,6 +71,7 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
                                  {kCmdOpen, "ロード(&O)"},
                                  {kCmdSave, "セーブ(&S)"},
                                  {kCmdSaveAs, "名前をつけてセーブ(&V)"},
+                                 {kCmdExportPicture, "画像として書き出す"},
                                  {0, nullptr},
                                  {kCmdPrintScale, "印刷倍率(&M)"},
                                  {kCmdPrintProblem, "問題の印刷(&Q)"},

@@ -42,6 +42,7 @@ enum MenuId : int {
     kCmdCalcTurn = 40035,
     kCmdAlgorithmFast = 40036,
     kCmdExportPdf = 40050,
+    kCmdExportPicture = 40061,
 };
 
 }  // namespace vanoria

@@ -19,15 +19,20 @@ PrintRequest RequestFor(int sheet) {
     request.model = &app.model;
     request.sheet = sheet;
     request.magnification = app.settings.PrintMag;
-    request.style.font = NumberFontDescription();
-    request.style.colorNumBorder = app.settings.ColorNumBorder;
-    request.style.background =
-        ColorRefFromRgb(QApplication::palette().color(QPalette::Light).rgb());
+    request.style = CurrentSheetStyle();
     request.documentPath = QString::fromStdString(app.currentPath);
     return request;
 }
 
 }  // namespace
+
+SheetStyle CurrentSheetStyle() {
+    SheetStyle style;
+    style.font = NumberFontDescription();
+    style.colorNumBorder = App().settings.ColorNumBorder;
+    style.background = ColorRefFromRgb(QApplication::palette().color(QPalette::Light).rgb());
+    return style;
+}
 
 void PrintSheetCommand(QWidget* owner, int sheet) {
     PrintPuzzle(owner, RequestFor(sheet));

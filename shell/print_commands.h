@@ -1,6 +1,8 @@
 // The File menu's print items: the puzzle, the settings and the number font handed to a job.
 #pragma once
 
+#include "print/print_page.h"
+
 class QWidget;
 
 namespace vanoria {
@@ -9,5 +11,7 @@ namespace vanoria {
 void PrintSheetCommand(QWidget* owner, int sheet);
 // "PDFに書き出す...".
 void ExportPdfCommand(QWidget* owner);
+// How sheets look now: the number font and the settings' number frames.
+SheetStyle CurrentSheetStyle();
 
 }  // namespace vanoria

@@ -19,11 +19,13 @@ struct Settings {
     bool EditFontItalic = false;
     bool EditFontCharSet = false;
     int16_t EditX = 100, EditY = 100, EditWidth = 540, EditHeight = 480;
-    int16_t StopWatchX = 100, StopWatchY = 100;
+    // The stopwatch and the whole-picture view start beside the main window's first place,
+    // one above the other: on it they would hide its menu, its colours and each other.
+    int16_t StopWatchX = 650, StopWatchY = 100;
     int16_t ToolBoxX = 100, ToolBoxY = 200;
     int16_t calcTurn = 32;
     bool ToolBoxPopup = false;
-    int16_t AllViewX = 100, AllViewY = 100, AllViewWidth = 150, AllViewHeight = 150;
+    int16_t AllViewX = 650, AllViewY = 172, AllViewWidth = 150, AllViewHeight = 150;
     bool AllViewPopup = false;
     int16_t ViewMag = 4;
     int16_t EditMag = 15;

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolTip>
 #include <algorithm>
 
 #include "analysis/answer_store.h"
@@ -12,6 +13,7 @@
 #include "views/clue_view.h"
 #include "views/editor_state.h"
 #include "views/number_input_box.h"
+#include "views/picture_view.h"
 #include "views/position_text.h"
 #include "views/toolbox.h"
 #include "views/warning_beep.h"
@@ -70,14 +72,24 @@ Refusal RefusalFor(ClueTextFault fault) {
     return {"320まで", "320より大きい数は入りません。"};
 }
 
+// The position box may lie beyond the main window's right edge (the strip is wider than the
+// window's first size), so the reason shows at once beside the field as well.
 void Refuse(InputState& s, Refusal why) {
     WarningBeep();
     s.inputStep = 0;
     ShowPositionText(QString::fromUtf8(why.box));
-    if (s.window) {
-        s.window->Edit()->setToolTip(QString::fromUtf8(why.tip));
-        s.window->Edit()->setFocus();
-    }
+    if (!s.window) return;
+    QLineEdit* edit = s.window->Edit();
+    edit->setToolTip(QString::fromUtf8(why.tip));
+    edit->setFocus();
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), edit->toolTip(), edit);
+}
+
+// A refusal's reason leaves the field and the position box once the line takes a text.
+void ClearRefusal(const InputState& s) {
+    QToolTip::hideText();
+    ShowLinePosition(s.inputIsColumn, InputLine(s));
+    if (s.window) s.window->Edit()->setToolTip(QString());
 }
 
 void FillInput(InputState& s) {
@@ -179,6 +191,7 @@ void DestroyWindow(InputState& s) {
     if (!s.window) return;
     NumberInputBox* box = s.window;
     s.window = nullptr;
+    QToolTip::hideText();
     box->hide();
     box->deleteLater();  // it may be inside its own button's click
 }
@@ -205,6 +218,8 @@ void OpenNumberInput(bool isColumn, int column, int row) {
         s.window = new NumberInputBox(toolbox);
         s.window->show();
     }
+    // Walking with Enter goes past the lines in view; the next one is brought into it.
+    ScrollLineIntoView(s.inputIsColumn, InputLine(s));
     FillInput(s);
 }
 
@@ -238,6 +253,8 @@ void NumberInputCommand(int id) {
         s.inputStep = -1;
     else if (id == kInputNext)
         s.inputStep = +1;
+    else if (id == kInputCancel)
+        return CloseNumberInput();
     else if (id != kInputFinish)
         return;
     const std::string text = s.window->Edit()->text().toStdString();
@@ -247,6 +264,7 @@ void NumberInputCommand(int id) {
     ClueText parsed;
     const ClueTextFault fault = ParseClueText(text, parsed);
     if (fault != ClueTextFault::kNone) return Refuse(s, RefusalFor(fault));
+    ClearRefusal(s);
     // A line the puzzle lost meanwhile (a smaller picture) takes no numbers.
     if (EditedLine(s)) Apply(s, parsed);
     CloseNumberInput();

@@ -16,6 +16,7 @@ constexpr int kInputEditWidth = 200, kInputButtonWidth = 30, kInputHeight = 24;
 // Command ids of the input window.
 enum InputCommandId : int {
     kInputFinish = 1,      // "終"
+    kInputCancel = 2,      // Esc: closes without reading the text
     kInputNext = 1018,     // "後" and Enter
     kInputPrevious = 1019  // "前"
 };

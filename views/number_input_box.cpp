@@ -62,6 +62,10 @@ bool NumberInputBox::eventFilter(QObject* watched, QEvent* event) {
         NumberInputCommand(kInputNext);
         return true;
     }
+    if (key.key() == Qt::Key_Escape) {
+        NumberInputCommand(kInputCancel);
+        return true;
+    }
     // A tab is a separator for the parser, but the one-line field has no use for the key.
     if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return true;
     if (!TypesRefusedChar(key)) return false;

@@ -1,6 +1,9 @@
 // The picture view's operations as the rest of the program calls them: on the one view, if any.
 #include "views/picture_view.h"
 
+#include <QScrollBar>
+#include <algorithm>
+
 namespace vanoria {
 namespace {
 
@@ -47,6 +50,19 @@ void InvalidatePictureView(int shiftX, int shiftY) {
 
 void EndPictureDrag() {
     if (PictureView* v = View()) v->EndDrag();
+}
+
+void ScrollLineIntoView(bool isColumn, int index) {
+    PictureView* v = View();
+    if (!v) return;
+    const int m = Editor().EditMag();
+    QScrollBar* bar = isColumn ? v->horizontalScrollBar() : v->verticalScrollBar();
+    const int extent = isColumn ? v->viewport()->width() : v->viewport()->height();
+    const int shown = std::max(extent / m, 1);
+    if (index < bar->value())
+        bar->setValue(index);
+    else if (index >= bar->value() + shown)
+        bar->setValue(index - shown + 1);
 }
 
 void TrackCursorCell(int x, int y) {

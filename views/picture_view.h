@@ -87,6 +87,9 @@ void RepaintPictureCells();
 void UpdatePictureScrollRanges(int reset);
 void InvalidatePictureView(int shiftX, int shiftY);
 void EndPictureDrag();
+// Scrolls the picture, and the clue view that shares its offset, just far enough that a column
+// (or a row) is wholly in view.
+void ScrollLineIntoView(bool isColumn, int index);
 // Stores the cell under the mouse as cursorCell and tells the listener when it moved.
 void TrackCursorCell(int x, int y);
 

@@ -6,8 +6,11 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "files/pzb_format.h"
 #include "model/clues.h"
@@ -188,6 +191,42 @@ TEST_F(AnalyseCliTest, HelpTellsTheStopStatus) {
     const Result r = RunTool("analyse --help");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("status 3"), std::string::npos) << r.out;
+}
+
+// One object per line and file, in the order given; an unreadable file is a line of its own and
+// makes the status 2 without stopping the others.
+TEST_F(AnalyseCliTest, SeveralFilesAsJsonLines) {
+    const fs::path three = ThreeAnswers();
+    const fs::path picture = folder / "one.txt";
+    std::ofstream(picture) << "##\n#-\n";
+    const fs::path missing = folder / "missing.non";
+    for (const char* engine : {"standard", "fast"}) {
+        SCOPED_TRACE(engine);
+        const Result r = RunTool(std::string("analyse --jsonl --engine ") + engine + " " +
+                                     Q(three) + " " + Q(missing) + " " + Q(picture),
+                                 "2>/dev/null");
+        EXPECT_EQ(r.status, 2);
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        ASSERT_EQ(lines.size(), 3u) << r.out;
+        EXPECT_EQ(lines[0]["file"], three.string());
+        EXPECT_EQ(lines[0]["answers"], 3);
+        EXPECT_EQ(lines[1]["file"], missing.string());
+        EXPECT_NE(lines[1]["error"].get<std::string>().find("No such file"), std::string::npos);
+        EXPECT_EQ(lines[2]["file"], picture.string());
+        EXPECT_EQ(lines[2]["answers"], 1);
+    }
+}
+
+TEST_F(AnalyseCliTest, OutputNeedsExactlyOneFile) {
+    const fs::path three = ThreeAnswers();
+    const Result r =
+        RunTool("analyse -o " + Q(folder / "out.pzb") + " " + Q(three) + " " + Q(three));
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.out.find("needs exactly one FILE"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(folder / "out.pzb"));
 }
 
 }  // namespace

@@ -120,6 +120,35 @@ TEST_F(CliTest, InfoSummary) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
 }
 
+// A collection of webpbn puzzles: the first is read, and the summary says so.
+TEST_F(CliTest, InfoSaysWhichPuzzleOfACollectionItRead) {
+    const std::string first =
+        "<puzzle><clues type=\"columns\"><line><count>1</count></line></clues>"
+        "<clues type=\"rows\"><line><count>1</count></line></clues></puzzle>";
+    const std::string wide =  // 10 x 5 once padded
+        "<puzzle><clues type=\"columns\"><line/><line/><line/><line/><line/><line/></clues>"
+        "<clues type=\"rows\"><line/></clues></puzzle>";
+    const struct {
+        std::string xml;
+        const char* line;  // the line about the collection, "" for none
+    } cases[] = {
+        {"<puzzleset><source>s</source>" + first + wide + wide + "</puzzleset>",
+         "puzzles:  3 in the file; the first was read\n"},
+        {"<puzzleset>" + first + "</puzzleset>", ""},
+        {first, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        const fs::path path = folder / "set.xml";
+        std::ofstream(path) << "<?xml version=\"1.0\"?>\n" << c.xml;
+        const RunResult r = Run("info " + Quote(path));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("size:     5 x 5\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("puzzles:") != std::string::npos, c.line[0] != 0) << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+    }
+}
+
 TEST_F(CliTest, ConvertKeepsEveryByte) {
     const fs::path in = WritePuzzle("in.pzb");
     const fs::path out = folder / "OUT.PZB";
@@ -134,6 +163,8 @@ TEST_F(CliTest, FileErrorsExitWithTwoAndOneLineNamingTheFile) {
     const fs::path truncated = folder / "short.pzb";
     std::ofstream(truncated, std::ios::binary) << ReadText(good).substr(0, 100);
     fs::create_directory(folder / "dir.pzb");
+    const fs::path unknown = folder / "x.dat";  // no known content, no known extension
+    std::ofstream(unknown) << "hello\n";
     struct Case {
         std::string args;
         fs::path named;
@@ -148,7 +179,7 @@ TEST_F(CliTest, FileErrorsExitWithTwoAndOneLineNamingTheFile) {
          "cannot write"},
         {"convert " + Quote(good) + " " + Quote(folder / "x.bmp"), folder / "x.bmp",
          "unknown file type"},
-        {"info " + Quote(folder / "x.txt"), folder / "x.txt", "unknown file type"},
+        {"info " + Quote(unknown), unknown, "unknown file type"},
         {"info " + Quote(folder / "dir.pzb"), folder / "dir.pzb", "Is a directory"},
     };
     for (const Case& c : cases) {
@@ -160,6 +191,63 @@ TEST_F(CliTest, FileErrorsExitWithTwoAndOneLineNamingTheFile) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
     EXPECT_FALSE(fs::exists(folder / "x.pzb"));
+}
+
+// Each line's items as [number, colour] pairs.
+nlohmann::json Runs(const nlohmann::json& lines) {
+    nlohmann::json runs = nlohmann::json::array();
+    for (const auto& line : lines) {
+        runs.push_back(nlohmann::json::array());
+        for (const auto& item : line) runs.back().push_back({item[0], item[1]});
+    }
+    return runs;
+}
+
+// Every text format by its extension, and back: the clues and colours stay; the input is read as
+// what it holds whatever its name.
+TEST_F(CliTest, ConvertRoutesByContentAndExtension) {
+    const fs::path in = WritePuzzle("in.pzb");
+    const nlohmann::json original = nlohmann::json::parse(Run("info --json " + Quote(in)).out);
+    for (const char* ext : {".xml", ".non", ".g"}) {
+        SCOPED_TRACE(ext);
+        const fs::path text = folder / (std::string("out") + ext);
+        const fs::path renamed = folder / "renamed.dat";
+        const fs::path back = folder / "back.pzb";
+        ASSERT_EQ(Run("convert " + Quote(in) + " " + Quote(text)).status, 0);
+        fs::copy_file(text, renamed, fs::copy_options::overwrite_existing);
+        const RunResult r = Run("convert " + Quote(renamed) + " " + Quote(back));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const nlohmann::json j = nlohmann::json::parse(Run("info --json " + Quote(back)).out);
+        // The settled-number flag is part of the progress, which the text formats do not keep.
+        EXPECT_EQ(Runs(j["columns"]), Runs(original["columns"]));
+        EXPECT_EQ(Runs(j["rows"]), Runs(original["rows"]));
+        EXPECT_EQ(j["colors"][1], original["colors"][1]);
+        EXPECT_EQ(j["colors"][2], original["colors"][2]);
+        const std::string format = std::string("format:   ") + (ext + 1) + "\n";
+        EXPECT_NE(Run("info " + Quote(renamed)).out.find(format), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, ConvertWithNamedFormats) {
+    const fs::path non = folder / "a.dat", g = folder / "b.dat", back = folder / "c.pzb";
+    std::ofstream(non) << "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n";
+    RunResult r = Run("convert --from non --to g " + Quote(non) + " " + Quote(g));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(ReadText(g).find(": rows\n2\n\n"), std::string::npos) << ReadText(g);
+    r = Run("convert --from xml " + Quote(non) + " " + Quote(back));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("not well-formed XML"), std::string::npos) << r.err;
+    EXPECT_NE(Run("convert --to bmp " + Quote(non) + " " + Quote(g)).status, 0);
+}
+
+TEST_F(CliTest, ConvertSaysWhatTheFormatDoesNotKeep) {
+    const fs::path in = WritePuzzle("in.pzb");
+    const fs::path out = folder / "out.txt";
+    const RunResult r = Run("convert " + Quote(in) + " " + Quote(out));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* part : {"does not keep", "colours", "comment", "progress", "time"})
+        EXPECT_NE(r.err.find(part), std::string::npos) << part << ": " << r.err;
+    EXPECT_EQ(ReadText(out).substr(0, 11), "####------\n");
 }
 
 // A FIFO or a device is refused at once, whether read or written; nothing is put in its place.
@@ -205,7 +293,7 @@ TEST_F(CliTest, InfoShowsControlCharactersAsEscapes) {
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(r.out.find('\a'), std::string::npos);
     EXPECT_EQ(r.out.find("\xc2\x9b"), std::string::npos);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 8) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 9) << r.out;  // the summary's lines
 }
 
 TEST_F(CliTest, HelpOnTheToolAndEachVerb) {

@@ -172,8 +172,9 @@ void ExpectReadBackEqual(const Model& written, Model& read) {
     EXPECT_EQ(read.NumberSize.x, Frame(written.XLines));
     EXPECT_EQ(read.NumberSize.y, Frame(written.YLines));
     const bool colored = bytes[kHeaderFlagsOffset] & kPzbColorBlock;
-    if (colored)
+    if (colored) {
         EXPECT_EQ(0, std::memcmp(read.ColorTable, written.ColorTable, sizeof read.ColorTable));
+    }
     EXPECT_STREQ(read.problemComment, written.problemComment);
     EXPECT_STREQ(read.answerComment, written.answerComment);
     EXPECT_EQ(read.elapsedSeconds, written.elapsedSeconds);

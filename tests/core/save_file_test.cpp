@@ -294,7 +294,9 @@ TEST_F(SaveFileTest, ASignalDuringASaveRemovesItsTemporary) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status));
-        if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), signal);
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), signal);
+        }
         EXPECT_TRUE(Names(folder).empty());
     }
 }

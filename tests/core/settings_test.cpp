@@ -143,8 +143,8 @@ TEST_F(SettingsTest, NumberKeysRangesAndSpelling) {
         {"EditX=+12", &Settings::EditX, 100},
         {"ToolBoxX=-30000", &Settings::ToolBoxX, -30000},
         {"StopWatchY=32767", &Settings::StopWatchY, 32767},
-        {"StopWatchX=70000", &Settings::StopWatchX, 100},  // beyond 16 bits: ignored
-        {"AllViewX=-2147483648", &Settings::AllViewX, 100},
+        {"StopWatchX=70000", &Settings::StopWatchX, 650},  // beyond 16 bits: ignored
+        {"AllViewX=-2147483648", &Settings::AllViewX, 650},
         {"EditWidth=-30000", &Settings::EditWidth, 540},  // a window needs a size
         {"EditHeight=0", &Settings::EditHeight, 480},
         {"AllViewWidth=1", &Settings::AllViewWidth, 1},
@@ -354,9 +354,9 @@ TEST_F(SettingsTest, DefaultsAreWrittenInTheirForms) {
               "EditFontName=\"ＭＳ ゴシック\"\n"
               "EditFontBold=True\nEditFontItalic=False\nEditFontCharSet=False\n"
               "EditX=100\nEditY=100\nEditWidth=540\nEditHeight=480\n"
-              "StopWatchX=100\nStopWatchY=100\nToolBoxX=100\nToolBoxY=200\n"
+              "StopWatchX=650\nStopWatchY=100\nToolBoxX=100\nToolBoxY=200\n"
               "calcTurn=32\nToolBoxPopup=False\n"
-              "AllViewX=100\nAllViewY=100\nAllViewWidth=150\nAllViewHeight=150\n"
+              "AllViewX=650\nAllViewY=172\nAllViewWidth=150\nAllViewHeight=150\n"
               "AllViewPopup=False\nViewMag=4\nEditMag=15\nPrintMag=300\n"
               "MainSpaceColor=#FFFF80\nEditClearColor=#C0C0C0\nEditSpaceColor=#FFFFFF\n"
               "ColorNumBorder=True\n"

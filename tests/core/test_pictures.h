@@ -35,12 +35,18 @@ inline void MakePuzzle(Model& model, const Rows& rows) {
     ComputeTotals(model);
 }
 
-inline Rows ShownRows(const Model& model) {
+// One colour layer of the grid in use, as `layer` reads it from each cell.
+template <typename Layer>
+Rows LayerRows(const Model& model, Layer layer) {
     Rows rows(model.DrawSize.y, std::string(model.DrawSize.x, '0'));
     for (int y = 0; y < model.DrawSize.y; ++y)
         for (int x = 0; x < model.DrawSize.x; ++x)
-            rows[y][x] = "0123456789abcdef"[model.Cell(x, y).shown];
+            rows[y][x] = "0123456789abcdef"[layer(model.Cell(x, y))];
     return rows;
+}
+
+inline Rows ShownRows(const Model& model) {
+    return LayerRows(model, [](const DrawCell& cell) { return cell.shown; });
 }
 
 // A line's items as "number:colour" pairs, for compact comparisons.

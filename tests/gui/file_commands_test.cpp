@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,7 +14,9 @@
 #include "files/file_commands.h"
 #include "files/pzb_format.h"
 #include "files/recent_files.h"
+#include "modal_driver.h"
 #include "model/clues.h"
+#include "tests/core/test_pictures.h"
 
 namespace vanoria {
 namespace {
@@ -57,7 +61,9 @@ class FileCommandsTest : public QObject {
     std::string currentPath, currentFolder;
     RecordingHost host;
     QStringList messages;
-    QList<Answer> answers;  // what the save prompt is answered, in order
+    QList<Answer> answers;      // what the save prompt is answered, in order
+    QList<Answer> lossAnswers;  // what the question about a format's losses is answered
+    QStringList lossQuestions;
     int questions = 0;
     QTemporaryDir dir;
 
@@ -69,6 +75,10 @@ class FileCommandsTest : public QObject {
         SetFileContext({&model, &settings, &currentPath, &currentFolder, &host});
         SetMessageHandler([this](QWidget*, const QString& text) { messages << text; });
         SetQuestionHandler([this](QWidget*, const QString& text, const QString& caption, bool) {
+            if (caption == "保存されないもの") {
+                lossQuestions << text;
+                return lossAnswers.isEmpty() ? kAnswerNo : lossAnswers.takeFirst();
+            }
             ++questions;
             if (text != "セーブしますか？" || caption != "変更箇所あり") qFatal("wrong question");
             return answers.isEmpty() ? kAnswerNo : answers.takeFirst();
@@ -80,6 +90,8 @@ class FileCommandsTest : public QObject {
         settings = Settings{};
         messages.clear();
         answers.clear();
+        lossAnswers.clear();
+        lossQuestions.clear();
         questions = 0;
         currentPath.clear();
         currentFolder.clear();
@@ -87,6 +99,8 @@ class FileCommandsTest : public QObject {
         ClearCells(model, ClearVariant::ClearAll);
         ClearLines(model);
         model.documentChanged = 0;
+        model.elapsedSeconds = 0;
+        model.problemComment[0] = model.answerComment[0] = 0;
     }
 
     void pzbNames_data() {
@@ -150,7 +164,8 @@ class FileCommandsTest : public QObject {
 
         host.openName = QString::fromStdString(Path("round.pzb"));
         QCOMPARE(OpenFileDialog(nullptr), 1);
-        QVERIFY(host.lastFilter.startsWith("*.PZB;*.BMP;*.PNG;*.JPG (*.PZB *.pzb *.BMP *.bmp"));
+        QVERIFY(host.lastFilter.startsWith(
+            "*.PZB;*.XML;*.NON;*.G;*.TXT;*.BMP;*.PNG;*.JPG (*.PZB *.pzb *.XML *.xml *.NON *.non"));
         QCOMPARE(int(model.Cell(2, 3).picture), 4);
         QCOMPARE(int(model.Cell(2, 3).shown), 4);  // picture mode shows the picture
         QCOMPARE(model.problemComment, "q");
@@ -344,6 +359,19 @@ class FileCommandsTest : public QObject {
         QFile::remove(QString::fromStdString(path));
     }
 
+    // A text format's refusal reaches the user as the reader worded it; the document stays.
+    void failedTextOpenSaysWhy() {
+        Paint(model, 2, 2, 3);
+        model.documentChanged = 0;
+        const std::string path = Path("bad.non");
+        std::ofstream(path) << "width 1\nheight 1\nrows\n9\ncolumns\n1\n";
+        QCOMPARE(OpenPuzzle(nullptr, path), 0);
+        QCOMPARE(messages, QStringList{QString("ファイル %1 を開けませんでした。\n%2")
+                                           .arg(QString::fromStdString(path),
+                                                "row 1: the counts need 9 cells, the line has 1")});
+        QCOMPARE(int(model.Cell(2, 2).picture), 3);
+    }
+
     void savingOverAFifoOrDeviceIsRefused() {
         Paint(model, 0, 0, 1);
         QCOMPARE(mkfifo(Path("fifo.pzb").c_str(), 0644), 0);
@@ -417,11 +445,121 @@ class FileCommandsTest : public QObject {
     }
 
     void filterTables() {
-        QCOMPARE(OpenFilters().size(), std::size_t(6));
+        QCOMPARE(OpenFilters().size(), std::size_t(7));
         QCOMPARE(OpenFilters()[1].first, QString("カラーロジック(*.PZB)"));
-        QCOMPARE(OpenFilters()[5].first, QString("すべてのﾌｧｲﾙ (*.*)"));
+        QCOMPARE(OpenFilters()[5].second, QString("*.XML;*.NON;*.G;*.TXT"));
+        QCOMPARE(OpenFilters()[6].first, QString("すべてのﾌｧｲﾙ (*.*)"));
         QCOMPARE(DialogFilter(SaveFilters()),
-                 QString("カラーロジック(*.PZB) (*.PZB *.pzb);;すべてのﾌｧｲﾙ (*.*) (*)"));
+                 QString("カラーロジック(*.PZB) (*.PZB *.pzb);;webpbn XML(*.XML) (*.XML *.xml);;"
+                         "NON テキスト(*.NON) (*.NON *.non);;G テキスト(*.G) (*.G *.g);;"
+                         "絵柄テキスト(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ (*.*) (*)"));
+    }
+
+    // The save dialog's name gets the extension of the filter chosen, so the filter picks the
+    // format of a name typed without one.
+    void suffixFollowsTheFilter() {
+        const QStringList filters = DialogFilter(SaveFilters()).split(";;");
+        const QStringList suffixes = {"PZB", "XML", "NON", "G", "TXT", "PZB"};
+        QCOMPARE(filters.size(), suffixes.size());
+        for (int i = 0; i < filters.size(); ++i) QCOMPARE(SuffixOfFilter(filters[i]), suffixes[i]);
+    }
+
+    // Open, recent files, drops and the command line all read what the content is.
+    void openingPicksTheReaderByContent_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("firstRow");
+        QTest::newRow(".non under another name")
+            << "a.dat" << QByteArray("width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n") << "2:1";
+        QTest::newRow(".g named as an image")
+            << "b.png" << QByteArray("title\n:\n1 1\n:\n1\n\n1\n:\n") << "1:1 1:1";
+        QTest::newRow("xml") << "c.xml"
+                             << QByteArray(
+                                    "<?xml version=\"1.0\"?><puzzleset><puzzle><clues "
+                                    "type=\"columns\"><line><count>1</count></line>"
+                                    "</clues><clues type=\"rows\"><line><count>1"
+                                    "</count></line></clues></puzzle></puzzleset>")
+                             << "1:1";
+        QTest::newRow("picture text") << "d.txt" << QByteArray("-#\n##\n") << "1:1";
+    }
+    void openingPicksTheReaderByContent() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, firstRow);
+        std::ofstream(Path(name.toUtf8().constData()), std::ios::binary) << content.toStdString();
+        QCOMPARE(OpenPuzzle(nullptr, Path(name.toUtf8().constData())), 1);
+        QCOMPARE(host.imports, 0);
+        QCOMPARE(QString::fromStdString(test::LineText(model.Row(0))), firstRow);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void pzbContentUnderATextName() {
+        Paint(model, 1, 1, 2);
+        QVERIFY(PzbSave(Path("really.txt"), model));
+        NewPuzzle(nullptr);
+        QCOMPARE(OpenPuzzle(nullptr, Path("really.txt")), 1);
+        QCOMPARE(int(model.Cell(1, 1).picture), 2);
+    }
+
+    // A format that cannot hold the puzzle says what it drops; No writes nothing.
+    void savingInAFormatThatDropsSomethingAsks() {
+        Paint(model, 0, 0, 2);
+        model.elapsedSeconds = 9;
+        currentPath = Path("drops.txt");
+        lossAnswers = {kAnswerNo};
+        QCOMPARE(SaveCommand(nullptr), 0);
+        QCOMPARE(lossQuestions.size(), 1);
+        QVERIFY(lossQuestions[0].contains("黒以外の色"));
+        QVERIFY(lossQuestions[0].contains("経過時間"));
+        QVERIFY(!lossQuestions[0].contains("コメント"));
+        QVERIFY(!QFile::exists(QString::fromStdString(currentPath)));
+        QCOMPARE(model.documentChanged, 1);
+
+        lossAnswers = {kAnswerYes};
+        QCOMPARE(SaveCommand(nullptr), 1);
+        QCOMPARE(model.documentChanged, 0);
+        std::ifstream in(currentPath);
+        std::string first;
+        std::getline(in, first);
+        QCOMPARE(first, std::string("#---------"));
+    }
+
+    // The real save dialog: the user picks the XML filter with the keyboard and types a name
+    // without an extension; the file gets the filter's extension and its format.
+    void saveDialogWritesByTheChosenFilter() {
+        FileCommandHost realDialogs;
+        SetFileContext({&model, &settings, &currentPath, &currentFolder, &realDialogs});
+        Paint(model, 0, 0, 1);
+        currentFolder = dir.path().toStdString() + "/";
+        test::WhenModal([](QDialog* dialog) {
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(types && name);
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);  // from the PZB filter to XML
+            name->setFocus();
+            QTest::keyClicks(name, "typed");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(SaveCommand(nullptr), 1);
+        QCOMPARE(currentPath, Path("typed.XML"));
+        std::ifstream in(currentPath);
+        std::string first;
+        std::getline(in, first);
+        QCOMPARE(first, std::string("<?xml version=\"1.0\"?>"));
+    }
+
+    void savingInAFormatThatKeepsEverythingDoesNotAsk() {
+        Paint(model, 0, 0, 2);
+        std::strcpy(model.problemComment, "title");
+        host.saveName = QString::fromStdString(Path("keeps.xml"));
+        QCOMPARE(SaveCommand(nullptr), 1);
+        QCOMPARE(lossQuestions, QStringList());
+        NewPuzzle(nullptr);
+        QCOMPARE(OpenPuzzle(nullptr, Path("keeps.xml")), 1);
+        QCOMPARE(int(model.Cell(0, 0).picture), 1);  // the only colour comes first
+        QCOMPARE(model.ColorTable[1], kStartColors[2]);
+        QCOMPARE(model.problemComment, "title");
     }
 };
 

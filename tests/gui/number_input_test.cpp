@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <vector>
 
 #include "analysis/logic_stat_window.h"
@@ -22,6 +23,7 @@
 #include "shell/menu_ids.h"
 #include "views/clue_view.h"
 #include "views/number_input.h"
+#include "views/picture_view.h"
 #include "views/toolbox.h"
 #include "views/toolbox_state.h"
 #include "views/warning_beep.h"
@@ -295,8 +297,8 @@ class NumberInputTest : public QObject {
         QVERIFY(emptyBoxOfRow(3) != plain);
     }
 
-    // A press in a clue view, a new puzzle, an opened one and a rebuilt toolbox each close the
-    // input without applying its text; while an analysis runs the text is refused.
+    // A press in a clue view, a new puzzle, Esc, an opened one and a rebuilt toolbox each close
+    // the input without applying its text; while an analysis runs the text is refused.
     void everyCloseLeavesTheLineAsItWas() {
         MainWindow* window = OpenMainWindow();
         QVERIFY(window);
@@ -313,6 +315,7 @@ class NumberInputTest : public QObject {
                 QTest::mouseRelease(rows, Qt::LeftButton, {}, {-5, 5});
             },
             [&] { window->Command(kCmdNew); },
+            [&] { QTest::keyClick(InputEdit(), Qt::Key_Escape); },
             [&] { window->Command(kCmdToolboxPopup); },
             [&] { window->Command(kCmdToolboxPopup); },
             [&] {
@@ -354,6 +357,67 @@ class NumberInputTest : public QObject {
         QCOMPARE(InputAt(), std::make_pair(true, 3));
         QCOMPARE(PositionBox(), QStringLiteral("解析中"));
         QCOMPARE(LineOf(true, 3), Numbers{0});
+    }
+    // In the window's first size the position box lies beyond its right edge; the reason for a
+    // refusal shows beside the field all the same, and goes once the line takes a text.
+    void aRefusalIsExplainedAtTheFirstWindowSize() {
+        MainWindow* window = OpenMainWindow();
+        QVERIFY(window);
+        ClickLine(window->ColumnClues(), 0);
+        TypeLine(QStringLiteral("400"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("320より大きい数は入りません。"));
+        QCOMPARE(InputAt(), std::make_pair(true, 0));
+        QTest::keyClick(InputEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(InputEdit(), QStringLiteral("3"));
+        PressInputButton(kInputFinish);
+        QVERIFY(!IsNumberInputOpen().open);
+        QCOMPARE(LineOf(true, 0), Numbers{3});
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(PositionBox(), QStringLiteral("横,   1"));
+    }
+    // Typed with Enter alone, a puzzle wider and taller than the window keeps the edited line
+    // in view, its red highlight with it, forwards and backwards over the wrap.
+    void theWalkKeepsTheEditedLineInView() {
+        App().model.DrawSize = {35, 30};
+        MainWindow* window = OpenMainWindow();
+        QVERIFY(window);
+        const EditorState& e = Editor();
+        const int m = e.EditMag();
+        QWidget* cells = e.pictureView->viewport();
+        auto inView = [&](bool isColumn, int line) {
+            const int first = (isColumn ? e.scrollX : e.scrollY) / m;
+            const int shown = (isColumn ? cells->width() : cells->height()) / m;
+            return first <= line && line < first + shown;
+        };
+        // The box next to the picture of a line, in the clue view's pixels.
+        auto box = [&](bool isColumn, int line) {
+            ClueView* view = isColumn ? window->ColumnClues() : window->RowClues();
+            const QImage& shown = view->BackBuffer();
+            const int along = line * m + m / 2 - (isColumn ? e.scrollX : e.scrollY);
+            return isColumn ? shown.pixel(along, 2) : shown.pixel(2, along);
+        };
+        QVERIFY(!inView(true, 34) && !inView(false, 29));
+        const QRgb plain = box(true, 0);
+        ClickLine(window->ColumnClues(), 0);
+        for (int line = 1; line < 35 + 30; ++line) {
+            QTest::keyClick(InputEdit(), Qt::Key_Return);
+            const bool isColumn = line < 35;
+            const int index = isColumn ? line : line - 35;
+            QCOMPARE(InputAt(), std::make_pair(isColumn, index));
+            QVERIFY2(inView(isColumn, index), qPrintable(QString::number(line)));
+            QVERIFY(box(isColumn, index) != plain);
+        }
+        QCOMPARE(box(false, 28), plain);
+        for (int line = 35 + 30 - 2; line >= 0; --line) PressInputButton(kInputPrevious);
+        QCOMPARE(InputAt(), std::make_pair(true, 0));
+        QVERIFY(inView(true, 0));
+        QVERIFY(box(true, 0) != plain);
+        PressInputButton(kInputPrevious);
+        QCOMPARE(InputAt(), std::make_pair(false, 29));
+        QVERIFY(inView(false, 29));
+        QVERIFY(box(false, 29) != plain);
+        QCOMPARE(App().model.documentChanged, 0);
     }
 };
 

@@ -342,9 +342,9 @@ class ShellWindowTest : public QObject {
         QVERIFY(window);
         // Each pull-down as "caption", with "-" for a separator; commands on the bar stand alone.
         const QStringList expected = {
-            "ファイル(&F): 新規(&N) ロード(&O) セーブ(&S) 名前をつけてセーブ(&V) - 印刷倍率(&M) "
-            "問題の印刷(&Q) 解答の印刷(&A) PDFに書き出す... プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 "
-            "&7 &8 - "
+            "ファイル(&F): 新規(&N) ロード(&O) セーブ(&S) 名前をつけてセーブ(&V) "
+            "画像として書き出す - 印刷倍率(&M) 問題の印刷(&Q) 解答の印刷(&A) PDFに書き出す... "
+            "プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 &7 &8 - "
             "おわり(&X)",
             "画面切り替え(&G)",
             "編集(&E): 編集サイズ(&S) コメントの設定(&C) 数字列の挿入(&I) 数字列の削除(&D) "
@@ -379,6 +379,7 @@ class ShellWindowTest : public QObject {
                            kCmdOpen,
                            kCmdSave,
                            kCmdSaveAs,
+                           kCmdExportPicture,
                            kCmdPrintScale,
                            kCmdPrintProblem,
                            kCmdPrintAnswer,

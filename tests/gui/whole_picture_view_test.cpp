@@ -91,7 +91,9 @@ class WholePictureViewTest : public QObject {
         QVERIFY(window->Action(kCmdWholeViewPopup)->isChecked());
         QVERIFY(App().settings.AllViewPopup);
         QCOMPARE(view->windowTitle(), QStringLiteral("全体画面"));
-        QCOMPARE(view->frameGeometry(), QRect(100, 100, 150, 150));
+        const Settings first;
+        QCOMPARE(view->frameGeometry(),
+                 QRect(first.AllViewX, first.AllViewY, first.AllViewWidth, first.AllViewHeight));
         view->close();
         QVERIFY(!TheWholePictureView());
         QVERIFY(!window->Action(kCmdWholeViewPopup)->isChecked());
@@ -128,6 +130,20 @@ class WholePictureViewTest : public QObject {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(screen.contains(TheWholePictureView()->frameGeometry()));
         QVERIFY(screen.contains(TheStopwatch()->frameGeometry()));
+    }
+
+    // At the first start the stopwatch and the view cover neither the main window (its menu,
+    // the current colour, the first palette colours) nor each other (the STOP button).
+    void firstPlacesCoverNothing() {
+        MainWindow* window =
+            program_.Open(kModeSolving, [](Settings& s) { s.AllViewPopup = true; });
+        QVERIFY(window && TheWholePictureView() && TheStopwatch());
+        const QRect main = window->frameGeometry();
+        const QRect view = TheWholePictureView()->frameGeometry();
+        const QRect watch = TheStopwatch()->frameGeometry();
+        QVERIFY(!main.intersects(view));
+        QVERIFY(!main.intersects(watch));
+        QVERIFY(!view.intersects(watch));
     }
 
     void placeAndSizeAreKept() {

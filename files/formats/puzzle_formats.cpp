@@ -1,0 +1,286 @@
+// Routing between the puzzle formats by content and by extension.
+#include "files/formats/puzzle_formats.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "files/formats/exchange_puzzle.h"
+#include "files/formats/g_format.h"
+#include "files/formats/non_format.h"
+#include "files/formats/picture_text.h"
+#include "files/formats/text_scan.h"
+#include "files/formats/webpbn_xml.h"
+#include "files/pzb_layout.h"
+#include "shell/atomic_write.h"
+#include "shell/regular_file.h"
+
+namespace vanoria {
+namespace {
+
+using TextReader = int (*)(std::string_view, ExchangePuzzle&, std::string&);
+using TextWriter = int (*)(const ExchangePuzzle&, std::string&, std::string&);
+
+struct FormatEntry {
+    PuzzleFormat format;
+    const char* name;
+    const char* extensions[2];  // lower case, with the dot
+    TextReader read;
+    TextWriter write;
+};
+
+constexpr FormatEntry kFormats[] = {
+    {PuzzleFormat::kPzb, "pzb", {".pzb", nullptr}, nullptr, nullptr},
+    {PuzzleFormat::kWebpbnXml, "xml", {".xml", ".pbn"}, ReadWebpbnXml, WriteWebpbnXml},
+    {PuzzleFormat::kNon, "non", {".non", nullptr}, ReadNonText, WriteNonText},
+    {PuzzleFormat::kGText, "g", {".g", nullptr}, ReadGText, WriteGText},
+    {PuzzleFormat::kPictureText, "txt", {".txt", nullptr}, ReadPictureText, WritePictureText},
+};
+
+const FormatEntry* EntryOf(PuzzleFormat format) {
+    for (const FormatEntry& entry : kFormats)
+        if (entry.format == format) return &entry;
+    return nullptr;
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return Lower(a) == Lower(b); });
+}
+
+bool HasPzbMagic(std::string_view content) {
+    std::string_view field = content.substr(0, pzb::kMagicBytes);
+    while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
+    return StartsIgnoringCase(field, pzb::kMagicWritten) ||
+           StartsIgnoringCase(field, pzb::kMagicOld);
+}
+
+bool LooksLikeXml(std::string_view content) {
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
+    const std::size_t start = content.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && content[start] == '<';
+}
+
+// Both size words and a block word: the `.non` keywords.
+bool LooksLikeNon(const std::vector<std::string_view>& lines) {
+    bool width = false, height = false, block = false;
+    for (std::string_view line : lines) {
+        std::string_view rest;
+        const std::string_view word = FirstWord(line, &rest);
+        int value = 0;
+        width = width || (word == "width" && ParseCount(FirstWord(rest), value));
+        height = height || (word == "height" && ParseCount(FirstWord(rest), value));
+        block = block || ((word == "rows" || word == "columns") && rest.empty());
+    }
+    return width && height && block;
+}
+
+bool LooksLikeG(const std::vector<std::string_view>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
+        line = TrimBlanks(line);
+        return !line.empty() && line.front() == ':';
+    });
+}
+
+bool LooksLikePicture(std::string_view content) {
+    ExchangePuzzle puzzle;
+    std::string error;
+    return ReadPictureText(content, puzzle, error) && puzzle.height > 0;
+}
+
+int ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    std::FILE* file = nullptr;
+    // A FIFO or a device is refused at once rather than waited on.
+    const InputOpen opened = OpenRegularFile(path, file);
+    if (opened == InputOpen::kSpecialFile) error = "not a regular file";
+    if (opened == InputOpen::kCannotOpen)
+        error = std::string("cannot open the file (") + std::strerror(errno) + ")";
+    if (opened != InputOpen::kOpened) return 0;
+    // One byte more than the limit tells a file that is too large.
+    bytes.resize(kMaxTextPuzzleBytes + 1);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    const bool failed = std::ferror(file);
+    const int reason = errno;
+    std::fclose(file);
+    if (failed) error = std::string("cannot read the file (") + std::strerror(reason) + ")";
+    return failed ? 0 : 1;
+}
+
+bool HasProgress(const Model& model) {
+    for (int x = 0; x < model.DrawSize.x; ++x)
+        for (int y = 0; y < model.DrawSize.y; ++y)
+            if (model.Cell(x, y).progress || model.Cell(x, y).progressMark) return true;
+    for (const LineSet* set : {&model.XLines, &model.YLines})
+        for (int i = 0; i < set->lineCount; ++i)
+            for (int k = 0; k < set->lines[i].count; ++k)
+                if (set->lines[i].items[k].shownFixed) return true;
+    return false;
+}
+
+}  // namespace
+
+const char* PuzzleFormatName(PuzzleFormat format) {
+    const FormatEntry* entry = EntryOf(format);
+    return entry ? entry->name : "unknown";
+}
+
+PuzzleFormat PuzzleFormatFromName(std::string_view name) {
+    for (const FormatEntry& entry : kFormats)
+        if (name == entry.name) return entry.format;
+    return PuzzleFormat::kUnknown;
+}
+
+PuzzleFormat PuzzleFormatFromExtension(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), Lower);
+    for (const FormatEntry& entry : kFormats)
+        for (const char* known : entry.extensions)
+            if (known && ext == known) return entry.format;
+    return PuzzleFormat::kUnknown;
+}
+
+PuzzleFormat DetectPuzzleFormat(std::string_view content, const std::string& path) {
+    if (HasPzbMagic(content)) return PuzzleFormat::kPzb;
+    const PuzzleFormat byName = PuzzleFormatFromExtension(path);
+    // Binary content (an image, say) is no text format whatever its name.
+    if (content.find('\0') != std::string_view::npos)
+        return byName == PuzzleFormat::kPzb ? byName : PuzzleFormat::kUnknown;
+    if (LooksLikeXml(content)) return PuzzleFormat::kWebpbnXml;
+    std::string error;
+    CheckTextBytes(content, error);  // drops a byte order mark
+    const std::vector<std::string_view> lines = SplitLines(content);
+    if (LooksLikeNon(lines)) return PuzzleFormat::kNon;
+    if (LooksLikeG(lines)) return PuzzleFormat::kGText;
+    if (LooksLikePicture(content)) return PuzzleFormat::kPictureText;
+    return byName;
+}
+
+PuzzleFormat DetectPuzzleFile(const std::string& path) {
+    std::string bytes, error;
+    if (!ReadWholeFile(path, bytes, error)) return PuzzleFormatFromExtension(path);
+    return DetectPuzzleFormat(bytes, path);
+}
+
+namespace {
+
+// ReadPuzzleBytes, telling how many puzzles a collection holds.
+int ReadCounting(PuzzleFormat format, std::string_view bytes, Model& model, std::string& error,
+                 int* puzzleCount) {
+    if (format == PuzzleFormat::kPzb) {
+        PzbReadReport report;
+        const std::size_t length = std::min(bytes.size(), pzb::kMaxFileBytes);
+        const int ok = PzbReadBytes(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), length), model, &report);
+        if (!ok) error = PzbFaultText(report.fault);
+        return ok;
+    }
+    const FormatEntry* entry = EntryOf(format);
+    if (!entry) {
+        error = "unknown file type (known:";
+        for (const FormatEntry& known : kFormats) error += std::string(" ") + known.name;
+        error += ")";
+        return 0;
+    }
+    if (bytes.size() > kMaxTextPuzzleBytes) {
+        error = "the file is larger than " + std::to_string(kMaxTextPuzzleBytes >> 20) + " MB";
+        return 0;
+    }
+    ExchangePuzzle puzzle;
+    if (!entry->read(bytes, puzzle, error) || !InstallExchangePuzzle(puzzle, model, error))
+        return 0;
+    if (puzzleCount) *puzzleCount = puzzle.puzzlesInFile;
+    return 1;
+}
+
+}  // namespace
+
+int ReadPuzzleBytes(PuzzleFormat format, std::string_view bytes, Model& model, std::string& error) {
+    return ReadCounting(format, bytes, model, error, nullptr);
+}
+
+int LoadAnyPuzzle(const std::string& path, Model& model, std::string& error,
+                  PuzzleLoadReport* report, PuzzleFormat forced) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error)) return 0;
+    const PuzzleFormat format =
+        forced != PuzzleFormat::kUnknown ? forced : DetectPuzzleFormat(bytes, path);
+    if (report) *report = PuzzleLoadReport{format, {}, 1};
+    if (format == PuzzleFormat::kPzb && report) {
+        PzbReadReport pzb;
+        const std::size_t length = std::min(bytes.size(), pzb::kMaxFileBytes);
+        const int ok = PzbReadBytes(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), length), model, &pzb);
+        report->header = pzb.header;
+        if (!ok) error = PzbFaultText(pzb.fault);
+        return ok;
+    }
+    return ReadCounting(format, bytes, model, error, report ? &report->puzzleCount : nullptr);
+}
+
+int WritePuzzleBytes(PuzzleFormat format, const Model& model, std::string& out,
+                     std::string& error) {
+    const FormatEntry* entry = EntryOf(format);
+    if (!entry) {
+        error = "no format to write";
+        return 0;
+    }
+    if (format == PuzzleFormat::kPzb) {
+        std::vector<uint8_t> bytes;
+        if (!PzbWriteBytes(model, bytes)) {
+            error = "not enough memory";
+            return 0;
+        }
+        out.assign(bytes.begin(), bytes.end());
+        return 1;
+    }
+    return entry->write(ExchangeFromModel(model), out, error);
+}
+
+int SaveInFormat(const std::string& path, PuzzleFormat format, const Model& model,
+                 std::string& error) {
+    std::string bytes;
+    if (!WritePuzzleBytes(format, model, bytes, error)) return 0;
+    if (WriteFileAtomically(path, bytes)) return 1;
+    const int reason = errno;
+    error = IsSpecialFile(path)
+                ? std::string("not a regular file")
+                : std::string("cannot write the file (") + std::strerror(reason) + ")";
+    return 0;
+}
+
+uint32_t FormatLosses(PuzzleFormat format, const Model& model) {
+    if (format == PuzzleFormat::kPzb || !EntryOf(format)) return 0;
+    const ExchangePuzzle p = ExchangeFromModel(model);
+    uint32_t lost = HasProgress(model) ? kLoseProgress : 0;
+    if (model.elapsedSeconds != 0) lost |= kLoseTime;
+    const bool drawn = !p.picture.empty();
+    const bool comments = model.problemComment[0] || model.answerComment[0];
+    switch (format) {
+        case PuzzleFormat::kWebpbnXml:
+        case PuzzleFormat::kNon:
+            if (drawn && !PictureGivesClues(p)) lost |= kLosePicture;
+            break;
+        case PuzzleFormat::kGText:
+            if (drawn) lost |= kLosePicture;
+            if (model.answerComment[0]) lost |= kLoseComments;
+            break;
+        case PuzzleFormat::kPictureText:
+            if (!IsBlackOnWhite(p)) lost |= kLoseColors;
+            if (comments) lost |= kLoseComments;
+            if (!drawn || !PictureGivesClues(p)) lost |= kLoseClues;
+            break;
+        default:
+            break;
+    }
+    return lost;
+}
+
+}  // namespace vanoria

@@ -120,6 +120,8 @@ void TakeResult(Model& model, AnalysisState& state, int result, int findOther,
         c.count = AnswerCount(model);
         c.last = i;
         c.shownDifficulty = c.count > 0 ? AnswerDifficulty(model, index) : runDifficulty;
+        // The store is emptied at the end of a count; its answers stay for the aids.
+        state.keptAnswers = StoredAnswers(model, kKeptAnswersMax);
         AnswerStoreClear(model);
         host.InvalidateWholeView();
         host.InvalidatePictureView();

@@ -19,6 +19,8 @@ constexpr int kAlgorithmFast = 3;
 constexpr int kCalcTurnDefault = 32;
 constexpr int kCalcTurnMin = 2;
 constexpr int kCalcTurnMax = 32767;
+// Answers kept for showing one by one; a count may go on far beyond them.
+constexpr int kKeptAnswersMax = 64;
 
 struct SearchFrame;
 struct Model;
@@ -50,9 +52,13 @@ struct AnalysisState {
 
     int algorithm = kAlgorithmAuto;
     int calcTurn = kCalcTurnDefault;
+    int fastThreads = 0;  // the fast engine's threads; 0 takes the machine's cores
     // The run the command repeats; nullptr means AnalyzePuzzle.
     RunEngine engine = nullptr;
     AnalysisOutcome outcome;
+    // The answers of the last complete count (row-major colours, in the order found), kept
+    // after the answer store is emptied, for showing them one by one.
+    std::vector<std::vector<uint8_t>> keptAnswers;
 
     // The search's levels, kept between runs so that a deep search does not allocate again.
     std::vector<SearchFrame> searchFrames;

@@ -18,6 +18,7 @@ constexpr int kMenuCalcTurn = 40035;
 struct AnalysisWindows {
     Model* model = nullptr;
     int16_t* calcTurnSetting = nullptr;
+    const int16_t* fastThreadsSetting = nullptr;
     AnalysisViewHooks hooks;
     std::unique_ptr<DesktopAnalysisHost> host;
     std::unique_ptr<AnalysisState> state;
@@ -41,6 +42,7 @@ void Analyse(QWidget* owner) {
     AnalysisWindows& w = Windows();
     bool startsNow = !w.model->analysisRunning;
     if (startsNow && w.calcTurnSetting) w.state->calcTurn = *w.calcTurnSetting;
+    if (startsNow && w.fastThreadsSetting) w.state->fastThreads = *w.fastThreadsSetting;
     w.host->SetOwner(owner);
     if (startsNow && w.hooks.runningChanged) w.hooks.runningChanged(true);
     AnalysisCommand(*w.model, *w.state);
@@ -73,6 +75,10 @@ void InstallAnalysisWindows(Model& model, int16_t* calcTurnSetting, AnalysisView
     SetStopButtonHandler(StopFromButton);
 }
 
+void SetFastThreadsSetting(const int16_t* setting) {
+    Windows().fastThreadsSetting = setting;
+}
+
 void RemoveAnalysisWindows() {
     AnalysisWindows& w = Windows();
     CloseLogicStat();
@@ -81,6 +87,7 @@ void RemoveAnalysisWindows() {
     w.host.reset();
     w.model = nullptr;
     w.calcTurnSetting = nullptr;
+    w.fastThreadsSetting = nullptr;
 }
 
 bool IsAnalysisMenuCommand(int id) {
@@ -127,6 +134,10 @@ bool StopAnalysisForProgramClose() {
     if (!w.state || !w.model || !w.model->analysisRunning) return false;
     RequestProgramClose(*w.state);
     return true;
+}
+
+const AnalysisState* LastAnalysisState() {
+    return Windows().state.get();
 }
 
 bool AnalysisIsRunning() {

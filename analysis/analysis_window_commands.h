@@ -27,6 +27,8 @@ struct AnalysisViewHooks {
 
 // `calcTurnSetting` is the settings value the limit is read from and written back to.
 void InstallAnalysisWindows(Model& model, int16_t* calcTurnSetting, AnalysisViewHooks hooks);
+// The settings value the fast engine's thread count is read from at the start of each count.
+void SetFastThreadsSetting(const int16_t* setting);
 void RemoveAnalysisWindows();
 
 bool IsAnalysisMenuCommand(int id);
@@ -38,5 +40,9 @@ void SetAnalysisStatus(const char* utf8Text);
 // The program is closing: a running count stops after its current run. True while one runs.
 bool StopAnalysisForProgramClose();
 bool AnalysisIsRunning();
+struct AnalysisState;
+// The state the last analysis command left (its outcome, the fast engine's answers); nullptr
+// before the windows are installed.
+const AnalysisState* LastAnalysisState();
 
 }  // namespace vanoria

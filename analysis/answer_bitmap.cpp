@@ -88,6 +88,10 @@ void ApplyMarkBitmap(Model& model, const AnswerBitmap* bitmap) {
             model.Cell(x, y).searchMark = fits && GetPixel(bitmap, x, y) != 0;
 }
 
+int BitmapColor(const AnswerBitmap* bitmap, int x, int y) {
+    return GetPixel(bitmap, x, y);
+}
+
 bool SameBitmap(const AnswerBitmap* a, const AnswerBitmap* b) {
     if (!a || !b) return false;
     const std::size_t size = RasMemSize(a);

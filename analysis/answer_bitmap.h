@@ -26,6 +26,8 @@ AnswerBitmap* MakeMarkBitmap(const Model& model);
 void ApplyColorBitmap(Model& model, const AnswerBitmap* bitmap);
 // searchMark from the bitmap; cleared everywhere without a fitting one.
 void ApplyMarkBitmap(Model& model, const AnswerBitmap* bitmap);
+// The colour index of a pixel of a picture of shown (x, y inside its size).
+int BitmapColor(const AnswerBitmap* bitmap, int x, int y);
 // Equal size, colour table and pixels.
 bool SameBitmap(const AnswerBitmap* a, const AnswerBitmap* b);
 

@@ -119,6 +119,27 @@ int AnswerCount(const Model& model) {
     return model.answerStore ? model.answerStore->answerCount : 0;
 }
 
+int StoredAnswerColors(const Model& model, int index, std::vector<uint8_t>& colors) {
+    if (index < 0 || index >= AnswerCount(model)) return 0;
+    const AnswerBitmap* picture = model.answerStore->records[index].picture;
+    if (!picture || picture->bitCount != kAnswerBitCount || picture->width != model.DrawSize.x ||
+        picture->height != model.DrawSize.y)
+        return 0;
+    colors.resize(size_t(picture->width) * picture->height);
+    for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x)
+            colors[size_t(y) * picture->width + x] = uint8_t(BitmapColor(picture, x, y));
+    return 1;
+}
+
+std::vector<std::vector<uint8_t>> StoredAnswers(const Model& model, int limit) {
+    std::vector<std::vector<uint8_t>> answers;
+    std::vector<uint8_t> colors;
+    for (int i = 0; i < AnswerCount(model) && i < limit; ++i)
+        if (StoredAnswerColors(model, i, colors)) answers.push_back(colors);
+    return answers;
+}
+
 int32_t AnswerDifficulty(const Model& model, int index) {
     const AnswerStore& store = *model.answerStore;
     if (index < 0 || index >= store.answerCount) return 0;

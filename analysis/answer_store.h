@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace vanoria {
 
@@ -27,6 +28,10 @@ int ShowChosenAnswer(Model& model);
 int FindSnapshotAnswer(const Model& model);
 
 int AnswerCount(const Model& model);
+// The colours of stored answer index, row-major over DrawSize; 0 when there is no such answer.
+int StoredAnswerColors(const Model& model, int index, std::vector<uint8_t>& colors);
+// The colours of the first stored answers, at most limit of them.
+std::vector<std::vector<uint8_t>> StoredAnswers(const Model& model, int limit);
 int32_t AnswerDifficulty(const Model& model, int index);
 // 1 while the store holds an answer: the next run looks for another one.
 int AnswerStoreFindOther(const Model& model);

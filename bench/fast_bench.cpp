@@ -2,11 +2,14 @@
 // each.
 //
 // fast_bench [--puzzles DIR] [--seconds N] [--only SUBSTRING] [--no-set] [--no-synthetic]
+//            [--threads N] [--hand-over BRANCHES]
 // Each puzzle runs in its own child so that its peak memory is its own and a crash or a
 // timeout costs only that row.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -30,8 +33,16 @@ constexpr double kPeerResolution = 0.005;  // peers' times are given to hundredt
 constexpr int kNoModel = 3;                // child exit codes
 constexpr int kNoFile = 4;
 
+// The engine's settings every child uses.
+struct EngineChoice {
+    int threads = FastDefaultThreads();
+    long handOver = -2;  // the engine's own choice
+};
+EngineChoice engineChoice;
+
 struct Outcome {
     int answers = -1;  // -1: not decided (timeout or crash)
+    bool learned = false;
     bool limitReached = false;
     bool stopped = false;
     bool matchesSolution = true;
@@ -62,11 +73,15 @@ int AnalyseInChild(const Job& job, Outcome& out) {
     FastOptions options;
     options.maxAnswers = 2;  // enough to tell one answer from several
     options.stop = {&TimeLimit::Poll, &limit};
+    options.threads = engineChoice.threads;
+    if (engineChoice.handOver >= -1)
+        options.handOverBranches = options.besideBranches = engineChoice.handOver;
     FastResult result;
     limit.Start(job.seconds);
     FastAnalyse(model, options, result);
     out.seconds = limit.Elapsed();
     out.stopped = result.stopped;
+    out.learned = result.learned;
     out.limitReached = result.limitReached;
     out.answers = result.stopped ? -1 : result.answers;
     if (!job.solution.empty() && result.answers == 1)
@@ -81,10 +96,24 @@ Outcome Analyse(const Job& job) {
     return RunIsolated<Outcome>([&job](Outcome& out) { return AnalyseInChild(job, out); });
 }
 
-const char* Verdict(const Outcome& o) {
+std::string Verdict(const Outcome& o) {
     if (o.answers < 0) return o.stopped ? "timeout" : "crash";
-    if (o.answers == 0) return "none";
-    return o.answers == 1 ? "unique" : "multiple";
+    if (o.answers == 0) return o.learned ? "none*" : "none";
+    const std::string verdict = o.answers == 1 ? "unique" : "multiple";
+    return o.learned ? verdict + "*" : verdict;  // * : the learning layer decided
+}
+
+bool TakeEngineOption(int argc, char** argv, int& i) {
+    if (i + 1 >= argc) return false;
+    if (std::strcmp(argv[i], "--threads") == 0) {
+        engineChoice.threads = std::atoi(argv[++i]);
+        return true;
+    }
+    if (std::strcmp(argv[i], "--hand-over") == 0) {
+        engineChoice.handOver = std::atol(argv[++i]);
+        return true;
+    }
+    return false;
 }
 
 void BenchSet(const BenchOptions& options, const std::vector<PuzzleEntry>& rows, BenchTally& t) {
@@ -96,7 +125,8 @@ void BenchSet(const BenchOptions& options, const std::vector<PuzzleEntry>& rows,
         job.seconds = options.seconds;
         const Outcome o = Analyse(job);
         const double peer = FasterPeer(r, kBenchDefaultSeconds);
-        const std::string v = Verdict(o);
+        std::string v = Verdict(o);
+        if (v.back() == '*') v.pop_back();
         bool agree = AgreesWithManifest(r, v, o.matchesSolution);
         if (o.answers >= 0 && r.answers.rfind("unproven", 0) == 0) agree = v != "none";
         std::string check = agree ? "ok" : "WRONG";
@@ -113,11 +143,54 @@ void BenchSet(const BenchOptions& options, const std::vector<PuzzleEntry>& rows,
         t.peakKiB = std::max(t.peakKiB, o.peakKiB);
         t.seconds += o.seconds;
         std::printf("%-48s %9s %-13s %-9s %8.3f %8.2f %8.1f %s\n", r.file.c_str(),
-                    SizeText(r.width, r.height, r.colours).c_str(), r.answers.c_str(), v.c_str(),
-                    o.seconds, peer, MiB(o.peakKiB), check.c_str());
+                    SizeText(r.width, r.height, r.colours).c_str(), r.answers.c_str(),
+                    Verdict(o).c_str(), o.seconds, peer, MiB(o.peakKiB), check.c_str());
         std::fflush(stdout);
     }
     PrintSetSummary(t);
+}
+
+// The share of a drawn puzzle's cells that are painted.
+double Filled(const Model& model) {
+    int painted = 0;
+    for (int x = 0; x < model.DrawSize.x; ++x)
+        for (int y = 0; y < model.DrawSize.y; ++y) painted += model.Cell(x, y).shown != 0;
+    return double(painted) / (double(model.DrawSize.x) * model.DrawSize.y);
+}
+
+// Black-and-white blob pictures about half filled, as an imported photograph gives: per seed,
+// the fewest blobs (in steps of kHalfStep) that fill at least kHalfLow of the picture.
+constexpr int kHalfSeeds = 3;
+constexpr int kHalfStep = 10;
+constexpr double kHalfLow = 0.40;
+
+void BenchHalfFilled(double seconds, BenchTally& t) {
+    std::printf("\n%-48s %9s %6s %-9s %8s %8s\n", "half filled", "size", "filled", "fast",
+                "seconds", "MiB");
+    Model model;
+    if (!ModelAllocate(model)) return;
+    for (int seed = 1; seed <= kHalfSeeds; ++seed) {
+        DrawnStyle style = kDrawnBlobs;
+        style.name = "half";
+        style.shapes = kHalfStep;
+        for (;; style.shapes += kHalfStep) {
+            DrawPuzzle(model, style, 1, kDrawnSeed + seed);
+            if (Filled(model) >= kHalfLow) break;
+        }
+        Job job;
+        job.style = &style;
+        job.colours = 1;
+        job.seed = kDrawnSeed + seed;
+        job.seconds = seconds;
+        const Outcome o = Analyse(job);
+        t.peakKiB = std::max(t.peakKiB, o.peakKiB);
+        char name[48];
+        std::snprintf(name, sizeof name, "half-s%d (%d blobs)", seed, style.shapes);
+        std::printf("%-48s %9s %5.0f%% %-9s %8.3f %8.1f\n", name,
+                    SizeText(kDrawnSize, kDrawnSize, 1).c_str(), 100 * Filled(model),
+                    Verdict(o).c_str(), o.seconds, MiB(o.peakKiB));
+        std::fflush(stdout);
+    }
 }
 
 void BenchSynthetic(double seconds, BenchTally& t) {
@@ -132,8 +205,8 @@ void BenchSynthetic(double seconds, BenchTally& t) {
             const Outcome o = Analyse(job);
             t.peakKiB = std::max(t.peakKiB, o.peakKiB);
             std::printf("%-48s %9s %-9s %8.3f %8.1f\n", DrawnName(*job.style, colours).c_str(),
-                        SizeText(kDrawnSize, kDrawnSize, colours).c_str(), Verdict(o), o.seconds,
-                        MiB(o.peakKiB));
+                        SizeText(kDrawnSize, kDrawnSize, colours).c_str(), Verdict(o).c_str(),
+                        o.seconds, MiB(o.peakKiB));
             std::fflush(stdout);
         }
 }
@@ -146,8 +219,8 @@ int main(int argc, char** argv) {
     BenchOptions options;
     if (!ParseBenchOptions(argc, argv,
                            "fast_bench [--puzzles DIR] [--seconds N] [--only S] [--no-set] "
-                           "[--no-synthetic]",
-                           options))
+                           "[--no-synthetic] [--threads N] [--hand-over BRANCHES]",
+                           options, &TakeEngineOption))
         return 2;
     BenchTally t;
     if (options.set) {
@@ -158,7 +231,10 @@ int main(int argc, char** argv) {
         }
         BenchSet(options, rows, t);
     }
-    if (options.synthetic) BenchSynthetic(options.seconds, t);
+    if (options.synthetic) {
+        BenchSynthetic(options.seconds, t);
+        BenchHalfFilled(options.seconds, t);
+    }
     PrintPeak(t);
     return t.wrong ? 1 : 0;
 }

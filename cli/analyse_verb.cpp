@@ -14,7 +14,9 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/answer_store.h"
+#include "analysis/fast/fast_engine.h"
 #include "analysis/headless_host.h"
+#include "cli/explain_report.h"
 #include "cli/fast_analyse.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
@@ -48,9 +50,11 @@ struct AnalyseOptions {
     std::string algorithm = "auto";
     std::string engine = "standard";
     int maxAnswers = kCalcTurnDefault;
+    int threads = 0;  // 0: the machine's cores
     bool json = false;
     bool jsonLines = false;
     std::string output;
+    ExplainRequest explain;
 };
 
 ReportStyle StyleOf(const AnalyseOptions& options) {
@@ -119,10 +123,12 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
         return kExitFileError;
     }
     PrepareAsOpened(model);
+    const auto previous = CatchInterrupt();
+    const nlohmann::json explained = ExplainReport(model, options.explain, &stopSignal);
     if (options.engine == kFastEngineName) {
-        const auto previous = CatchInterrupt();
         const int code =
-            RunFastAnalyse(model, options.maxAnswers, style, path, options.output, &stopSignal);
+            RunFastAnalyse(model, {options.maxAnswers, options.threads, style, path, explained},
+                           options.output, &stopSignal);
         std::signal(SIGINT, previous);
         return code;
     }
@@ -132,7 +138,6 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
     state.calcTurn = options.maxAnswers;
     SetAlgorithm(model, state, AlgorithmMenuIds().at(options.algorithm));
     host.stopFlag = &stopSignal;
-    const auto previous = CatchInterrupt();
     const auto start = std::chrono::steady_clock::now();
     AnalysisCommand(model, state);
     const double seconds =
@@ -141,7 +146,7 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
 
     const nlohmann::json rows = CellRowsJson(model, ShownChar);
     if (style != ReportStyle::kPlain) {
-        const nlohmann::json report = {
+        nlohmann::json report = {
             {"status", host.status},
             {"answers", state.outcome.answers},
             {"limitReached", state.outcome.limitReached != 0},
@@ -151,10 +156,12 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
             {"answer", rows},
             {"seconds", seconds},
         };
+        report.update(explained);
         PrintJsonReport(report, style, path);
     } else {
         if (options.paths.size() > 1) std::printf("file:       %s\n", path.c_str());
         PrintPlain(host, state, rows, seconds);
+        PrintExplainPlain(explained);
     }
     if (!options.output.empty() && !SavePuzzle(options.output, model, error)) {
         ReportFileError(options.output, error);
@@ -202,11 +209,22 @@ Verb AnalyseVerb(CLI::App& app) {
         ->check(CLI::IsMember(engines));
     command->add_option("--max-answers", options->maxAnswers, "most answers counted (2..32767)")
         ->check(CLI::Range(kCalcTurnMin, kCalcTurnMax));
+    command
+        ->add_option("--threads", options->threads,
+                     "engines of the fast count side by side (1..8; default: the cores)")
+        ->check(CLI::Range(1, kFastMaxThreads));
     auto* json = command->add_flag("--json", options->json, "print each result as one JSON object");
     command
         ->add_flag("--jsonl", options->jsonLines,
                    "print each result as one JSON object on one line, with its \"file\"")
         ->excludes(json);
+    command->add_flag("--explain", options->explain.explain,
+                      "add what line logic alone decides (logicShare, logicUndecided)");
+    command
+        ->add_option("--fix", options->explain.fixes,
+                     "with --explain: up to N one-cell edits that leave one answer (fixes)")
+        ->check(CLI::Range(1, kFixCountMax))
+        ->needs("--explain");
     auto* output =
         command->add_option("-o,--output", options->output, "save the analysed puzzle here");
     command->callback([options, output] {

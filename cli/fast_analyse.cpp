@@ -6,16 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/fast/fast_engine.h"
+#include "cli/explain_report.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
 #include "cli/verbs.h"
 
 namespace vanoria::cli {
 namespace {
-
-bool StopRequested(void* context) {
-    return *static_cast<volatile std::sig_atomic_t*>(context) != 0;
-}
 
 nlohmann::json CellsJson(const FastResult& result) {
     nlohmann::json cells = nlohmann::json::array();
@@ -39,12 +36,13 @@ void PrintPlain(const std::string& status, const FastResult& result, const nlohm
 
 }  // namespace
 
-int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::string& file,
-                   const std::string& output, volatile std::sig_atomic_t* stopFlag) {
+int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& output,
+                   volatile std::sig_atomic_t* stopFlag) {
     FastOptions options;
-    options.maxAnswers = maxAnswers;
+    options.maxAnswers = request.maxAnswers;
+    options.threads = request.threads > 0 ? request.threads : FastDefaultThreads();
     options.drawing = FastDrawingOf(model);
-    if (stopFlag) options.stop = {&StopRequested, const_cast<std::sig_atomic_t*>(stopFlag)};
+    options.stop = StopOnSignal(stopFlag);
     FastResult result;
     const auto start = std::chrono::steady_clock::now();
     FastAnalyse(model, options, result);
@@ -54,8 +52,8 @@ int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::s
 
     const std::string status = FastStatusText(result);
     const nlohmann::json rows = CellRowsJson(model, ShownChar);
-    if (style != ReportStyle::kPlain) {
-        const nlohmann::json report = {
+    if (request.style != ReportStyle::kPlain) {
+        nlohmann::json report = {
             {"status", status},
             {"answers", result.answers},
             {"limitReached", result.limitReached},
@@ -64,9 +62,11 @@ int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::s
             {"differingCells", CellsJson(result)},
             {"seconds", seconds},
         };
-        PrintJsonReport(report, style, file);
+        report.update(request.extra);
+        PrintJsonReport(report, request.style, request.file);
     } else {
         PrintPlain(status, result, rows, seconds);
+        PrintExplainPlain(request.extra);
     }
     std::string error;
     if (!output.empty() && !SavePuzzle(output, model, error)) {

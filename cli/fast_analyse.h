@@ -11,9 +11,18 @@ namespace vanoria::cli {
 
 inline constexpr const char* kFastEngineName = "fast";
 
-// Counts the answers of a model prepared as the editor opens it, prints the report of `file`
-// in `style` and saves to output when it is not empty. A set stop flag ends the count early.
-int RunFastAnalyse(Model& model, int maxAnswers, ReportStyle style, const std::string& file,
-                   const std::string& output, volatile std::sig_atomic_t* stopFlag);
+struct FastRequest {
+    int maxAnswers = 2;
+    int threads = 0;  // 0: the machine's cores
+    ReportStyle style = ReportStyle::kPlain;
+    std::string file;      // named in the report
+    nlohmann::json extra;  // keys added to the report
+};
+
+// Counts the answers of a model prepared as the editor opens it, prints the report of the
+// request's file in its style with its extra keys, and saves to output when it is not empty. A
+// set stop flag ends the count early.
+int RunFastAnalyse(Model& model, const FastRequest& request, const std::string& output,
+                   volatile std::sig_atomic_t* stopFlag);
 
 }  // namespace vanoria::cli

@@ -13,16 +13,25 @@ constexpr std::size_t kHeaderBytes = alignof(std::max_align_t) > sizeof(std::siz
                                          : sizeof(std::size_t);
 long allocationBudget = -1;
 
-}  // namespace
-
-void* RasMalloc(std::size_t size) {
+void* Allocate(std::size_t size, bool zeroed) {
     if (allocationBudget == 0) return nullptr;
     if (allocationBudget > 0) --allocationBudget;
     if (size > static_cast<std::size_t>(-1) - kHeaderBytes) return nullptr;
-    auto* raw = static_cast<unsigned char*>(std::malloc(size + kHeaderBytes));
+    void* block = zeroed ? std::calloc(1, size + kHeaderBytes) : std::malloc(size + kHeaderBytes);
+    auto* raw = static_cast<unsigned char*>(block);
     if (!raw) return nullptr;
     std::memcpy(raw, &size, sizeof size);
     return raw + kHeaderBytes;
+}
+
+}  // namespace
+
+void* RasMalloc(std::size_t size) {
+    return Allocate(size, false);
+}
+
+void* RasCalloc(std::size_t size) {
+    return Allocate(size, true);
 }
 
 void RasFree(void* block) {

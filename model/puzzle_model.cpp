@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "analysis/answer_store.h"
 #include "imaging/ras_memory.h"
@@ -27,10 +28,11 @@ T* AllocateArray(std::size_t count) {
     return block;
 }
 
+// A cell of all zero bytes is a fresh cell; the system's zeroed pages spare clearing the grid,
+// of which a small puzzle touches only a few columns.
+static_assert(std::is_aggregate_v<DrawCell> && std::is_trivially_copyable_v<DrawCell>);
 DrawCell* AllocateGrid() {
-    DrawCell* grid = AllocateArray<DrawCell>(kGridCells);
-    if (grid) RasMemset(grid, 0, kGridCells * sizeof(DrawCell));
-    return grid;
+    return static_cast<DrawCell*>(RasCalloc(kGridCells * sizeof(DrawCell)));
 }
 
 void FreeLineSet(LineSet& set) {
@@ -110,7 +112,7 @@ int ModelAllocate(Model& model) {
     model.problemComment[0] = 0;
     model.answerComment[0] = 0;
     ModelFree(model);
-    model.DrawGrid = AllocateGrid();
+    model.DrawGrid = AllocateGrid();  // every cell clear
     if (!model.DrawGrid) return 0;
     if (!AllocateLineSet(model.XLines, model.DrawSize.x) ||
         !AllocateLineSet(model.YLines, model.DrawSize.y) ||
@@ -119,7 +121,6 @@ int ModelAllocate(Model& model) {
         return 0;
     }
     if (!model.answerStore) model.answerStore = AnswerStoreCreate();
-    ClearCells(model, ClearVariant::ClearAll);
     ClearLines(model);
     AnswerStoreClear(model);
     model.analysisRunning = 0;

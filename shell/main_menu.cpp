@@ -25,9 +25,7 @@ QAction* AddItem(MainMenu& menu, QMenu* pull, const Item& item) {
     return action;
 }
 
-QMenu* AddPullDown(MainMenu& menu, QMenuBar* bar, const char* title,
-                   std::initializer_list<Item> items) {
-    QMenu* pull = bar->addMenu(QString::fromUtf8(title));
+void AddItems(MainMenu& menu, QMenu* pull, std::initializer_list<Item> items) {
     for (const Item& item : items) {
         if (item.id == 0) {
             pull->addSeparator();
@@ -35,6 +33,12 @@ QMenu* AddPullDown(MainMenu& menu, QMenuBar* bar, const char* title,
             AddItem(menu, pull, item);
         }
     }
+}
+
+QMenu* AddPullDown(MainMenu& menu, QMenuBar* bar, const char* title,
+                   std::initializer_list<Item> items) {
+    QMenu* pull = bar->addMenu(QString::fromUtf8(title));
+    AddItems(menu, pull, items);
     return pull;
 }
 
@@ -43,6 +47,20 @@ QAction* AddBarCommand(MainMenu& menu, QMenuBar* bar, int id, const char* captio
     action->setData(id);
     menu.actions.insert(id, action);
     return action;
+}
+
+// The maker's and the player's aids, in a pull-down of their own.
+void AddAidMenu(MainMenu& menu, QMenu* analysis) {
+    menu.aidMenu = analysis->addMenu(QStringLiteral("補助(&H)"));
+    AddItems(menu, menu.aidMenu,
+             {{kCmdShowDiffering, "答えの違うマス", true},
+              {kCmdNextAnswer, "次の答え"},
+              {kCmdUserPicture, "元の絵に戻す"},
+              {kCmdMakeUnique, "答えをひとつにする"},
+              {kCmdLogicOnly, "ロジックのみで解く"},
+              {0, nullptr},
+              {kCmdHint, "ヒント"},
+              {kCmdMistakeCheck, "まちがいチェック"}});
 }
 
 }  // namespace
@@ -116,6 +134,7 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
     AddItem(menu, analysis, {kCmdCalcTurn, "多解答時の最大解答数"});
     analysis->addSeparator();
     AddItem(menu, analysis, {kCmdAnalysisResult, "解析結果(&L)"});
+    AddAidMenu(menu, analysis);
 
     AddBarCommand(menu, bar, kCmdCheck, "チェック(&C)");
     QByteArray about = QByteArray(kProgramTitle) + "について(&H)";

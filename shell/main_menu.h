@@ -14,6 +14,7 @@ struct MainMenu {
     QHash<int, QAction*> actions;  // by command id
     QMenu* fileMenu = nullptr;
     QMenu* algorithmMenu = nullptr;
+    QMenu* aidMenu = nullptr;
 
     QAction* Action(int id) const { return actions.value(id, nullptr); }
 };

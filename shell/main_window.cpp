@@ -14,6 +14,7 @@
 #include "play/color_sum_window.h"
 #include "play/stopwatch.h"
 #include "resources/resource_pictures.h"
+#include "shell/aid_commands.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/main_client.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     MainWindowPointer() = this;
 
     menu_ = BuildMainMenu(menuBar());
+    ConnectAidMenu(menu_.aidMenu);
     for (QAction* action : menu_.actions) {
         int id = action->data().toInt();
         connect(action, &QAction::triggered, this, [this, id] { Command(id); });

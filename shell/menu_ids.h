@@ -43,6 +43,14 @@ enum MenuId : int {
     kCmdAlgorithmFast = 40036,
     kCmdExportPdf = 40050,
     kCmdExportPicture = 40061,
+    // The aids of the analysis menu.
+    kCmdShowDiffering = 40070,
+    kCmdNextAnswer = 40071,
+    kCmdUserPicture = 40072,
+    kCmdMakeUnique = 40073,
+    kCmdLogicOnly = 40074,
+    kCmdHint = 40075,
+    kCmdMistakeCheck = 40076,
 };
 
 }  // namespace vanoria

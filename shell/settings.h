@@ -34,6 +34,7 @@ struct Settings {
     uint32_t EditClearColor = 0;         // set from the host's button-face colour
     uint32_t EditSpaceColor = 0;         // set from the host's button-highlight colour
     bool ColorNumBorder = true;
+    int16_t FastThreads = 0;  // the fast engine's threads; 0 takes the machine's cores
     // Recent files, most recent first; an empty slot ends the list (UTF-8 paths).
     std::string recentFiles[kRecentFileSlots];
 };

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "analysis/fast/fast_engine.h"
 #include "shell/settings.h"
 
 namespace vanoria::settings_keys {
@@ -68,6 +69,7 @@ inline constexpr Key kKeys[] = {
     ColorKey("EditClearColor", &Settings::EditClearColor),
     ColorKey("EditSpaceColor", &Settings::EditSpaceColor),
     FlagKey("ColorNumBorder", &Settings::ColorNumBorder),
+    NumberKey("FastThreads", &Settings::FastThreads, 0, kFastMaxThreads),
 };
 
 inline constexpr char kGeometrySection[] = "[Geometry]";

@@ -4,8 +4,10 @@
 #include <QAction>
 
 #include "analysis/analysis_window_commands.h"
+#include "shell/aid_commands.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/menu_ids.h"
 #include "shell/message_dialog.h"
 #include "views/picture_view.h"
 #include "views/whole_picture_view.h"
@@ -35,6 +37,7 @@ void InstallShellAnalysis() {
     };
     AppState& app = App();
     InstallAnalysisWindows(app.model, &app.settings.calcTurn, std::move(hooks));
+    SetFastThreadsSetting(&app.settings.FastThreads);
 }
 
 void RemoveShellAnalysis() {
@@ -46,7 +49,15 @@ bool AnalysisCommandBuilt(int) {
 }
 
 void RunAnalysisMenuCommand(QWidget* mainWindow, int id) {
-    if (IsAnalysisMenuCommand(id)) RunAnalysisWindowCommand(mainWindow, id);
+    if (IsAidCommand(id)) {
+        RunAidCommand(mainWindow, id);
+        return;
+    }
+    if (!IsAnalysisMenuCommand(id)) return;
+    // A command refused (solving mode) or one that only stops a running count finds nothing.
+    const bool starts = id == kCmdAnalyse && !AnalysisIsRunning() && CurrentMode() != kModeSolving;
+    RunAnalysisWindowCommand(mainWindow, id);
+    if (starts) AidsAfterAnalysis();
 }
 
 void SelectAlgorithm(QWidget* mainWindow, int id) {

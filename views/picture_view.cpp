@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "views/aid_overlay_view.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/grid_lines.h"
@@ -45,6 +46,18 @@ void PictureView::resizeEvent(QResizeEvent* event) {
     UpdateScrollRanges(false);
     DropPending();
     Invalidate(0, 0);
+}
+
+void PictureView::paintEvent(QPaintEvent* event) {
+    BufferedView::paintEvent(event);
+    if (!Editor().model) return;
+    const EditorState& e = Editor();
+    const int m = e.EditMag();
+    QPainter painter(viewport());
+    PaintAidOverlay(painter, TheModel(), [&e, m](int x, int y) {
+        return QRect(x * m - e.scrollX + kGridLine, y * m - e.scrollY + kGridLine, m - kGridLine,
+                     m - kGridLine);
+    });
 }
 
 void PictureView::RepaintGrid() {

@@ -54,6 +54,8 @@ class PictureView : public BufferedView {
     PaintedGeometry CurrentGeometry() const override;
     void Repaint(int shiftX, int shiftY) override { PaintPictureView(true, shiftX, shiftY); }
     void resizeEvent(QResizeEvent* event) override;
+    // The buffer, then the aids' overlay on the screen only.
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -138,6 +138,10 @@ int16_t GetCurrentTool() {
     return Editor().currentTool;
 }
 
+QString ToolboxPositionText() {
+    return Toolbox().positionText;
+}
+
 void SetToolboxPositionText(const QString& text) {
     ToolboxState& t = Toolbox();
     if (text == t.positionText) return;

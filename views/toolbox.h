@@ -42,6 +42,7 @@ void SetCurrentColor(int16_t color);
 int16_t GetCurrentTool();
 // The text of the position box (the cursor cell while solving).
 void SetToolboxPositionText(const QString& text);
+QString ToolboxPositionText();
 
 class DragOutline;
 

@@ -15,6 +15,7 @@
 #include "dialogs/color_dialog.h"
 #include "dialogs/scale_dialog.h"
 #include "model/clues.h"
+#include "views/aid_overlay_view.h"
 #include "views/editor_state.h"
 #include "views/whole_view_tiles.h"
 
@@ -59,7 +60,11 @@ const QImage& WholePictureCells::BackBuffer() {
 
 void WholePictureCells::paintEvent(QPaintEvent* event) {
     const QImage& pixels = BackBuffer();
-    QPainter(this).drawImage(event->rect(), pixels, event->rect());
+    QPainter painter(this);
+    painter.drawImage(event->rect(), pixels, event->rect());
+    if (const Model* model = Editor().model)
+        PaintAidOverlay(painter, *model,
+                        [&pixels](int x, int y) { return WholeViewCellRect(pixels, x, y); });
 }
 
 // A cell painted while the buffer waits for a full repaint is drawn by that repaint.

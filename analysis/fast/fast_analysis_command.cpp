@@ -1,6 +1,7 @@
 // The fast engine run as the analyse command: the host's pump and stop request, the result texts.
 #include "analysis/fast/fast_analysis_command.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "analysis/analysis_run.h"
@@ -65,11 +66,14 @@ void FastAnalysisCommand(Model& model, AnalysisState& state) {
     host.BeginCellPainting();
     PumpClock clock{&state, {}};  // the first poll lets the events run
     options.maxAnswers = state.calcTurn;
+    options.keepAnswers = std::min(state.calcTurn, kKeptAnswersMax);
     options.stop = {&PollStop, &clock};
+    options.threads = state.fastThreads > 0 ? state.fastThreads : FastDefaultThreads();
     FastResult result;
     FastAnalyse(model, options, result);
     host.EndCellPainting();
     LeaveResult(model, result);
+    state.keptAnswers = std::move(result.keptAnswers);
     host.SetStatusText(FastStatusText(result).c_str());
     host.SetDifficultyText(kNoDifficulty);
     host.InvalidateWholeView();

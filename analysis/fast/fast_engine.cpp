@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <thread>
 
 #include "analysis/analysis_run.h"
+#include "analysis/fast/fast_portfolio.h"
 #include "analysis/fast/fast_probe.h"
 #include "analysis/fast/fast_search.h"
 #include "model/puzzle_model.h"
@@ -31,6 +33,11 @@ bool ColorTotalsAgree(const Model& model) {
 
 }  // namespace
 
+int FastDefaultThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(static_cast<int>(cores), 1, kFastMaxThreads);
+}
+
 int FastAnalyse(const Model& model, const FastOptions& options, FastResult& result) {
     result = FastResult{};
     result.width = model.DrawSize.x;
@@ -41,13 +48,20 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
         return 0;
     }
     if (!ColorTotalsAgree(model)) return 0;
-    grid->SetStop(options.stop);
     FastProber prober(*grid);
     prober.Reset();
     FastSearch search(*grid, prober);
+    FastPortfolio portfolio(*grid, prober, search);
+    FastPlan plan;
+    plan.limit = std::max(1, options.maxAnswers);
+    plan.stop = options.stop;
+    plan.threads = options.threads;
+    plan.handOver = options.threads > 1 ? options.besideBranches : options.handOverBranches;
     FastAnswers answers;
     answers.wanted = options.drawing;
-    const FastStep step = search.Count(std::max(1, options.maxAnswers), answers);
+    answers.keep = options.keepAnswers;
+    const FastStep step = portfolio.Count(plan, answers);
+    result.learned = portfolio.Learned();
     result.linesSolved = grid->LinesSolved();
     result.probes = prober.Probes();
     result.branches = search.Branches();
@@ -55,6 +69,7 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     result.limitReached = answers.limitReached;
     result.stopped = step == FastStep::Stopped;
     result.drawingFound = answers.wantedFound;
+    result.keptAnswers = std::move(answers.kept);
     result.answer = answers.wantedFound ? std::move(answers.wanted) : std::move(answers.first);
     for (int y = 0; y < result.height && !answers.differs.empty(); ++y)
         for (int x = 0; x < result.width; ++x)

@@ -11,14 +11,28 @@ namespace vanoria {
 struct Model;
 
 constexpr int kFastDefaultAnswers = 2;
+// Search branches after which the learning layer takes the count over on one thread: below it,
+// the search of the set's puzzles ends sooner than learning would (the most any needs is 610).
+constexpr long kFastHandOverBranches = 1000;
+// On more threads the learning layer starts beside the search much sooner: it costs the search
+// nothing but a core, and a puzzle the search needs over 64 branches for may stump it.
+constexpr long kFastBesideBranches = 64;
+constexpr int kFastMaxThreads = 8;
 
 struct FastOptions {
     int maxAnswers = kFastDefaultAnswers;  // counting stops here; below 1 counts as 1
-    FastStop stop;
+    FastStop stop;                         // asked on the calling thread only
+    int threads = 1;                       // 2 or more run learning and search side by side
+    long handOverBranches = kFastHandOverBranches;  // 0 hands over before the first branch
+    long besideBranches = kFastBesideBranches;      // the same, where learning runs beside
     // The user's own picture (row-major, DrawSize x by y; empty for none): when it is one of
     // the answers found, it is the answer the result holds, so showing the result keeps it.
     std::vector<uint8_t> drawing;
+    int keepAnswers = 0;  // how many of the answers found the result keeps, in order
 };
+
+// The machine's cores, at most kFastMaxThreads (1 where the count is unknown).
+int FastDefaultThreads();
 
 struct FastCell {
     int x = 0;
@@ -30,11 +44,13 @@ struct FastResult {
     bool limitReached = false;  // maxAnswers answers were found, there may be more
     bool stopped = false;       // the stop callback ended the count early
     bool malformed = false;     // a clue no picture can have (run of length 0 or colour 0)
+    bool learned = false;       // the learning layer decided the count
     int width = 0;
     int height = 0;
     std::vector<uint8_t> answer;           // the drawing if it was found, else the first answer
     bool drawingFound = false;             // the answer is the user's drawing
     std::vector<FastCell> differingCells;  // cells not of one colour in every answer found
+    std::vector<std::vector<uint8_t>> keptAnswers;  // up to keepAnswers of them, row-major
     // How much work it took: lines solved, cells probed, search branches tried.
     long linesSolved = 0;
     long probes = 0;

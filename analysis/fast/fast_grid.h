@@ -18,6 +18,13 @@ struct FastStop {
     void* context = nullptr;
 };
 
+// The runs of one line with their real colours (1..15), as the clue gives them.
+struct FastLineRuns {
+    int count = 0;
+    const int16_t* lengths = nullptr;
+    const uint8_t* colors = nullptr;
+};
+
 // Outcome of propagation, probing and search steps.
 enum class FastStep { Ok, Contradiction, Stopped };
 
@@ -35,6 +42,10 @@ class FastGrid {
     int CellCount() const { return width_ * height_; }
     int LineCount() const { return width_ + height_; }
     CellMask Mask(int index) const { return cells_[index]; }
+    FastLineRuns Runs(int line) const {
+        return {runCount_[line], lengths_.data() + firstRun_[line],
+                colors_.data() + firstRun_[line]};
+    }
     bool Decided(int index) const { return SingleColor(cells_[index]); }
     int Undecided() const { return undecided_; }
     bool Stopped() const { return stopped_; }

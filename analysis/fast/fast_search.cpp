@@ -5,21 +5,13 @@
 namespace vanoria {
 
 void FastSearch::Record(FastAnswers& answers) {
-    const int cells = grid_.CellCount();
-    if (answers.count == 0) {
-        answers.first.resize(cells);
-        answers.differs.assign(cells, 0);
-        for (int i = 0; i < cells; ++i) answers.first[i] = static_cast<uint8_t>(grid_.ColorAt(i));
-    } else {
-        for (int i = 0; i < cells; ++i)
-            if (grid_.ColorAt(i) != answers.first[i]) answers.differs[i] = 1;
-    }
-    if (!answers.wantedFound && int(answers.wanted.size()) == cells) {
-        int i = 0;
-        while (i < cells && grid_.ColorAt(i) == answers.wanted[i]) ++i;
-        answers.wantedFound = i == cells;
-    }
-    ++answers.count;
+    FastRecordAnswer(answers, grid_.CellCount(), [this](int i) { return grid_.ColorAt(i); });
+}
+
+bool FastSearch::HandOverNow() {
+    if (branches_ != handOver_.branches || !handOver_.reached) return false;
+    handedOver_ = handOver_.reached(handOver_.context);
+    return handedOver_;
 }
 
 // Moves to the next untried colour of the deepest frame that has one and solves that state;
@@ -35,6 +27,7 @@ FastStep FastSearch::Advance() {
         const CellMask first = prober_.FirstTry(frame.cell) & frame.left;
         const CellMask bit = first ? first : frame.left & -frame.left;
         frame.left &= ~bit;
+        if (HandOverNow()) return FastStep::Stopped;
         ++branches_;
         grid_.Narrow(frame.cell, bit);
         const FastStep step = prober_.Run();
@@ -43,10 +36,11 @@ FastStep FastSearch::Advance() {
     return FastStep::Contradiction;
 }
 
-FastStep FastSearch::Count(int limit, FastAnswers& answers) {
+FastStep FastSearch::Count(int limit, FastAnswers& answers, bool probed) {
     frames_.clear();
+    handedOver_ = false;
     const size_t start = grid_.TrailSize();
-    FastStep step = prober_.Run();
+    FastStep step = probed ? FastStep::Ok : prober_.Run();
     while (step == FastStep::Ok) {
         if (grid_.Undecided() == 0) {
             // The line solver has seen every line as it is now, so this check is a safety net.

@@ -21,6 +21,9 @@
 namespace vanoria {
 namespace {
 
+// A whole file is read in pieces of this size.
+constexpr std::size_t kReadPieceBytes = 64 * 1024;
+
 using TextReader = int (*)(std::string_view, ExchangePuzzle&, std::string&);
 using TextWriter = int (*)(const ExchangePuzzle&, std::string&, std::string&);
 
@@ -104,9 +107,14 @@ int ReadWholeFile(const std::string& path, std::string& bytes, std::string& erro
     if (opened == InputOpen::kCannotOpen)
         error = std::string("cannot open the file (") + std::strerror(errno) + ")";
     if (opened != InputOpen::kOpened) return 0;
-    // One byte more than the limit tells a file that is too large.
-    bytes.resize(kMaxTextPuzzleBytes + 1);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    // One byte more than the limit tells a file that is too large. Read by the piece, so that a
+    // small file does not pay for clearing a buffer of the limit's size.
+    bytes.clear();
+    char piece[kReadPieceBytes];
+    size_t got = 0;
+    while (bytes.size() <= kMaxTextPuzzleBytes && (got = std::fread(piece, 1, sizeof piece, file)))
+        bytes.append(piece, got);
+    if (bytes.size() > kMaxTextPuzzleBytes + 1) bytes.resize(kMaxTextPuzzleBytes + 1);
     const bool failed = std::ferror(file);
     const int reason = errno;
     std::fclose(file);

@@ -308,5 +308,24 @@ TEST_F(CliTest, HelpOnTheToolAndEachVerb) {
     }
 }
 
+// The verbs that draw or decode pictures, --help and mistakes go to the full tool beside the
+// small one; without it the small one still runs its own verbs and says what it could not run.
+TEST_F(CliTest, CommandsTheSmallToolDoesNotRunGoToTheFullOne) {
+    const RunResult tool = Run("--help");
+    for (const char* verb : {"info", "convert", "analyse", "print", "import"})
+        EXPECT_NE(tool.out.find(verb), std::string::npos) << verb << "\n" << tool.out;
+    EXPECT_EQ(Run("print --help").status, 0);
+    EXPECT_NE(Run("no-such-verb").status, 0);
+
+    const fs::path alone = folder / "vanoria-cli";
+    fs::copy_file(VANORIA_CLI, alone);
+    const std::string command = "'" + alone.string() + "' ";
+    const test::ToolResult own = test::RunCommand(command + "info --help 2>&1");
+    EXPECT_EQ(own.status, 0) << own.out;
+    const test::ToolResult other = test::RunCommand(command + "print --help 2>&1");
+    EXPECT_EQ(other.status, 1);
+    EXPECT_NE(other.out.find("vanoria-cli: cannot run "), std::string::npos) << other.out;
+}
+
 }  // namespace
 }  // namespace vanoria

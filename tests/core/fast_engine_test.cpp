@@ -262,13 +262,7 @@ TEST_F(FastEngineTest, CountsAgreeWithExhaustiveCount) {
     constexpr size_t kLimit = 12;
     int several = 0;
     for (int round = 0; round < 150; ++round) {
-        const int colors = 1 + round % 4;
-        const int density = 30 + random() % 50;
-        const int height = round % 3 == 0 ? 10 : 5;
-        Rows picture(height, std::string(5, '0'));
-        for (auto& row : picture)
-            for (char& c : row)
-                if (int(random() % 100) < density) c = "0123456789abcdef"[1 + random() % colors];
+        const Rows picture = test::RandomSmallPicture(random, round);
         const std::vector<Rows> answers = BruteCounter(picture).Answers(kLimit);
         Analyse(picture, kLimit);
         SCOPED_TRACE(::testing::PrintToString(picture));

@@ -136,6 +136,9 @@ TEST_F(SettingsTest, NumberKeysRangesAndSpelling) {
         {"PrintMag=99", &Settings::PrintMag, 300},
         {"calcTurn=1", &Settings::calcTurn, 1},
         {"calcTurn=-3", &Settings::calcTurn, -3},
+        {"FastThreads=8", &Settings::FastThreads, 8},
+        {"FastThreads=9", &Settings::FastThreads, 0},
+        {"FastThreads=-1", &Settings::FastThreads, 0},
         {"EditX=-5", &Settings::EditX, 0},
         {"EditY=-1", &Settings::EditY, 0},
         {"EditX=", &Settings::EditX, 100},
@@ -359,7 +362,7 @@ TEST_F(SettingsTest, DefaultsAreWrittenInTheirForms) {
               "AllViewX=650\nAllViewY=172\nAllViewWidth=150\nAllViewHeight=150\n"
               "AllViewPopup=False\nViewMag=4\nEditMag=15\nPrintMag=300\n"
               "MainSpaceColor=#FFFF80\nEditClearColor=#C0C0C0\nEditSpaceColor=#FFFFFF\n"
-              "ColorNumBorder=True\n"
+              "ColorNumBorder=True\nFastThreads=0\n"
               "\n[DrawSize]\n35, 30\n"
               "\n[NumberSize]\n10, 15\n"
               "\n[LastUseFile]\n"
@@ -394,6 +397,7 @@ TEST_F(SettingsTest, SaveAndLoadRoundTrip) {
     saved.EditClearColor = 0xFEDCBA;
     saved.EditSpaceColor = 0x000000;
     saved.ColorNumBorder = false;
+    saved.FastThreads = 3;
     for (int i = 0; i < kRecentFileSlots; ++i) {
         saved.recentFiles[i] = "/パズル/file " + std::to_string(i) + ".pzb";
     }
@@ -431,6 +435,7 @@ TEST_F(SettingsTest, SaveAndLoadRoundTrip) {
     EXPECT_EQ(loaded.EditClearColor, saved.EditClearColor);
     EXPECT_EQ(loaded.EditSpaceColor, saved.EditSpaceColor);
     EXPECT_EQ(loaded.ColorNumBorder, saved.ColorNumBorder);
+    EXPECT_EQ(loaded.FastThreads, saved.FastThreads);
     for (int i = 0; i < kRecentFileSlots; ++i) {
         EXPECT_EQ(loaded.recentFiles[i], saved.recentFiles[i]) << i;
     }

@@ -49,6 +49,19 @@ inline Rows ShownRows(const Model& model) {
     return LayerRows(model, [](const DrawCell& cell) { return cell.shown; });
 }
 
+// A 5-wide random picture of round's kind: 1 to 4 colours by turns, every third one 10 high.
+template <typename Random>
+Rows RandomSmallPicture(Random& random, int round) {
+    const int colors = 1 + round % 4;
+    const int density = 30 + random() % 50;
+    const int height = round % 3 == 0 ? 10 : 5;
+    Rows picture(height, std::string(5, '0'));
+    for (auto& row : picture)
+        for (char& c : row)
+            if (int(random() % 100) < density) c = "0123456789abcdef"[1 + random() % colors];
+    return picture;
+}
+
 // A line's items as "number:colour" pairs, for compact comparisons.
 inline std::string LineText(const NumLine& line) {
     std::string text;

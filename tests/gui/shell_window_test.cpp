@@ -352,7 +352,8 @@ class ShellWindowTest : public QObject {
             "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
             "無表示の色(&N) - 全体画面ポップアップ(&A) ツールボックスポップアップ(&T)",
             "自動解析(&A): 解析(&C) アルゴリズム(&M)[自動(&A) 順次(&O) 拡張順次(&E) 高速(&F)] "
-            "多解答時の最大解答数 - 解析結果(&L)",
+            "多解答時の最大解答数 - 解析結果(&L) 補助(&H)[答えの違うマス 次の答え 元の絵に戻す "
+            "答えをひとつにする ロジックのみで解く - ヒント まちがいチェック]",
             "チェック(&C)",
             "ヘルプ(&H): ﾛｼﾞｯｸのルール(&R) Vanoriaについて(&H) バージョン(&A)",
         };
@@ -407,6 +408,13 @@ class ShellWindowTest : public QObject {
                            kCmdAlgorithmFast,
                            kCmdCalcTurn,
                            kCmdAnalysisResult,
+                           kCmdShowDiffering,
+                           kCmdNextAnswer,
+                           kCmdUserPicture,
+                           kCmdMakeUnique,
+                           kCmdLogicOnly,
+                           kCmdHint,
+                           kCmdMistakeCheck,
                            kCmdCheck,
                            kCmdRules,
                            kCmdAbout,

@@ -1,0 +1,63 @@
+// The learning layer: the lines as clauses for a conflict-driven clause-learning solver, which
+// counts the answers by blocking each one it finds.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_search.h"
+
+namespace vanoria {
+
+// Each state costs about a kilobyte over a long count, learnt clauses included: the largest
+// puzzle of the set that fits (179,000 states) peaks at 200 MiB after a minute.
+constexpr long kFastMaxLearnStates = 200000;
+
+class FastLearner {
+  public:
+    FastLearner();
+    ~FastLearner();
+    FastLearner(const FastLearner&) = delete;
+    FastLearner& operator=(const FastLearner&) = delete;
+
+    // Copies the grid's clues, and the cells as given (what line logic and probing fixed), so
+    // that the count may then run on another thread than the grid's.
+    void Load(const FastGrid& grid, const std::vector<CellMask>& cells);
+
+    // The automaton states the loaded state's lines may pass, summed: the size of its clauses.
+    // Counting stops a little past kFastMaxLearnStates.
+    long States() const;
+    // Another seed makes the solver take other ways through the same clauses.
+    void SetSeed(int seed) { seed_ = seed; }
+
+    // Counts the answers of the loaded state, at most limit of them, into answers (which must
+    // start empty). Ok when the count is complete or reached the limit, Stopped when the stop
+    // asked (or memory ran out: the count then claims nothing more).
+    FastStep Count(int limit, FastAnswers& answers, FastStop stop);
+
+  private:
+    struct Encoding;
+
+    FastStep CountIn(int limit, FastAnswers& answers, FastStop stop);
+    int LineLength(int line) const { return line < width_ ? height_ : width_; }
+    int CellOf(int line, int pos) const {
+        return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
+    }
+    // The line's cells into masks; false when every one is decided.
+    bool LineMasks(int line, std::vector<CellMask>& masks) const;
+    FastLineRuns Runs(int line) const {
+        return {firstRun_[line + 1] - firstRun_[line], lengths_.data() + firstRun_[line],
+                colors_.data() + firstRun_[line]};
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<CellMask> cells_;
+    std::vector<int16_t> lengths_;
+    std::vector<uint8_t> colors_;
+    std::vector<int32_t> firstRun_;  // per line, with one more entry closing the last line
+    int seed_ = 0;
+};
+
+}  // namespace vanoria

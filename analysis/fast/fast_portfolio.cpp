@@ -1,0 +1,135 @@
+// The learner's thread reads only its own copy of the puzzle and writes only its own answers;
+// the calling thread alone touches the grid and asks the caller's stop.
+#include "analysis/fast/fast_portfolio.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace vanoria {
+namespace {
+
+// Three seeds took thing from 4.4-6.3 s to 3.4-4.2 s at 84 MiB; seven took it to 2 s, but sierp
+// to 208 MiB, as every learner holds its own clauses and learns its own.
+constexpr long kMaxLearners = 3;
+
+}  // namespace
+
+FastPortfolio::~FastPortfolio() {
+    EndLearners();
+}
+
+bool FastPortfolio::PollSearch(void* context) {
+    auto& self = *static_cast<FastPortfolio*>(context);
+    if (self.winner_.load(std::memory_order_acquire) >= 0) return true;
+    return self.plan_.stop.poll && self.plan_.stop.poll(self.plan_.stop.context);
+}
+
+bool FastPortfolio::PollLearner(void* context) {
+    auto& self = *static_cast<FastPortfolio*>(context);
+    return self.stopLearners_.load(std::memory_order_relaxed) ||
+           self.winner_.load(std::memory_order_relaxed) >= 0;
+}
+
+// On one thread the search gives up here; on more the learners start beside it. A puzzle whose
+// clauses would not fit stays with the search.
+bool FastPortfolio::HandOver(void* context) {
+    auto& self = *static_cast<FastPortfolio*>(context);
+    self.slots_.clear();
+    self.slots_.push_back(std::make_unique<Slot>());
+    self.slots_[0]->learner.Load(self.grid_, self.root_);
+    const long states = self.slots_[0]->learner.States();
+    if (states > kFastMaxLearnStates) return false;
+    return self.plan_.threads < 2 || !self.StartLearners(self.LearnersBeside(states));
+}
+
+// One thread is the search's; more learners than one share half the memory one may have, as a
+// learner's learnt clauses grow over a long count.
+int FastPortfolio::LearnersBeside(long states) const {
+    const long fit = kFastMaxLearnStates / (2 * std::max(states, 1L));
+    const long threads = std::min(static_cast<long>(plan_.threads) - 1, kMaxLearners);
+    return static_cast<int>(std::clamp(fit, 1L, threads));
+}
+
+bool FastPortfolio::StartLearners(int count) {
+    for (int k = 1; k < count; ++k) {
+        slots_.push_back(std::make_unique<Slot>());
+        slots_[k]->learner.Load(grid_, root_);
+        slots_[k]->learner.SetSeed(k);
+    }
+    for (int k = 0; k < count; ++k) {
+        Slot& slot = *slots_[k];
+        slot.answers.wanted = wanted_;
+        slot.answers.keep = keep_;
+        try {
+            slot.thread = std::thread([this, &slot, k] {
+                const FastStep step =
+                    slot.learner.Count(plan_.limit, slot.answers, {&PollLearner, this});
+                int none = -1;
+                if (step == FastStep::Ok && !stopLearners_.load(std::memory_order_relaxed))
+                    winner_.compare_exchange_strong(none, k, std::memory_order_acq_rel);
+            });
+        } catch (const std::system_error&) {
+            // Fewer learners; with none, the first one counts on this thread instead.
+            slots_.resize(std::max(k, 1));
+            return k > 0;
+        }
+    }
+    return true;
+}
+
+void FastPortfolio::EndLearners() {
+    stopLearners_.store(true, std::memory_order_relaxed);
+    for (auto& slot : slots_)
+        if (slot->thread.joinable()) slot->thread.join();
+}
+
+// The learner counts from the start again: the answers the search found go.
+FastStep FastPortfolio::CountAlone(FastAnswers& answers) {
+    FastAnswers fresh;
+    fresh.wanted = std::move(answers.wanted);
+    fresh.keep = answers.keep;
+    answers = std::move(fresh);
+    learned_ = true;
+    return slots_[0]->learner.Count(plan_.limit, answers, plan_.stop);
+}
+
+// The search has ended, by deciding, by the caller's stop or because a learner decided.
+FastStep FastPortfolio::CountBeside(FastStep searchStep, FastAnswers& answers) {
+    const int winner = winner_.load(std::memory_order_acquire);
+    EndLearners();
+    if (searchStep == FastStep::Ok) return searchStep;
+    if (winner >= 0) {
+        answers = std::move(slots_[winner]->answers);
+        learned_ = true;
+        return FastStep::Ok;
+    }
+    // A stopped count reports the answers it did find, whichever engine found more.
+    for (auto& slot : slots_)
+        if (slot->answers.count > answers.count) answers = std::move(slot->answers);
+    return FastStep::Stopped;
+}
+
+FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
+    plan_ = plan;
+    learned_ = false;
+    stopLearners_ = false;
+    winner_ = -1;
+    slots_.clear();
+    wanted_ = answers.wanted;
+    keep_ = answers.keep;
+    grid_.SetStop(plan.stop);
+    const FastStep root = prober_.Run();
+    if (root == FastStep::Stopped) return root;
+    if (root == FastStep::Contradiction) return FastStep::Ok;
+    root_.resize(grid_.CellCount());
+    for (int i = 0; i < grid_.CellCount(); ++i) root_[i] = grid_.Mask(i);
+    grid_.SetStop({&PollSearch, this});
+    search_.SetHandOver({plan.handOver, &HandOver, this});
+    const FastStep step = search_.Count(plan.limit, answers, true);
+    grid_.SetStop(plan.stop);
+    if (search_.HandedOver()) return CountAlone(answers);
+    if (plan.threads > 1) return CountBeside(step, answers);
+    return step;
+}
+
+}  // namespace vanoria

@@ -1,0 +1,70 @@
+// The count of answers by probing search and by learning: one after the other on one thread, or
+// side by side on two, the first to decide winning.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_learner.h"
+#include "analysis/fast/fast_probe.h"
+#include "analysis/fast/fast_search.h"
+
+namespace vanoria {
+
+// How the count is shared out between the engines.
+struct FastPlan {
+    int limit = 1;
+    FastStop stop;      // asked on the calling thread only
+    int threads = 1;    // above 1, learning runs on a thread of its own beside the search
+    long handOver = 0;  // search branches before learning takes over (or starts beside it)
+};
+
+class FastPortfolio {
+  public:
+    FastPortfolio(FastGrid& grid, FastProber& prober, FastSearch& search)
+        : grid_(grid), prober_(prober), search_(search) {}
+    ~FastPortfolio();
+    FastPortfolio(const FastPortfolio&) = delete;
+    FastPortfolio& operator=(const FastPortfolio&) = delete;
+
+    // Counts the answers of the grid's puzzle as the search would, the same answers whichever
+    // engine decides. Ok when decided, Stopped when the plan's stop asked. Every thread it
+    // started has ended when it returns.
+    FastStep Count(const FastPlan& plan, FastAnswers& answers);
+    // The learning layer decided the count.
+    bool Learned() const { return learned_; }
+
+  private:
+    // A learner with its own copy of the puzzle, its answers and, beside the search, its thread.
+    struct Slot {
+        FastLearner learner;
+        FastAnswers answers;
+        std::thread thread;
+    };
+
+    static bool PollSearch(void* context);
+    static bool PollLearner(void* context);
+    static bool HandOver(void* context);
+    int LearnersBeside(long states) const;
+    bool StartLearners(int count);
+    void EndLearners();
+    FastStep CountAlone(FastAnswers& answers);
+    FastStep CountBeside(FastStep searchStep, FastAnswers& answers);
+
+    FastGrid& grid_;
+    FastProber& prober_;
+    FastSearch& search_;
+    FastPlan plan_;
+    std::vector<CellMask> root_;  // the cells as line logic and probing left them
+    std::vector<uint8_t> wanted_;
+    int keep_ = 0;
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::atomic<bool> stopLearners_{false};
+    std::atomic<int> winner_{-1};  // the slot of the first learner that decided
+    bool learned_ = false;
+};
+
+}  // namespace vanoria

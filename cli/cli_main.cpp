@@ -1,0 +1,25 @@
+// The command line of either binary of the tool.
+#include "cli/cli_main.h"
+
+#include "shell/save_temporaries.h"
+
+namespace vanoria::cli {
+
+int RunCli(int argc, char** argv, const std::vector<VerbFactory>& factories) {
+    // A save cut short by Ctrl+C or a kill leaves no temporary file behind.
+    RemoveTemporaryOnSignals();
+    CLI::App app{"vanoria-cli: inspect, convert, analyse and print colour picture-logic puzzles"};
+    app.require_subcommand(1);
+    std::vector<Verb> verbs;
+    for (auto factory : factories) verbs.push_back(factory(app));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    for (auto& verb : verbs)
+        if (verb.command->parsed()) return verb.run();
+    return kExitFailure;
+}
+
+}  // namespace vanoria::cli

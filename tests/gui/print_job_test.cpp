@@ -258,7 +258,10 @@ void PrintJobTest::abortDialog() {
         dialog.show();
         QCOMPARE(dialog.objectName(), QStringLiteral("logicAbortDlg"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("印刷中"));
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("documentName"))->text(), c.shown);
+        const auto* name = dialog.findChild<QLabel*>(QStringLiteral("documentName"));
+        QCOMPARE(name->text(), c.shown);
+        // "現在、", the name and "を印刷中。" read as one line, with no gap after the name.
+        QCOMPARE(name->width(), name->sizeHint().width());
         QVERIFY(ButtonNamed(&dialog, QStringLiteral("ｷｬﾝｾﾙ")));
         QVERIFY(!dialog.PrintAborted());
         QTest::keyClick(&dialog, Qt::Key_Escape);

@@ -1,5 +1,6 @@
 // `vanoria-cli print FILE -o OUT.pdf`: the problem or answer sheet as a one-page PDF.
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -77,7 +78,7 @@ int RunPrint(const PrintOptions& options) {
                      options.scale);
     }
     if (!WriteFileAtomically(options.output, std::string_view(pdf.constData(), pdf.size()))) {
-        ReportFileError(options.output, "cannot write the file");
+        ReportFileError(options.output, WriteFailureText(options.output, errno));
         return kExitFileError;
     }
     return kExitOk;

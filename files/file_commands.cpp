@@ -262,9 +262,10 @@ int OpenFileDialog(QWidget* owner) {
 int SaveCommand(QWidget* owner) {
     if (CurrentPath().empty()) return SaveAsDialog(owner);
     if (!SaveByExtension(CurrentPath())) return 0;
-    Host().UpdateTitle();
     TheModel().documentChanged = 0;
     TheModel().analysisShown = 0;
+    Host().DocumentSaved();
+    Host().UpdateTitle();
     return 1;
 }
 

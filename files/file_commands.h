@@ -28,6 +28,9 @@ class FileCommandHost {
     // After open (new colours, new sizes): tiles, whole-picture view, toolbox, layout with the
     // clue scrolls reset, child windows placed again.
     virtual void RefreshAfterOpen() {}
+    // The puzzle was written to its file as it stands (the undo history and the recovery
+    // copy follow).
+    virtual void DocumentSaved() {}
     // The save command as the menu runs it (it also updates the recent list); 1 when written.
     virtual int RunSaveCommand(QWidget* owner);
     // The picture import; until there is one, an image fails to open.

@@ -10,6 +10,7 @@
 #include "play/stopwatch.h"
 #include "shell/sjis.h"
 #include "views/clue_view.h"
+#include "views/edit_steps.h"
 #include "views/editor_state.h"
 #include "views/picture_view.h"
 #include "views/whole_picture_view.h"
@@ -59,6 +60,8 @@ void CheckHandSolvedAnswer() {
 void ResetHandSolving() {
     Model* model = Editor().model;
     if (!model) return;
+    // The player's work comes back with undo; the design never counted it as a change to save.
+    BeginEdit();
     for (int x = 0; x < model->DrawSize.x; ++x) {
         for (int y = 0; y < model->DrawSize.y; ++y) {
             DrawCell& cell = model->Cell(x, y);
@@ -69,6 +72,7 @@ void ResetHandSolving() {
         }
     }
     ClearShownFixed(*model);
+    CommitEdit();
     RepaintWholeViewCells();
     RepaintColumnClues();
     RepaintRowClues();

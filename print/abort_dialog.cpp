@@ -23,8 +23,10 @@ AbortDialog::AbortDialog(QWidget* owner, const QString& documentPath) : QDialog(
     document->setObjectName(QStringLiteral("documentName"));
     auto* line = new QHBoxLayout;
     line->addWidget(new QLabel(QStringLiteral("現在、")));
-    line->addWidget(document, 1);
+    line->addWidget(document);
     line->addWidget(new QLabel(QStringLiteral("を印刷中。")));
+    // The room the longer line below leaves goes after the sentence, not inside it.
+    line->addStretch(1);
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"));
     connect(cancel, &QPushButton::clicked, this, &AbortDialog::reject);
     auto* layout = new QVBoxLayout(this);

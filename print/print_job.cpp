@@ -2,8 +2,10 @@
 #include "print/print_job.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -12,8 +14,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <cstdio>
 #include <memory>
+#include <string_view>
+
+#include "shell/atomic_write.h"
+#include "shell/regular_file.h"
 
 namespace vanoria {
 namespace {
@@ -37,9 +42,29 @@ class WaitCursor {
     bool active_ = true;
 };
 
+// Qt's print dialog opens the file chosen to print to, to see that it can be written, and on a
+// FIFO that open waits forever. A FIFO or a device is refused before the dialog's own check.
+void RefuseSpecialFiles(QPrintDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!buttons || !edit) return;
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, edit] {
+        const QString name = edit->isEnabled() ? edit->text() : QString();
+        if (!name.isEmpty() && IsSpecialFile(QFile::encodeName(name).toStdString())) {
+            ShowPrintError(&dialog, QStringLiteral("ファイル %1 に書き込めませんでした。\n"
+                                                   "not a regular file")
+                                        .arg(name));
+            return;
+        }
+        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) dialog.accept();
+    });
+}
+
 // The print dialog on the kept printer: no page ranges and no selection, but printing to a file.
 bool ChoosePrinter(QWidget* owner) {
     QPrintDialog dialog(&ThePrinter(), owner);
+    RefuseSpecialFiles(dialog);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -57,15 +82,15 @@ bool RecordPage(QPicture& page, const PageGeometry& geometry, const PrintRequest
                           request.style, poll) == 1;
 }
 
-// Plays the recorded page on the printer. A PDF file chosen in the print dialog is written
-// beside its place first and renamed over it once complete.
+// Plays the recorded page on the printer. A PDF file chosen in the print dialog is written to a
+// private temporary file first and then replaces the chosen file as a save does: through a
+// symbolic link, keeping its mode, and never over a FIFO or a device.
 bool SendPage(QPrinter& printer, const QPicture& page) {
     const QString target = printer.outputFileName();
     std::unique_ptr<QTemporaryFile> temporary;
     if (printer.outputFormat() == QPrinter::PdfFormat && !target.isEmpty()) {
-        temporary = std::make_unique<QTemporaryFile>(target + QStringLiteral(".XXXXXX"));
+        temporary = std::make_unique<QTemporaryFile>();
         if (!temporary->open()) return false;
-        temporary->close();
         printer.setOutputFileName(temporary->fileName());
     }
     printer.setDocName(QStringLiteral("Dodiv Output"));
@@ -81,8 +106,10 @@ bool SendPage(QPrinter& printer, const QPicture& page) {
     }
     if (temporary) {
         printer.setOutputFileName(target);
-        sent = sent && std::rename(QFile::encodeName(temporary->fileName()).constData(),
-                                   QFile::encodeName(target).constData()) == 0;
+        const QByteArray pdf = sent ? temporary->readAll() : QByteArray();
+        sent = sent && !pdf.isEmpty() &&
+               WriteFileAtomically(QFile::encodeName(target).toStdString(),
+                                   std::string_view(pdf.constData(), pdf.size()));
     }
     return sent;
 }

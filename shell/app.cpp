@@ -17,6 +17,7 @@
 #include "shell/frame_window.h"
 #include "shell/main_window.h"
 #include "shell/quit_signals.h"
+#include "shell/recovery_keeper.h"
 #include "shell/regular_file.h"
 #include "shell/save_temporaries.h"
 #include "shell/shell_analysis.h"
@@ -87,6 +88,9 @@ int PrepareDocument(const QPalette& palette) {
     app.model.host = &host;
     EditorState& editor = Editor();
     editor.model = &app.model;
+    editor.history = &app.history;
+    HistoryClear(app.history, 1);
+    RecoveryStart();
     editor.settings = &app.settings;
     editor.mode = kModeNone;
     InstallShellAnalysis();
@@ -96,6 +100,8 @@ int PrepareDocument(const QPalette& palette) {
 
 void ReleaseDocument() {
     AppState& app = App();
+    // Ended by a signal, the program was not asked to save: the changes stay recoverable.
+    RecoveryEnd(true);
     DestroyMainWindow();
     RemoveShellAnalysis();
     Editor().mode = kModeNone;

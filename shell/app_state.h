@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/edit_history.h"
 #include "model/puzzle_model.h"
 #include "shell/settings.h"
 
@@ -14,6 +15,7 @@ constexpr std::size_t kProgramDirectoryChars = 511;
 struct AppState {
     Settings settings;
     Model model;
+    EditHistory history;
     std::string settingsPath;
     std::string programDirectory;  // the current directory at start-up
     std::string currentPath;       // the puzzle file in use; empty for a new puzzle (UTF-8)

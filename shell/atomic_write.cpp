@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -197,6 +198,11 @@ int EnsureFolderOf(const std::string& path) {
     if (std::filesystem::is_directory(folder, error)) return 1;
     errno = error ? error.value() : ENOTDIR;
     return 0;
+}
+
+std::string WriteFailureText(const std::string& path, int error) {
+    if (IsSpecialFile(path)) return "not a regular file";
+    return std::string("cannot write the file (") + std::strerror(error) + ")";
 }
 
 int WriteFileAtomically(const std::string& path, std::string_view bytes) {

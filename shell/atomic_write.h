@@ -17,6 +17,9 @@ namespace vanoria {
 // a socket is refused (errno EINVAL; see IsSpecialFile). 1 on success; on failure errno tells
 // the first failure.
 int WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Why a WriteFileAtomically of `path` failed, in a few words for a message, `error` being the
+// errno it left: "not a regular file" for a FIFO or a device, else the system's reason.
+std::string WriteFailureText(const std::string& path, int error);
 // Creates the folder of `path` and its parents when missing; 1 when it is there afterwards.
 int EnsureFolderOf(const std::string& path);
 

@@ -21,6 +21,7 @@
 #include "shell/app_state.h"
 #include "views/aid_overlay_view.h"
 #include "views/clue_view.h"
+#include "views/edit_steps.h"
 #include "views/editor_state.h"
 #include "views/picture_view.h"
 #include "views/whole_picture_view.h"
@@ -167,15 +168,21 @@ class FixDialog : public QDialog {
         Repaint();
     }
 
-    void RestoreWorkingLayer() {
+    // 0 when the puzzle changed its sizes meanwhile.
+    bool PutKeptCells() {
         Model& model = App().model;
         const int width = model.DrawSize.x;
-        if (kept_.size() != size_t(width) * model.DrawSize.y) return;
+        if (kept_.size() != size_t(width) * model.DrawSize.y) return false;
         for (int y = 0; y < model.DrawSize.y; ++y)
             for (int x = 0; x < width; ++x) {
                 model.Cell(x, y).shown = kept_[y * width + x];
                 model.Cell(x, y).mark = keptMarks_[y * width + x];
             }
+        return true;
+    }
+
+    void RestoreWorkingLayer() {
+        if (!PutKeptCells()) return;
         if (TheAidOverlay().kind == OverlayKind::Hint) ClearAidOverlay();
         Repaint();
     }
@@ -186,11 +193,15 @@ class FixDialog : public QDialog {
         if (row < 0 || row >= int(result_.fixes.size())) return;
         Model& model = App().model;
         const SizePair frames = model.NumberSize;
+        // Undo goes back to the working layer as it was before the previews.
+        PutKeptCells();
+        BeginEdit();
         ShowEdited(row);
         PictureFromShown(model);
         DeriveClues(model, 0);
         ComputeTotals(model);
         model.documentChanged = 1;
+        CommitEdit();
         UpdateClueScrollRange(true);
         UpdateClueScrollRange(false);
         RepaintColumnClues();

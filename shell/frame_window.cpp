@@ -9,6 +9,7 @@
 #include "files/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/mode_dialog.h"
+#include "shell/recovery_keeper.h"
 #include "shell/shell_analysis.h"
 #include "shell/splash.h"
 
@@ -40,6 +41,8 @@ void FrameWindow::Close() {
     }
     // A second close that was already queued finds no window left to ask about.
     if (TheMainWindow() && !SavePrompt(TheMainWindow(), true)) return;
+    // Saved, or the user let the changes go: nothing is left to recover.
+    RecoveryEnd(false);
     DestroyMainWindow();
     QCoreApplication::exit(0);
 }

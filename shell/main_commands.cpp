@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMetaObject>
 
+#include "analysis/answer_store.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/comments_dialog.h"
 #include "dialogs/edit_size_dialog.h"
@@ -11,6 +12,7 @@
 #include "files/picture_export.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
+#include "model/edit_history.h"
 #include "play/color_sum_window.h"
 #include "play/hand_solving.h"
 #include "print/print_job.h"
@@ -26,10 +28,13 @@
 #include "shell/tool_commands.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
+#include "views/edit_steps.h"
 #include "views/number_fonts.h"
 #include "views/number_input.h"
 #include "views/picture_view.h"
+#include "views/toolbox.h"
 #include "views/whole_picture_view.h"
+#include "views/whole_view_tiles.h"
 
 namespace vanoria {
 namespace {
@@ -83,9 +88,12 @@ void MainWindow::ChangeMagnification() {
 }
 
 void MainWindow::EditSizesCommand() {
-    if (!EditSizes(this, App().model)) return;
+    BeginEdit();
+    const int edited = EditSizes(this, App().model);
     // Lines cut off or added change what the colour sums count.
-    ComputeTotals(App().model);
+    if (edited) ComputeTotals(App().model);
+    CommitEdit();
+    if (!edited) return;
     ComputeLayout(true);
     PlaceChildWindows();
     UpdatePictureScrollRanges(1);
@@ -98,7 +106,49 @@ void MainWindow::SwitchModeCommand() {
     int mode = ChooseMode(this, 0, QPoint(App().settings.EditX, App().settings.EditY));
     if (mode == 0) return;
     ShowLayerForMode(App().model, mode);
+    // The steps were taken on the other mode's layer: they would bring it back into this one.
+    HistoryClear(App().history, !App().model.documentChanged);
     SetMode(frame_, mode);
+}
+
+void MainWindow::UndoCommand(bool redo) {
+    AppState& app = App();
+    EndPictureDrag();
+    // An open number input would apply its text to a line the undo may have changed.
+    if (Editor().numberInputOpen) vanoria::CloseNumberInput();
+    const HistoryChange change =
+        redo ? HistoryRedo(app.history, app.model) : HistoryUndo(app.history, app.model);
+    if (!change.applied) return;
+    // The answers found belong to the clues as they were.
+    AnswerStoreClear(app.model);
+    ComputeTotals(app.model);
+    FollowUndo(change);
+    HistoryChanged();
+}
+
+void MainWindow::FollowUndo(const HistoryChange& change) {
+    if (change.sizes) {
+        ComputeLayout(true);
+        PlaceChildWindows();
+        UpdatePictureScrollRanges(1);
+        UpdateClueScrollRange(true);
+        UpdateClueScrollRange(false);
+        InvalidateWholePictureView();
+    }
+    if (change.header) {
+        RedrawCellTiles();
+        RedrawWholeViewTiles();
+        RepaintToolbox();
+        RepaintColorSumSwatches();
+    }
+    if (change.lines || change.header) {
+        RepaintColumnClues();
+        RepaintRowClues();
+    }
+    if (change.cells || change.header) {
+        RepaintPictureCells();
+        RepaintWholeViewCells();
+    }
 }
 
 int MainWindow::OpenRecent(int index) {
@@ -189,7 +239,13 @@ void MainWindow::Command(int id) {
             EditSizesCommand();
             break;
         case kCmdComments:
+            BeginEdit();
             if (EditComments(this, app.model)) UpdateTitle();
+            CommitEdit();
+            break;
+        case kCmdUndo:
+        case kCmdRedo:
+            UndoCommand(id == kCmdRedo);
             break;
         case kCmdViewScale:
             ChangeMagnification();
@@ -217,8 +273,10 @@ void MainWindow::Command(int id) {
             Editor().pendingLineCommand = kLineCommandDelete;
             break;
         case kCmdInvert:
+            BeginEdit();
             InvertPicture(app.model);
             app.model.documentChanged = 1;
+            CommitEdit();
             RepaintPictureCells();
             break;
         case kCmdNumberFont:

@@ -2,6 +2,7 @@
 #include "shell/main_menu.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -49,6 +50,26 @@ QAction* AddBarCommand(MainMenu& menu, QMenuBar* bar, int id, const char* captio
     return action;
 }
 
+// The desktop's usual keys; a menu shows them beside its items.
+struct Shortcut {
+    int id;
+    const char* keys;  // QKeySequence text, alternatives separated by "; "
+};
+const Shortcut kShortcuts[] = {
+    {kCmdNew, "Ctrl+N"},          {kCmdOpen, "Ctrl+O"},
+    {kCmdSave, "Ctrl+S"},         {kCmdSaveAs, "Ctrl+Shift+S"},
+    {kCmdExit, "Ctrl+Q"},         {kCmdAbout, "F1"},
+    {kCmdUndo, "Ctrl+Z"},         {kCmdRedo, "Ctrl+Y; Ctrl+Shift+Z"},
+    {kCmdPrintProblem, "Ctrl+P"},
+};
+
+void AddShortcuts(MainMenu& menu) {
+    for (const Shortcut& s : kShortcuts) {
+        if (QAction* action = menu.Action(s.id))
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(s.keys)));
+    }
+}
+
 // The maker's and the player's aids, in a pull-down of their own.
 void AddAidMenu(MainMenu& menu, QMenu* analysis) {
     menu.aidMenu = analysis->addMenu(QStringLiteral("補助(&H)"));
@@ -76,6 +97,8 @@ bool ChangesPuzzleUnderAnalysis(int id) {
         case kCmdSwitchMode:
         case kCmdInsertLine:
         case kCmdDeleteLine:
+        case kCmdUndo:
+        case kCmdRedo:
             return true;
         default:
             return id >= kCmdRecentFirst && id <= kCmdRecentLast;
@@ -107,7 +130,10 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
 
     AddBarCommand(menu, bar, kCmdSwitchMode, "画面切り替え(&G)");
     AddPullDown(menu, bar, "編集(&E)",
-                {{kCmdEditSize, "編集サイズ(&S)"},
+                {{kCmdUndo, "元に戻す(&U)"},
+                 {kCmdRedo, "やり直し(&Y)"},
+                 {0, nullptr},
+                 {kCmdEditSize, "編集サイズ(&S)"},
                  {kCmdComments, "コメントの設定(&C)"},
                  {kCmdInsertLine, "数字列の挿入(&I)"},
                  {kCmdDeleteLine, "数字列の削除(&D)"},
@@ -142,6 +168,7 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
                 {{kCmdRules, "ﾛｼﾞｯｸのルール(&R)"},
                  {kCmdAbout, about.constData()},
                  {kCmdVersion, "バージョン(&A)"}});
+    AddShortcuts(menu);
     return menu;
 }
 

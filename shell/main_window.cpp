@@ -19,6 +19,7 @@
 #include "shell/frame_window.h"
 #include "shell/main_client.h"
 #include "shell/menu_ids.h"
+#include "shell/recovery_keeper.h"
 #include "shell/shell_analysis.h"
 #include "shell/sjis.h"
 #include "shell/tool_commands.h"
@@ -283,6 +284,8 @@ void MainWindow::RefreshMenuStates() {
         if (id >= kCmdRecentFirst && id <= kCmdRecentLast) {
             enabled = enabled && !App().settings.recentFiles[id - kCmdRecentFirst].empty();
         }
+        if (id == kCmdUndo) enabled = enabled && HistoryCanUndo(App().history);
+        if (id == kCmdRedo) enabled = enabled && HistoryCanRedo(App().history);
         action->setEnabled(enabled);
     }
     const Settings& settings = App().settings;
@@ -297,9 +300,12 @@ void MainWindow::UpdateTitle() {
     QString text = mode == kModeSolving
                        ? QString::fromStdString(SjisToUtf8(app.model.problemComment))
                        : QString::fromStdString(app.currentPath);
+    // "[*]" is where the desktop shows that the puzzle has unsaved changes.
     setWindowTitle(
-        QStringLiteral("%1 %2 : %3")
+        QStringLiteral("%1 %2 : %3[*]")
             .arg(QString::fromUtf8(kProgramTitle), QString::fromUtf8(ModeWord(mode)), text));
+    setWindowModified(app.model.documentChanged != 0);
+    RecoveryNoteState();
 }
 
 void MainWindow::RebuildRecentMenu() {
@@ -317,6 +323,11 @@ bool MainWindow::AnalysisBusy() const {
 }
 
 void MainWindow::DocumentEdited() {
+    UpdateTitle();
+}
+
+void MainWindow::HistoryChanged() {
+    RefreshMenuStates();
     UpdateTitle();
 }
 
@@ -401,6 +412,7 @@ void SetMode(FrameWindow* frame, int mode) {
             app.openAtStart = false;
             window->Command(kCmdRecentFirst);
         }
+        OfferLeftRecoveryCopies(window);
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace vanoria {
 
+struct HistoryChange;
 class MainClient;
 class ClueView;
 class PictureView;
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     void ClueFramesGrown() override;
     void CursorCellChanged(CellPos old) override;
     void CurrentColorChanged() override;
+    void HistoryChanged() override;
     void OpenNumberInput(bool isColumn, int line) override;
     void CloseNumberInput() override;
     void PictureCellPainted(int x, int y) override;
@@ -69,6 +71,8 @@ class MainWindow : public QMainWindow, public EditorListener {
     void SwitchModeCommand();
     void ChangeMagnification();
     void EditSizesCommand();
+    void UndoCommand(bool redo);
+    void FollowUndo(const HistoryChange& change);
     void StoreOuterRect();
     void FitStoredOuterSize();
     bool CommandBuilt(int id) const;

@@ -51,6 +51,8 @@ enum MenuId : int {
     kCmdLogicOnly = 40074,
     kCmdHint = 40075,
     kCmdMistakeCheck = 40076,
+    kCmdUndo = 40101,
+    kCmdRedo = 40102,
 };
 
 }  // namespace vanoria

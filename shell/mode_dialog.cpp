@@ -24,6 +24,7 @@ constexpr int kButtonTop = 10;
 constexpr int kCaptionLeft = 50;
 constexpr int kCaptionCell = 84;
 constexpr int kCaptionTop = 70;
+constexpr int kFocusMargin = 2;
 
 struct ModeButton {
     const char* caption;
@@ -53,6 +54,11 @@ QFont CaptionFont() {
 ModeDialog::ModeDialog(QWidget* owner, int initialMode, std::optional<QPoint> place)
     : QDialog(owner), initialMode_(initialMode), captionFont_(CaptionFont()) {
     setObjectName(QStringLiteral("EDITMODEDLG"));
+    setFocusPolicy(Qt::StrongFocus);
+    // Enter alone keeps the mode in use, and at start-up takes the first mode rather than the
+    // end of the program.
+    for (int i = 0; i < kModeButtonCount; ++i)
+        if (kButtons[i].result == initialMode && initialMode != 0) focused_ = i;
     setWindowTitle(QStringLiteral("Vanoria へようこそ　何をしますか？"));
     setWindowIcon(ProgramIcon());
     setFixedSize(kClientWidth, kClientHeight);
@@ -119,6 +125,20 @@ void ModeDialog::paintEvent(QPaintEvent*) {
                 (kCaptionCell - metrics.horizontalAdvance(caption)) / 2;
         painter.drawText(x, kCaptionTop + metrics.ascent(), caption);
     }
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(
+        ButtonRect(focused_).adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin));
+}
+
+void ModeDialog::MoveFocus(int step) {
+    focused_ = (focused_ + step + kModeButtonCount) % kModeButtonCount;
+    update();
+}
+
+bool ModeDialog::focusNextPrevChild(bool next) {
+    MoveFocus(next ? 1 : -1);
+    return true;
 }
 
 void ModeDialog::mousePressEvent(QMouseEvent* event) {
@@ -146,11 +166,21 @@ void ModeDialog::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ModeDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        done(pressed_ >= 0 ? kButtons[pressed_].result : initialMode_);
-        return;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            done(kButtons[pressed_ >= 0 ? pressed_ : focused_].result);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return MoveFocus(1);
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            return MoveFocus(-1);
+        default:
+            QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 // Escape and the close box keep the mode the dialog was opened with.

@@ -21,6 +21,8 @@ class ModeDialog : public QDialog {
     static QRect ButtonRect(int i);
     static int ButtonResult(int i);
     int PressedButton() const { return pressed_; }
+    // The button Enter chooses; Tab and the arrow keys move it.
+    int FocusedButton() const { return focused_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -29,12 +31,15 @@ class ModeDialog : public QDialog {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     int ButtonAt(QPoint point) const;
+    void MoveFocus(int step);
 
     int initialMode_;
     int pressed_ = -1;
+    int focused_ = 0;
     int stack_ = 0;
     int upItems_[kModeButtonCount] = {};
     int downItems_[kModeButtonCount] = {};

@@ -35,6 +35,8 @@ struct Settings {
     uint32_t EditSpaceColor = 0;         // set from the host's button-highlight colour
     bool ColorNumBorder = true;
     int16_t FastThreads = 0;  // the fast engine's threads; 0 takes the machine's cores
+    // Seconds between the writes of the recovery copy while changes go on; 0 writes none.
+    int16_t RecoverySeconds = 30;
     // Recent files, most recent first; an empty slot ends the list (UTF-8 paths).
     std::string recentFiles[kRecentFileSlots];
 };

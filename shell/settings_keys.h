@@ -70,6 +70,7 @@ inline constexpr Key kKeys[] = {
     ColorKey("EditSpaceColor", &Settings::EditSpaceColor),
     FlagKey("ColorNumBorder", &Settings::ColorNumBorder),
     NumberKey("FastThreads", &Settings::FastThreads, 0, kFastMaxThreads),
+    NumberKey("RecoverySeconds", &Settings::RecoverySeconds, 0, 3600),
 };
 
 inline constexpr char kGeometrySection[] = "[Geometry]";

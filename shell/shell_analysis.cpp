@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/message_dialog.h"
+#include "views/edit_steps.h"
 #include "views/picture_view.h"
 #include "views/whole_picture_view.h"
 
@@ -32,8 +33,11 @@ void InstallShellAnalysis() {
             if (QAction* action = window->Action(id)) action->setChecked(checked);
         }
     };
+    // What a run writes into the puzzle (the answer, the layer before it) is one step.
     hooks.runningChanged = [](bool running) {
+        if (running) BeginEdit();
         if (MainWindow* window = TheMainWindow()) window->SetAnalysisBusy(running);
+        if (!running) CommitEdit();
     };
     AppState& app = App();
     InstallAnalysisWindows(app.model, &app.settings.calcTurn, std::move(hooks));

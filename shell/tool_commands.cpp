@@ -38,6 +38,7 @@ class DesktopFileHost : public FileCommandHost {
     void ResetAnalysisTexts() override { vanoria::ResetAnalysisTexts(); }
     void RefreshAfterNew() override { Refresh(false); }
     void RefreshAfterOpen() override { Refresh(true); }
+    void DocumentSaved() override { HistoryMarkSaved(App().history); }
     int RunSaveCommand(QWidget* owner) override {
         const int saved = FileCommandHost::RunSaveCommand(owner);
         if (MainWindow* w = TheMainWindow()) w->RebuildRecentMenu();
@@ -56,6 +57,7 @@ class DesktopFileHost : public FileCommandHost {
     QString importFault_;
 
     static void Refresh(bool newColors) {
+        HistoryClear(App().history, 1);
         MainWindow* w = TheMainWindow();
         if (!w) return;
         if (newColors) {
@@ -69,6 +71,7 @@ class DesktopFileHost : public FileCommandHost {
         w->PlaceChildWindows();
         UpdatePictureScrollRanges(1);
         RepaintViews();
+        w->HistoryChanged();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "model/clues.h"
 #include "views/clue_line_edit.h"
 #include "views/clue_view.h"
+#include "views/edit_steps.h"
 #include "views/mouse_buttons.h"
 #include "views/view_cursors.h"
 
@@ -110,6 +111,7 @@ void ClueView::ApplyLineCommand(Qt::MouseButton button, ClueHit hit) {
     SetCursorForMode();
     if (button != Qt::LeftButton || hit.line == kNoCell) return;
     LineSet& set = Lines();
+    BeginEdit();
     if (command == kLineCommandInsert)
         InsertNumberLine(set, hit.line, e.currentColor);
     else
@@ -117,6 +119,7 @@ void ClueView::ApplyLineCommand(Qt::MouseButton button, ClueHit hit) {
     DrawLineNumbers(hit.line, set.lineCount - 1, false);
     ComputeTotals(*e.model);
     NoteEdit();
+    CommitEdit();
 }
 
 void ClueView::ApplyToSelection(bool recolor) {
@@ -126,6 +129,7 @@ void ClueView::ApplyToSelection(bool recolor) {
     const int lo = std::min(anchor_.line, end_.line), hi = std::max(anchor_.line, end_.line);
     const int slo = std::min(anchor_.slot, end_.slot), shi = std::max(anchor_.slot, end_.slot);
     LineSet& set = Lines();
+    BeginEdit();
     for (int j = lo; j <= hi; ++j) {
         NumLine& line = set.lines[j];
         const int n = std::clamp<int>(line.count, 0, kMaxItems);
@@ -140,6 +144,7 @@ void ClueView::ApplyToSelection(bool recolor) {
     // Done marks change nothing the totals count.
     if (recolor) ComputeTotals(*e.model);
     NoteEdit();
+    CommitEdit();
 }
 
 void ClueView::PickColor(ClueHit hit) {

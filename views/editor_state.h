@@ -53,6 +53,8 @@ struct EditorListener {
     // going down in a clue view closes it without applying its text.
     virtual void OpenNumberInput(bool isColumn, int line) { (void)isColumn, (void)line; }
     virtual void CloseNumberInput() {}
+    // A gesture ended or an undo or redo ran: the undo items and the recovery copy follow.
+    virtual void HistoryChanged() {}
 
     static EditorListener& None() {
         static EditorListener none;
@@ -62,9 +64,11 @@ struct EditorListener {
 
 class PictureView;
 class ClueView;
+struct EditHistory;
 
 struct EditorState {
     Model* model = nullptr;
+    EditHistory* history = nullptr;  // the model's undo history; null in view tests
     // Read by the views: EditMag, EditClearColor, EditSpaceColor, ColorNumBorder (colorBoxes)
     // and the EditFont* keys. The main window writes EditMag and ColorNumBorder.
     Settings* settings = nullptr;

@@ -11,6 +11,7 @@
 #include "model/clue_text.h"
 #include "model/clues.h"
 #include "views/clue_view.h"
+#include "views/edit_steps.h"
 #include "views/editor_state.h"
 #include "views/number_input_box.h"
 #include "views/picture_view.h"
@@ -130,6 +131,7 @@ void Apply(InputState& s, const ClueText& text) {
     Model& model = *Editor().model;
     for (int k = 0; k < text.count; ++k) s.inputNumbers[k].newValue = text.values[k];
     if (SameNumbers(s, text)) return;
+    BeginEdit();  // committed once the line is shown (ShowApplied)
     s.inputChanged = true;
     const int n = FitFrame(s, model, text.count);
     NumLine* line = EditedLine(s);  // a grown frame rebuilt the line sets
@@ -153,6 +155,7 @@ void ShowApplied(InputState& s) {
     Editor().listener->DocumentEdited();
     s.inputChanged = false;
     s.inputFrameEnlarged = false;
+    CommitEdit();
 }
 
 // The lines in order: the columns left to right, then the rows top to bottom, then round.

@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "views/edit_steps.h"
+
 namespace vanoria {
 namespace {
 
@@ -46,6 +48,12 @@ void UpdatePictureScrollRanges(int reset) {
 
 void InvalidatePictureView(int shiftX, int shiftY) {
     if (PictureView* v = View()) v->Invalidate(shiftX, shiftY);
+}
+
+// A drag cut short by a mode switch keeps what it changed as its step.
+void PictureView::EndDrag() {
+    dragActive_ = false;
+    CommitEdit();
 }
 
 void EndPictureDrag() {

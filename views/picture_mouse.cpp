@@ -6,6 +6,7 @@
 #include "analysis/answer_store.h"
 #include "model/clues.h"
 #include "views/clue_view.h"
+#include "views/edit_steps.h"
 #include "views/mouse_buttons.h"
 #include "views/picture_tools.h"
 #include "views/picture_view.h"
@@ -122,6 +123,7 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
     if (mb.button != Qt::LeftButton && mb.button != Qt::RightButton) return;
     const CellPos c = PixelToCell(event->position().toPoint().x(), event->position().toPoint().y());
     if (!EditsCells(Editor().mode) || !IsCell(c)) return;
+    BeginEdit();
     if (Editor().mode == kModePicture && !CurrentShapeTool()) {
         paintWithColor_ = mb.button == Qt::LeftButton;
         EditPictureCell(c.x, c.y);
@@ -170,10 +172,12 @@ void PictureView::ApplyRelease(bool left, CellPos c) {
         edited = false;
     }
     dragActive_ = false;
-    if (!edited) return;
-    ComputeTotals(model);
-    model.documentChanged = 1;
-    editor.listener->DocumentEdited();
+    if (edited) {
+        ComputeTotals(model);
+        model.documentChanged = 1;
+        editor.listener->DocumentEdited();
+    }
+    CommitEdit();
 }
 
 void PictureView::FinishPictureEdit() {

@@ -47,7 +47,7 @@ class PictureView : public BufferedView {
     void XorRectOutline(int x1, int y1, int x2, int y2);
 
     // Ends a drag without applying it (mode changes).
-    void EndDrag() { dragActive_ = false; }
+    void EndDrag();
     bool dragActive() const { return dragActive_; }
 
   protected:

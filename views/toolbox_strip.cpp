@@ -7,6 +7,7 @@
 #include "imaging/bitmap_stack.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
+#include "views/edit_steps.h"
 #include "views/editor_state.h"
 #include "views/picture_view.h"
 #include "views/raster_ops.h"
@@ -87,9 +88,11 @@ void ChangeCurrentColorRgb(QWidget* owner) {
     const uint32_t old = model->ColorTable[index];
     const uint32_t chosen = ChangeColor(owner, QStringLiteral("現在色の変更"), old);
     if (chosen == old) return;
+    BeginEdit();
     model->ColorTable[index] = chosen;
     // The file keeps the colour table, so a new colour is a change to save.
     model->documentChanged = 1;
+    CommitEdit();
     Editor().listener->DocumentEdited();
     const ToolboxListener& hooks = TheToolboxListener();
     RedrawCellTiles();

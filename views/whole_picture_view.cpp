@@ -16,6 +16,7 @@
 #include "dialogs/scale_dialog.h"
 #include "model/clues.h"
 #include "views/aid_overlay_view.h"
+#include "views/edit_steps.h"
 #include "views/editor_state.h"
 #include "views/whole_view_tiles.h"
 
@@ -187,6 +188,7 @@ void WholePictureView::Command(int id) {
 void WholePictureView::RestoreBeforeCalc() {
     Model& model = *Editor().model;
     if (model.analysisRunning || Editor().mode != kModePicture || !HasBeforeCalc(model)) return;
+    BeginEdit();
     for (int x = 0; x < model.DrawSize.x; ++x) {
         for (int y = 0; y < model.DrawSize.y; ++y) {
             DrawCell& cell = model.Cell(x, y);
@@ -199,6 +201,7 @@ void WholePictureView::RestoreBeforeCalc() {
     DeriveClues(model, 1);
     ComputeTotals(model);
     model.documentChanged = 1;
+    CommitEdit();
     cells_->RepaintCells();
     model.host->InvalidateMainWindow();
 }

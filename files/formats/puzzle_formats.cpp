@@ -257,10 +257,7 @@ int SaveInFormat(const std::string& path, PuzzleFormat format, const Model& mode
     std::string bytes;
     if (!WritePuzzleBytes(format, model, bytes, error)) return 0;
     if (WriteFileAtomically(path, bytes)) return 1;
-    const int reason = errno;
-    error = IsSpecialFile(path)
-                ? std::string("not a regular file")
-                : std::string("cannot write the file (") + std::strerror(reason) + ")";
+    error = WriteFailureText(path, errno);
     return 0;
 }
 

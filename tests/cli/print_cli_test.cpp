@@ -1,6 +1,7 @@
 // `vanoria-cli print` run as a process: the PDF it writes, rendered by pdftoppm, against the
 // same sheet drawn into an image; page sizes, the cut warning and the refusals.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -165,7 +166,8 @@ TEST_F(PrintCliTest, CutOffSheetIsWarnedAbout) {
 TEST_F(PrintCliTest, RefusalsWriteNothing) {
     test::MakePuzzle(model, {"11000"});
     for (int x = 0; x < model.DrawSize.x; ++x) model.Cell(x, 0).picture = 0;  // clues only
-    const fs::path in = Save("clues.pzb"), out = folder / "out.pdf";
+    const fs::path in = Save("clues.pzb"), out = folder / "out.pdf", fifo = folder / "fifo.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     struct Case {
         std::string args;
         int status;
@@ -174,7 +176,9 @@ TEST_F(PrintCliTest, RefusalsWriteNothing) {
         {Quote(in) + " -o " + Quote(out) + " --answer", 2,
          "clues.pzb: no answer picture: analyse the puzzle first"},
         {Quote(folder / "missing.pzb") + " -o " + Quote(out), 2, "missing.pzb: "},
-        {Quote(in) + " -o " + Quote(folder / "no" / "out.pdf"), 2, "cannot write the file"},
+        {Quote(in) + " -o " + Quote(folder / "no" / "out.pdf"), 2,
+         "cannot write the file (No such file or directory)"},
+        {Quote(in) + " -o " + Quote(fifo), 2, "fifo.pdf: not a regular file"},
         {Quote(in) + " -o " + Quote(out) + " --scale 99", 105, "--scale"},
         {Quote(in) + " -o " + Quote(out) + " --scale 1001", 105, "--scale"},
         {Quote(in) + " -o " + Quote(out) + " --page B5", 105, "--page"},
@@ -188,6 +192,7 @@ TEST_F(PrintCliTest, RefusalsWriteNothing) {
         }
         EXPECT_FALSE(fs::exists(out)) << c.args;
     }
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 // A PDF already there is replaced whole.

@@ -1,9 +1,13 @@
 // Print jobs driven through their dialogs with real clicks: the answer question, printing to a
 // PDF file, the cut-off warning, cancelling in the abort dialog, and the PDF export.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -117,6 +121,10 @@ class PrintJobTest : public QObject {
     void exportWritesTheChosenSheet();
     void setupWorksOnTheKeptPrinter();
     void printerThatCannotStart();
+    void printToFileKeepsWhatTheFileIs_data();
+    void printToFileKeepsWhatTheFileIs();
+    void printToFifoIsRefused();
+    void printDialogRefusesSpecialFiles();
 
   private:
     QString OutputPath(const QString& name) const { return folder_.filePath(name); }
@@ -250,7 +258,10 @@ void PrintJobTest::abortDialog() {
         dialog.show();
         QCOMPARE(dialog.objectName(), QStringLiteral("logicAbortDlg"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("印刷中"));
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("documentName"))->text(), c.shown);
+        const auto* name = dialog.findChild<QLabel*>(QStringLiteral("documentName"));
+        QCOMPARE(name->text(), c.shown);
+        // "現在、", the name and "を印刷中。" read as one line, with no gap after the name.
+        QCOMPARE(name->width(), name->sizeHint().width());
         QVERIFY(ButtonNamed(&dialog, QStringLiteral("ｷｬﾝｾﾙ")));
         QVERIFY(!dialog.PrintAborted());
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -399,6 +410,110 @@ void PrintJobTest::printerThatCannotStart() {
     QCOMPARE(said, QStringLiteral("印刷を開始できません。"));
     QVERIFY(!QFile::exists(out));
     QVERIFY(owner_.isEnabled());
+}
+
+// A PDF file chosen in the print dialog is replaced as a saved puzzle is: through a symbolic
+// link, keeping the mode of the file it replaces, and a new file gets the umask's mode.
+void PrintJobTest::printToFileKeepsWhatTheFileIs_data() {
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new file") << false << false << 0644;
+    QTest::newRow("file of mode 0640") << true << false << 0640;
+    QTest::newRow("symbolic link to a file") << true << true << 0604;
+}
+
+void PrintJobTest::printToFileKeepsWhatTheFileIs() {
+    QFETCH(bool, existing);
+    QFETCH(bool, link);
+    QFETCH(int, mode);
+    const mode_t oldMask = umask(022);
+    const QString chosen = OutputPath(QStringLiteral("kept.pdf"));
+    const QString real = link ? OutputPath(QStringLiteral("real.pdf")) : chosen;
+    QFile::remove(chosen);
+    QFile::remove(real);
+    if (existing) {
+        QFile old(real);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QCOMPARE(::chmod(QFile::encodeName(real).constData(), mode_t(mode)), 0);
+    }
+    if (link) QVERIFY(QFile::link(QStringLiteral("real.pdf"), chosen));
+    ThePrinter().setOutputFileName(chosen);
+    Puzzle puzzle({"11011"});
+    test::WhenModal([&](QDialog* dialog) {
+        // Replacing a file that is there is asked first.
+        if (existing) test::WhenModal([](QDialog* box) { ClickMessage(box, QMessageBox::Yes); });
+        ClickBox(dialog, QDialogButtonBox::Ok);
+    });
+    PrintPuzzle(&owner_, Request(puzzle.model, kProblemSheet));
+    umask(oldMask);
+    QCOMPARE(QFileInfo(chosen).isSymLink(), link);
+    QFile file(real);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("%PDF-"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(real).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), mode);
+}
+
+// A FIFO that takes the place of the chosen file while the page is drawn is not replaced by a
+// plain file: the job says it cannot print and the FIFO stays.
+void PrintJobTest::printToFifoIsRefused() {
+    const QString fifo = OutputPath(QStringLiteral("fifo.pdf"));
+    ThePrinter().setOutputFileName(fifo);
+    Puzzle puzzle(50, 50);
+    QString said;
+    test::WhenModal([&](QDialog* dialog) {
+        ClickBox(dialog, QDialogButtonBox::Ok);
+        // Runs at the drawing's first pump, after the dialog has checked the name.
+        QTimer::singleShot(0, [&] {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+            test::WhenModal([&](QDialog* box) {
+                said = qobject_cast<QMessageBox*>(box)->text();
+                ClickMessage(box, QMessageBox::Ok);
+            });
+        });
+    });
+    PrintPuzzle(&owner_, Request(puzzle.model, kProblemSheet, 100));
+    QCOMPARE(said, QStringLiteral("印刷を開始できません。"));
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QVERIFY(owner_.isEnabled());
+}
+
+// The print dialog refuses a FIFO as the file to print to and stays open, rather than opening
+// it and waiting. A reader is kept on the FIFO, so that a dialog that opens it does not hang.
+void PrintJobTest::printDialogRefusesSpecialFiles() {
+    const QString fifo = OutputPath(QStringLiteral("chosen.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    ThePrinter().setOutputFileName(fifo);
+    Puzzle puzzle({"11011"});
+    QString refusal, ending;
+    bool stayedOpen = false;
+    test::WhenModal([&](QDialog* dialog) {
+        test::WhenModal([&](QDialog* box) {
+            refusal = qobject_cast<QMessageBox*>(box)->text();
+            box->reject();
+        });
+        ClickBox(dialog, QDialogButtonBox::Ok);
+        stayedOpen = dialog->isVisible();
+        test::WhenModal([&](QDialog* last) {
+            ending = qobject_cast<QMessageBox*>(last)->text();
+            ClickMessage(last, QMessageBox::Ok);
+        });
+        dialog->reject();
+    });
+    PrintPuzzle(&owner_, Request(puzzle.model, kProblemSheet));
+    ::close(reader);
+    QCOMPARE(refusal,
+             QStringLiteral("ファイル %1 に書き込めませんでした。\nnot a regular file").arg(fifo));
+    QVERIFY(stayedOpen);
+    QCOMPARE(ending, QStringLiteral("/puzzles/sample.pzb を印刷できません。"));
 }
 
 }  // namespace vanoria

@@ -23,6 +23,8 @@ struct ShellFixture {
     bool Start(QObject* owner) {
         if (!dir.isValid()) return false;
         qputenv("windir", dir.path().toLocal8Bit());  // the settings file goes there
+        // Recovery copies too: a copy another run left must not be offered here.
+        qputenv("XDG_STATE_HOME", dir.filePath("state").toLocal8Bit());
         frame = new FrameWindow(0, owner);
         return true;
     }

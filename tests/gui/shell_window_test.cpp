@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <csignal>
 #include <functional>
@@ -225,7 +226,7 @@ class ShellWindowTest : public QObject {
             width = App().model.DrawSize.x;
             mode = int16_t(window->Mode());
             cell = App().model.Cell(1, 1).shown;
-            title = window->windowTitle().toStdString();
+            title = window->windowHandle()->title().toStdString();
             window->Command(kCmdExit);
         });
         poll->start(5);
@@ -277,6 +278,55 @@ class ShellWindowTest : public QObject {
         QTest::keyClick(&dialog, Qt::Key(key));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), 2);
+    }
+
+    // Tab and the arrows move between the buttons; Enter takes the focused one, and at
+    // start-up it takes the first mode, not the end of the program.
+    void theModeDialogWorksFromTheKeyboard_data() {
+        QTest::addColumn<int>("initialMode");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("result");
+        QTest::newRow("enter at start-up") << 0 << QList<int>{} << 1;
+        QTest::newRow("tab") << 0 << QList<int>{Qt::Key_Tab} << 2;
+        QTest::newRow("right twice") << 0 << QList<int>{Qt::Key_Right, Qt::Key_Right} << 3;
+        QTest::newRow("down round") << 3 << QList<int>{Qt::Key_Down, Qt::Key_Down} << 1;
+        QTest::newRow("left from the mode in use") << 2 << QList<int>{Qt::Key_Left} << 1;
+        QTest::newRow("back-tab to the cancel button") << 1 << QList<int>{Qt::Key_Backtab} << 0;
+    }
+    void theModeDialogWorksFromTheKeyboard() {
+        QFETCH(int, initialMode);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, result);
+        ModeDialog dialog(nullptr, initialMode, std::nullopt);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (int key : keys) QTest::keyClick(&dialog, Qt::Key(key));
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+    }
+
+    // The desktop's usual keys stand beside their items.
+    void menuItemsCarryTheUsualKeys() {
+        MainWindow* window = OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        const struct {
+            int id;
+            const char* keys;
+        } rows[] = {
+            {kCmdNew, "Ctrl+N"},          {kCmdOpen, "Ctrl+O"},
+            {kCmdSave, "Ctrl+S"},         {kCmdSaveAs, "Ctrl+Shift+S"},
+            {kCmdExit, "Ctrl+Q"},         {kCmdAbout, "F1"},
+            {kCmdUndo, "Ctrl+Z"},         {kCmdRedo, "Ctrl+Y, Ctrl+Shift+Z"},
+            {kCmdPrintProblem, "Ctrl+P"},
+        };
+        for (const auto& row : rows) {
+            QStringList keys;
+            for (const QKeySequence& key : window->Action(row.id)->shortcuts())
+                keys << key.toString(QKeySequence::PortableText);
+            QCOMPARE(keys.join(", "), QString::fromLatin1(row.keys));
+        }
     }
 
     void menuStatesFollowTheMode() {
@@ -347,7 +397,8 @@ class ShellWindowTest : public QObject {
             "プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 &7 &8 - "
             "おわり(&X)",
             "画面切り替え(&G)",
-            "編集(&E): 編集サイズ(&S) コメントの設定(&C) 数字列の挿入(&I) 数字列の削除(&D) "
+            "編集(&E): 元に戻す(&U) やり直し(&Y) - 編集サイズ(&S) コメントの設定(&C) "
+            "数字列の挿入(&I) 数字列の削除(&D) "
             "反転データ作成(&R) - タイマーリセット(&T)",
             "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
             "無表示の色(&N) - 全体画面ポップアップ(&A) ツールボックスポップアップ(&T)",
@@ -456,7 +507,7 @@ class ShellWindowTest : public QObject {
         QCOMPARE(window->Mode(), int(kModePicture));
         QCOMPARE(int(cell.shown), 1);
         QCOMPARE(int(cell.mark), 0);
-        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Vanoria 問題作成 : ")));
+        QVERIFY(window->windowHandle()->title().startsWith(QStringLiteral("Vanoria 問題作成 : ")));
     }
 
     void barsDragWithinTheirClamps() {

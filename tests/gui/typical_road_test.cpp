@@ -141,7 +141,7 @@ class TypicalRoadTest : public QObject {
         QVERIFY(QFile::exists(path));
         QCOMPARE(model.documentChanged, 0);
         QCOMPARE(App().settings.recentFiles[0], path.toStdString());
-        QVERIFY(window->windowTitle().endsWith(path));
+        QVERIFY(window->windowHandle()->title().endsWith(path));
 
         QProcess cli;
         cli.start(VANORIA_CLI, {"info", "--json", path});

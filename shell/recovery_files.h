@@ -1,0 +1,32 @@
+// Recovery copies of unsaved puzzles: one per running program in the XDG state folder, named
+// after its process id, with the path of the puzzle's own file beside it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/puzzle_model.h"
+
+namespace vanoria {
+
+// ($XDG_STATE_HOME or ~/.local/state)/vanoria; empty when neither variable says where.
+std::string RecoveryFolder();
+
+struct RecoveryCopy {
+    int pid = 0;
+    std::string copyPath;      // the PZB file
+    std::string originalPath;  // the puzzle's own file; empty for a new puzzle
+    int64_t writtenAt = 0;     // seconds since the epoch
+};
+
+std::string RecoveryCopyPath(const std::string& folder, int pid);
+// Writes the model and its own path, each file atomically; 1 on success (errno otherwise).
+int WriteRecoveryCopy(const std::string& folder, int pid, const Model& model,
+                      const std::string& originalPath);
+// Removes the copy of `pid` and the path beside it.
+void RemoveRecoveryCopy(const std::string& folder, int pid);
+// The copies of programs that no longer run, oldest first (this process's own never).
+std::vector<RecoveryCopy> LeftRecoveryCopies(const std::string& folder);
+
+}  // namespace vanoria

@@ -349,6 +349,15 @@ TEST_F(CliTest, TheSmallToolExplainsEveryVerbOfTheFullOne) {
             << verb;
 }
 
+// The small tool is there so that a short run loads no GUI library; the full one does.
+TEST_F(CliTest, OnlyTheFullToolLoadsTheGuiLibrary) {
+    const test::ToolResult small = test::RunCommand(std::string("ldd '") + VANORIA_CLI + "'");
+    ASSERT_EQ(small.status, 0) << small.out;
+    EXPECT_EQ(small.out.find("libQt"), std::string::npos) << small.out;
+    const test::ToolResult full = test::RunCommand(std::string("ldd '") + VANORIA_CLI_FULL + "'");
+    EXPECT_NE(full.out.find("libQt"), std::string::npos) << full.out;
+}
+
 // A command line that would run a verb drawing or decoding pictures goes to the full tool beside
 // the small one; without it the small one still runs its own verbs, explains the others and says
 // what it could not run.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "analysis/analysis_run.h"
@@ -14,6 +15,12 @@
 
 namespace vanoria {
 namespace {
+
+// Grids from this size probe on a team of threads: smaller ones probe too quickly for the
+// hand-overs to pay.
+constexpr int kTeamCells = 40000;
+// Threads of a probing team at most, the caller's included.
+constexpr int kTeamMost = 4;
 
 void SumColors(const LineSet& set, int lines, int64_t* sums) {
     for (int i = 0; i < lines; ++i) {
@@ -50,6 +57,11 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     if (!ColorTotalsAgree(model)) return 0;
     FastProber prober(*grid);
     prober.Reset();
+    std::unique_ptr<FastProbeTeam> team;
+    if (options.threads > 1 && grid->CellCount() >= kTeamCells) {
+        team = std::make_unique<FastProbeTeam>(std::min(options.threads, kTeamMost) - 1);
+        prober.SetTeam(team.get());
+    }
     FastSearch search(*grid, prober);
     FastPortfolio portfolio(*grid, prober, search);
     FastPlan plan;

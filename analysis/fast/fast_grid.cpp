@@ -80,6 +80,29 @@ int FastGrid::Load(const Model& model) {
     return 1;
 }
 
+void FastGrid::CopyStateFrom(const FastGrid& other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    undecided_ = other.undecided_;
+    cells_ = other.cells_;
+    lengths_ = other.lengths_;
+    colors_ = other.colors_;
+    runPlanes_ = other.runPlanes_;
+    planes_ = other.planes_;
+    firstRun_ = other.firstRun_;
+    runCount_ = other.runCount_;
+    slack_ = other.slack_;
+    trail_.clear();
+    trail_.reserve(other.trail_.capacity());
+    queue_.assign(LineCount(), 0);
+    queued_.assign(LineCount(), 0);
+    queueHead_ = queueCount_ = 0;
+    lineEpoch_ = other.lineEpoch_;
+    epoch_ = other.epoch_;
+    tentative_ = false;
+    stopped_ = false;
+}
+
 FastLineClue FastGrid::Clue(int line) const {
     FastLineClue clue;
     clue.runCount = runCount_[line];

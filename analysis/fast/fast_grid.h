@@ -36,6 +36,9 @@ class FastGrid {
     // malformed (a run of length 0 or of colour 0 beside other runs, a run longer than its line).
     int Load(const Model& model);
     void SetStop(FastStop stop) { stop_ = stop; }
+    // Takes another grid's puzzle and cells, with an empty trail and queue; its own line solver
+    // and stop stay (a copy for another thread, which never asks to stop).
+    void CopyStateFrom(const FastGrid& other);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -10,6 +10,11 @@ namespace {
 
 // Order keys: the number of possibilities outweighs any line's slack.
 constexpr int kKeyPerPossibility = kFastMaxLength + 1;
+// Cells probed ahead per thread of a team: more keep the threads busy longer between two
+// hand-overs, but every probe after one that teaches something is thrown away.
+constexpr size_t kCellsPerHelper = 2;
+// Batches between two asks of the stop callback: some hundred lines solved, as alone.
+constexpr int kBatchesPerPoll = 4;
 
 }  // namespace
 
@@ -77,15 +82,60 @@ FastStep FastProber::Run() {
         BuildOrder();
         ForgetWitnesses();
         bool learnedAny = false;
-        for (int index : order_) {
-            if (grid_.Decided(index) || StillValid(index) || AllWitnessed(index)) continue;
-            bool learned = false;
-            step = ProbeCell(index, learned);
-            if (step != FastStep::Ok) return step;
-            learnedAny = learnedAny || learned;
-        }
-        if (!learnedAny) return FastStep::Ok;
+        step = team_ != nullptr ? RoundTogether(learnedAny) : RoundAlone(learnedAny);
+        if (step != FastStep::Ok || !learnedAny) return step;
     }
+}
+
+bool FastProber::Skipped(int index) const {
+    return grid_.Decided(index) || StillValid(index) || AllWitnessed(index);
+}
+
+FastStep FastProber::RoundAlone(bool& learnedAny) {
+    for (int index : order_) {
+        if (Skipped(index)) continue;
+        bool learned = false;
+        const FastStep step = ProbeCell(index, learned);
+        if (step != FastStep::Ok) return step;
+        learnedAny = learnedAny || learned;
+    }
+    return FastStep::Ok;
+}
+
+// The team probes the next cells ahead on the state as it is; they are applied in order, as
+// the round alone would, and once one teaches something the grid has moved, so the cells
+// after it are probed again. Only a probe that teaches nothing leaves the grid as it was,
+// and what it witnesses can only make later cells skipped, which is checked as they come.
+FastStep FastProber::RoundTogether(bool& learnedAny) {
+    const size_t batchSize = static_cast<size_t>(team_->Size()) * kCellsPerHelper;
+    size_t pos = 0;
+    while (pos < order_.size()) {
+        batch_.clear();
+        batchEnds_.clear();
+        for (; pos < order_.size() && batch_.size() < batchSize; ++pos) {
+            if (Skipped(order_[pos])) continue;
+            batch_.push_back(order_[pos]);
+            batchEnds_.push_back(pos + 1);
+        }
+        if (batch_.empty()) break;
+        if (++batchesSincePoll_ >= kBatchesPerPoll) {
+            batchesSincePoll_ = 0;
+            if (grid_.Poll()) return FastStep::Stopped;
+        }
+        team_->Probe(grid_, batch_, results_);
+        for (size_t k = 0; k < batch_.size(); ++k) {
+            if (AllWitnessed(batch_[k])) continue;
+            bool learned = false;
+            const FastStep step = Replay(results_[k], learned);
+            if (step != FastStep::Ok) return step;
+            if (learned) {
+                learnedAny = true;
+                pos = batchEnds_[k];
+                break;
+            }
+        }
+    }
+    return FastStep::Ok;
 }
 
 // Notes what one try left in the cells it changed; only cells the first try changed can be
@@ -93,25 +143,31 @@ FastStep FastProber::Run() {
 void FastProber::Collect(int probed, size_t mark, int branch, Record& box) {
     for (size_t pos = mark; pos < grid_.TrailSize(); ++pos) {
         const int u = grid_.TrailCell(pos);
-        const int16_t x = static_cast<int16_t>(grid_.TrailX(pos));
-        const int16_t y = static_cast<int16_t>(grid_.TrailY(pos));
-        box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
-        box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
-        if (u == probed) continue;
-        if (SingleColor(grid_.Mask(u))) Witness(u, grid_.Mask(u));
-        if (stamp_[u] != probeId_) {
-            if (branch != 0) continue;
-            stamp_[u] = probeId_;
-            union_[u] = 0;
-            agree_[u] = 0;
-            lastBranch_[u] = UINT8_MAX;
-            touched_.push_back(u);
-        }
-        if (lastBranch_[u] == branch) continue;
-        lastBranch_[u] = static_cast<uint8_t>(branch);
-        ++agree_[u];
-        union_[u] |= grid_.Mask(u);
+        Note(probed,
+             {u, static_cast<int16_t>(grid_.TrailX(pos)), static_cast<int16_t>(grid_.TrailY(pos)),
+              grid_.Mask(u)},
+             branch, box);
     }
+}
+
+void FastProber::Note(int probed, const FastProbeEntry& entry, int branch, Record& box) {
+    const int u = entry.index;
+    box.x0 = std::min(box.x0, entry.x), box.x1 = std::max(box.x1, entry.x);
+    box.y0 = std::min(box.y0, entry.y), box.y1 = std::max(box.y1, entry.y);
+    if (u == probed) return;
+    if (SingleColor(entry.mask)) Witness(u, entry.mask);
+    if (stamp_[u] != probeId_) {
+        if (branch != 0) return;
+        stamp_[u] = probeId_;
+        union_[u] = 0;
+        agree_[u] = 0;
+        lastBranch_[u] = UINT8_MAX;
+        touched_.push_back(u);
+    }
+    if (lastBranch_[u] == branch) return;
+    lastBranch_[u] = static_cast<uint8_t>(branch);
+    ++agree_[u];
+    union_[u] |= entry.mask;
 }
 
 // Applies what the tries taught: possibilities that failed go, and every cell that all
@@ -135,10 +191,7 @@ FastStep FastProber::Learn(int index, CellMask keep, int branches, bool& learned
     return grid_.Propagate();
 }
 
-FastStep FastProber::ProbeCell(int index, bool& learned) {
-    const CellMask mask = grid_.Mask(index);
-    CellMask keep = 0;
-    int branches = 0;
+FastProber::Record FastProber::StartProbe(int index) {
     ++probeId_;
     ++probes_;
     touched_.clear();
@@ -146,17 +199,41 @@ FastStep FastProber::ProbeCell(int index, bool& learned) {
     box.x0 = box.x1 = static_cast<int16_t>(index % grid_.Width());
     box.y0 = box.y1 = static_cast<int16_t>(index / grid_.Width());
     box.impact = INT32_MAX;
+    return box;
+}
+
+FastStep FastProber::FinishProbe(int index, CellMask keep, int branches, Record& box,
+                                 bool& learned) {
+    if (keep == 0) return FastStep::Contradiction;
+    const FastStep step = Learn(index, keep, branches, learned);
+    if (step == FastStep::Ok && !learned) {
+        box.epoch = grid_.Epoch();
+        records_[index] = box;
+    }
+    return step;
+}
+
+// Every other possibility failed: the last one is the cell's value.
+FastStep FastProber::Force(int index, CellMask bit, bool& learned) {
+    learned = true;
+    ForgetWitnesses();
+    grid_.Narrow(index, bit);
+    return grid_.Propagate();
+}
+
+FastStep FastProber::ProbeCell(int index, bool& learned) {
+    const CellMask mask = grid_.Mask(index);
+    CellMask keep = 0;
+    int branches = 0;
+    Record box = StartProbe(index);
     int32_t mostGrown = 0;
     grid_.SetTentative(true);
     for (CellMask rest = mask; rest != 0; rest &= rest - 1) {
         const CellMask bit = rest & -rest;
         if (keep == 0 && rest == bit) {
-            // Every other possibility failed: this try is the cell's value, so keep its work.
+            // This try is the cell's value, so its work is kept.
             grid_.SetTentative(false);
-            learned = true;
-            ForgetWitnesses();
-            grid_.Narrow(index, bit);
-            return grid_.Propagate();
+            return Force(index, bit, learned);
         }
         const size_t mark = grid_.TrailSize();
         grid_.Narrow(index, bit);
@@ -178,13 +255,34 @@ FastStep FastProber::ProbeCell(int index, bool& learned) {
         }
     }
     grid_.SetTentative(false);
-    if (keep == 0) return FastStep::Contradiction;
-    const FastStep step = Learn(index, keep, branches, learned);
-    if (step == FastStep::Ok && !learned) {
-        box.epoch = grid_.Epoch();
-        records_[index] = box;
+    return FinishProbe(index, keep, branches, box, learned);
+}
+
+// Applies a probe made on a copy of the present grid as ProbeCell would have made it here.
+FastStep FastProber::Replay(const FastProbeResult& result, bool& learned) {
+    const int index = result.cell;
+    CellMask keep = 0;
+    int branches = 0;
+    Record box = StartProbe(index);
+    int32_t mostGrown = 0;
+    for (const FastProbeTry& attempt : result.tries) {
+        if (!attempt.ok) continue;
+        keep |= attempt.bit;
+        const int32_t grown = static_cast<int32_t>(attempt.count);
+        if (keep == attempt.bit || grown > mostGrown) {
+            mostGrown = grown;
+            box.firstTry = attempt.bit;
+        }
+        box.impact = std::min(box.impact, grown);
+        for (uint32_t e = 0; e < attempt.count; ++e)
+            Note(index, result.entries[attempt.first + e], branches, box);
+        ++branches;
     }
-    return step;
+    if (result.forced) {
+        const CellMask mask = grid_.Mask(index);
+        return Force(index, static_cast<CellMask>(std::bit_floor(unsigned(mask))), learned);
+    }
+    return FinishProbe(index, keep, branches, box, learned);
 }
 
 int FastProber::BestCell() const {

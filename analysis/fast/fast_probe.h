@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_probe_team.h"
 
 namespace vanoria {
 
@@ -15,6 +16,9 @@ class FastProber {
 
     // Sizes the tables for the grid's current puzzle and forgets every earlier probe.
     void Reset();
+    // Probes with a team of threads from now on (none: alone). The decisions, their order and
+    // the probe count stay those of probing alone.
+    void SetTeam(FastProbeTeam* team) { team_ = team; }
     // Propagates, then probes open cells until no probe teaches anything new.
     FastStep Run();
     // The open cell to branch on: fewest possibilities, then the one whose tries decided the
@@ -40,8 +44,16 @@ class FastProber {
     bool AllWitnessed(int index) const;
     void ForgetWitnesses() { ++witnessRound_; }
     bool StillValid(int index) const;
+    bool Skipped(int index) const;
+    FastStep RoundAlone(bool& learnedAny);
+    FastStep RoundTogether(bool& learnedAny);
+    Record StartProbe(int index);
+    FastStep FinishProbe(int index, CellMask keep, int branches, Record& box, bool& learned);
+    FastStep Force(int index, CellMask bit, bool& learned);
     FastStep ProbeCell(int index, bool& learned);
+    FastStep Replay(const FastProbeResult& result, bool& learned);
     void Collect(int probed, size_t mark, int branch, Record& box);
+    void Note(int probed, const FastProbeEntry& entry, int branch, Record& box);
     FastStep Learn(int index, CellMask keep, int branches, bool& learned);
 
     FastGrid& grid_;
@@ -61,6 +73,11 @@ class FastProber {
     uint32_t witnessRound_ = 1;
     uint32_t probeId_ = 0;
     long probes_ = 0;
+    FastProbeTeam* team_ = nullptr;
+    std::vector<int32_t> batch_;
+    std::vector<size_t> batchEnds_;  // per batch cell: where the order goes on after it
+    std::vector<FastProbeResult> results_;
+    int batchesSincePoll_ = 0;
 };
 
 }  // namespace vanoria

@@ -1,0 +1,90 @@
+// Probing on a team of threads must decide exactly what probing alone decides, in the same
+// order, so that the search takes the same branches and finds the same answers.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_probe.h"
+#include "analysis/fast/fast_probe_team.h"
+#include "analysis/fast/fast_search.h"
+#include "test_pictures.h"
+
+namespace vanoria {
+namespace {
+
+// Up to 16 x 16 with 1 to 3 colours, dense enough that probing narrows and the search branches.
+test::Rows RandomPicture(std::mt19937& random, int round) {
+    const int width = 8 + random() % 9;
+    const int height = 8 + random() % 9;
+    const int colors = 1 + round % 3;
+    const int density = 35 + random() % 40;
+    test::Rows rows(height, std::string(width, '0'));
+    for (auto& row : rows)
+        for (char& c : row)
+            if (int(random() % 100) < density) c = "0123"[1 + random() % colors];
+    return rows;
+}
+
+// One engine's probing and search over its own grid.
+struct Engine {
+    FastGrid grid;
+    FastProber prober{grid};
+    FastSearch search{grid, prober};
+
+    bool Load(const Model& model) {
+        if (!grid.Load(model)) return false;
+        prober.Reset();
+        return true;
+    }
+    std::vector<CellMask> Cells() const {
+        std::vector<CellMask> cells(grid.CellCount());
+        for (int i = 0; i < grid.CellCount(); ++i) cells[i] = grid.Mask(i);
+        return cells;
+    }
+    std::vector<CellMask> FirstTries() const {
+        std::vector<CellMask> tries(grid.CellCount());
+        for (int i = 0; i < grid.CellCount(); ++i) tries[i] = prober.FirstTry(i);
+        return tries;
+    }
+};
+
+TEST(FastProbeTeamTest, TeamProbingDecidesAsProbingAlone) {
+    std::mt19937 random(1218);
+    FastProbeTeam team(3);
+    Model model;
+    ASSERT_TRUE(ModelAllocate(model));
+    int branched = 0;
+    for (int round = 0; round < 60; ++round) {
+        const test::Rows picture = RandomPicture(random, round);
+        SCOPED_TRACE(::testing::PrintToString(picture));
+        test::MakePuzzle(model, picture);
+        Engine alone, together;
+        ASSERT_TRUE(alone.Load(model));
+        ASSERT_TRUE(together.Load(model));
+        together.prober.SetTeam(&team);
+
+        ASSERT_EQ(alone.prober.Run(), FastStep::Ok);
+        ASSERT_EQ(together.prober.Run(), FastStep::Ok);
+        EXPECT_EQ(together.Cells(), alone.Cells());
+        EXPECT_EQ(together.FirstTries(), alone.FirstTries());
+        EXPECT_EQ(together.prober.BestCell(), alone.prober.BestCell());
+        EXPECT_EQ(together.prober.Probes(), alone.prober.Probes());
+
+        FastAnswers answersAlone, answersTogether;
+        ASSERT_EQ(alone.search.Count(8, answersAlone, true), FastStep::Ok);
+        ASSERT_EQ(together.search.Count(8, answersTogether, true), FastStep::Ok);
+        EXPECT_EQ(answersTogether.count, answersAlone.count);
+        EXPECT_GE(answersAlone.count, 1);
+        EXPECT_EQ(answersTogether.first, answersAlone.first);
+        EXPECT_EQ(answersTogether.differs, answersAlone.differs);
+        EXPECT_EQ(together.search.Branches(), alone.search.Branches());
+        EXPECT_EQ(together.prober.Probes(), alone.prober.Probes());
+        if (alone.search.Branches() > 0) ++branched;
+    }
+    EXPECT_GT(branched, 10);
+}
+
+}  // namespace
+}  // namespace vanoria

@@ -16,9 +16,9 @@
 namespace vanoria {
 namespace {
 
-// Grids from this size probe on a team of threads: smaller ones probe too quickly for the
-// hand-overs to pay.
-constexpr int kTeamCells = 40000;
+// Rounds with this many cells to probe probe on a team of threads: smaller ones probe too
+// quickly for the hand-overs to pay.
+constexpr size_t kTeamCells = 40000;
 // Threads of a probing team at most, the caller's included.
 constexpr int kTeamMost = 4;
 
@@ -58,8 +58,9 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     FastProber prober(*grid);
     prober.Reset();
     std::unique_ptr<FastProbeTeam> team;
-    if (options.threads > 1 && grid->CellCount() >= kTeamCells) {
-        team = std::make_unique<FastProbeTeam>(std::min(options.threads, kTeamMost) - 1);
+    if (options.threads > 1 && static_cast<size_t>(grid->CellCount()) >= kTeamCells) {
+        team =
+            std::make_unique<FastProbeTeam>(std::min(options.threads, kTeamMost) - 1, kTeamCells);
         prober.SetTeam(team.get());
     }
     FastSearch search(*grid, prober);

@@ -39,7 +39,10 @@ bool FastPortfolio::HandOver(void* context) {
     self.slots_[0]->learner.Load(self.grid_, self.root_);
     const long states = self.slots_[0]->learner.States();
     if (states > kFastMaxLearnStates) return false;
-    return self.plan_.threads < 2 || !self.StartLearners(self.LearnersBeside(states));
+    if (self.plan_.threads < 2 || !self.StartLearners(self.LearnersBeside(states))) return true;
+    // The learners have the other cores now: a probing team would only slow them down.
+    self.prober_.SetTeam(nullptr);
+    return false;
 }
 
 // One thread is the search's; more learners than one share half the memory one may have, as a

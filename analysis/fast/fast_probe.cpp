@@ -12,7 +12,7 @@ namespace {
 constexpr int kKeyPerPossibility = kFastMaxLength + 1;
 // Cells probed ahead per thread of a team: more keep the threads busy longer between two
 // hand-overs, but every probe after one that teaches something is thrown away.
-constexpr size_t kCellsPerHelper = 2;
+constexpr size_t kCellsPerHelper = 1;
 // Batches between two asks of the stop callback: some hundred lines solved, as alone.
 constexpr int kBatchesPerPoll = 4;
 
@@ -82,9 +82,12 @@ FastStep FastProber::Run() {
         BuildOrder();
         ForgetWitnesses();
         bool learnedAny = false;
-        step = team_ != nullptr ? RoundTogether(learnedAny) : RoundAlone(learnedAny);
-        if (step != FastStep::Ok || !learnedAny) return step;
+        const bool together = team_ != nullptr && order_.size() >= team_->LeastCells();
+        step = together ? RoundTogether(learnedAny) : RoundAlone(learnedAny);
+        if (step != FastStep::Ok || !learnedAny) break;
     }
+    if (team_ != nullptr) team_->Rest();
+    return step;
 }
 
 bool FastProber::Skipped(int index) const {

@@ -44,9 +44,9 @@ void FastProbeOn(FastGrid& grid, int cell, FastProbeResult& result) {
     grid.SetTentative(false);
 }
 
-FastProbeTeam::FastProbeTeam(int helpers) {
-    for (int i = 0; i <= helpers; ++i) slots_.push_back(std::make_unique<Slot>());
-    for (int i = 1; i <= helpers; ++i)
+void FastProbeTeam::Start() {
+    for (int i = 0; i <= helpers_; ++i) slots_.push_back(std::make_unique<Slot>());
+    for (int i = 1; i <= helpers_; ++i)
         slots_[i]->thread = std::thread(&FastProbeTeam::HelperLoop, this, i);
 }
 
@@ -63,12 +63,14 @@ FastProbeTeam::~FastProbeTeam() {
 
 void FastProbeTeam::Probe(const FastGrid& grid, const std::vector<int32_t>& cells,
                           std::vector<FastProbeResult>& results) {
+    if (slots_.empty()) Start();
     if (results.size() < cells.size()) results.resize(cells.size());
     grid_ = &grid;
     cells_ = &cells;
     results_ = &results;
     next_.store(0, std::memory_order_relaxed);
     pending_.store(Size() - 1, std::memory_order_relaxed);
+    resting_.store(false, std::memory_order_release);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         generation_.fetch_add(1, std::memory_order_acq_rel);
@@ -82,7 +84,9 @@ void FastProbeTeam::HelperLoop(int slot) {
     uint64_t seen = 0;
     for (;;) {
         uint64_t now = generation_.load(std::memory_order_acquire);
-        for (int spin = 0; now == seen && spin < kSpinsBeforeSleep; ++spin) {
+        for (int spin = 0;
+             now == seen && spin < kSpinsBeforeSleep && !resting_.load(std::memory_order_acquire);
+             ++spin) {
             std::this_thread::yield();
             now = generation_.load(std::memory_order_acquire);
         }

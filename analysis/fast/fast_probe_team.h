@@ -42,16 +42,21 @@ void FastProbeOn(FastGrid& grid, int cell, FastProbeResult& result);
 
 class FastProbeTeam {
   public:
-    // helpers: threads beside the caller's, which probes its own share too.
-    explicit FastProbeTeam(int helpers);
+    // helpers: threads beside the caller's, which probes its own share too; they start with
+    // the first batch. A round with fewer cells to probe than leastCells is left to the caller.
+    explicit FastProbeTeam(int helpers, size_t leastCells = 0)
+        : helpers_(helpers), leastCells_(leastCells) {}
     ~FastProbeTeam();
     FastProbeTeam(const FastProbeTeam&) = delete;
     FastProbeTeam& operator=(const FastProbeTeam&) = delete;
 
-    int Size() const { return static_cast<int>(slots_.size()); }
+    int Size() const { return helpers_ + 1; }
+    size_t LeastCells() const { return leastCells_; }
     // Probes each cell on copies of grid's present state; results[k] belongs to cells[k].
     void Probe(const FastGrid& grid, const std::vector<int32_t>& cells,
                std::vector<FastProbeResult>& results);
+    // No batch follows soon: the helpers sleep instead of waiting awake.
+    void Rest() { resting_.store(true, std::memory_order_release); }
 
   private:
     struct Slot {
@@ -61,10 +66,14 @@ class FastProbeTeam {
         std::thread thread;
     };
 
+    void Start();
     void HelperLoop(int slot);
     void Work(int slot);
 
+    int helpers_;
+    size_t leastCells_;
     std::vector<std::unique_ptr<Slot>> slots_;
+    std::atomic<bool> resting_{false};
     std::mutex mutex_;
     std::condition_variable wake_;
     std::atomic<uint64_t> generation_{0};

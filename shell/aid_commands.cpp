@@ -282,6 +282,13 @@ void AidsAfterAnalysis() {
     SyncDifferingCheck();
 }
 
+void ForgetKeptAnswers() {
+    Kept() = KeptAnswers{};
+    if (TheAidOverlay().kind == OverlayKind::Differing) ClearAidOverlay();
+    RefreshAidOverlay();
+    SyncDifferingCheck();
+}
+
 void ConnectAidMenu(QMenu* menu) {
     if (!menu) return;
     QObject::connect(menu, &QMenu::aboutToShow, menu, [] { UpdateAidMenu(); });

@@ -222,6 +222,32 @@ class AidsTest : public QObject {
         QCOMPARE(Status(), QStringLiteral("答えは 2 個あり"));
     }
 
+    // An undo takes the analysis's answers with it: stepping then would write them over the
+    // picture the undo brought back, beside the history.
+    void undoingTheAnalysisRetiresItsAnswers() {
+        MainWindow* window = OpenPuzzle(kModePicture, kTwoAnswers);
+        QVERIFY(window);
+        const std::vector<std::string> drawn = ShownRows();
+        window->Action(kCmdAlgorithmFast)->trigger();
+        window->Action(kCmdAnalyse)->trigger();
+        window->Action(kCmdNextAnswer)->trigger();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        const std::vector<std::string> undone = ShownRows();
+        QCOMPARE(undone, drawn);
+        for (int command : {int(kCmdNextAnswer), int(kCmdUserPicture), int(kCmdNextAnswer)}) {
+            window->Action(command)->trigger();
+            QCOMPARE(ShownRows(), undone);
+        }
+        // Nor is an overlay left behind that its greyed switch could no longer take away.
+        QVERIFY(!CurrentAidOverlay(App().model));
+        QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+        const std::vector<std::string> redone = ShownRows();
+        window->Action(kCmdNextAnswer)->trigger();
+        QCOMPARE(ShownRows(), redone);
+    }
+
     void aProposedFixIsAppliedAsAnEdit() {
         MainWindow* window = AnalyseTwoAnswers(kCmdAlgorithmFast);
         QVERIFY(window);

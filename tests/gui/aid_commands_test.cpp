@@ -63,6 +63,22 @@ std::vector<std::string> ShownRows() {
     return rows;
 }
 
+// Each cell's working colour, its marks and its drawn colour, a row of text per row.
+std::vector<std::string> CellLayers() {
+    const Model& model = App().model;
+    std::vector<std::string> rows;
+    for (int y = 0; y < model.DrawSize.y; ++y) {
+        std::string row;
+        for (int x = 0; x < model.DrawSize.x; ++x) {
+            const DrawCell& cell = model.Cell(x, y);
+            row += std::to_string(cell.shown) + (cell.mark ? "m" : "-") +
+                   (cell.searchMark ? "s" : "-") + std::to_string(cell.picture) + " ";
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 int CountAnswers() {
     FastResult result;
     FastAnalyse(App().model, FastOptions{}, result);
@@ -278,6 +294,33 @@ class AidsTest : public QObject {
             for (int x = 0; x < 5; ++x)
                 QCOMPARE(int(model.Cell(x, y).picture), proposed[y][x] - '0');
         QCOMPARE(CountAnswers(), 1);  // the clues were derived from the new picture
+    }
+
+    // The step-by-step count leaves its trial colouring in the picture: the undo of a proposal
+    // applied after previews brings that back with the rest.
+    void anAppliedFixIsUndoneToThePictureBeforeIt() {
+        MainWindow* window = AnalyseTwoAnswers(kCmdAlgorithmAuto);
+        QVERIFY(window);
+        const std::vector<std::string> before = CellLayers();
+        // Without the overlay, which the edit ends for good.
+        window->Action(kCmdShowDiffering)->trigger();
+        QWidget* viewport = window->Picture()->viewport();
+        const QImage shown = viewport->grab().toImage();
+        window->Action(kCmdMakeUnique)->trigger();
+        QWidget* fix = FixWindow();
+        QVERIFY(fix);
+        auto* list = fix->findChild<QListWidget*>("proposals");
+        QVERIFY(list->count() > 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QTest::mouseClick(Button(fix, "適用"), Qt::LeftButton);
+        QVERIFY(CellLayers() != before);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(CellLayers(), before);
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        QCOMPARE(ChangedCells(viewport->grab().toImage(), shown, Editor().EditMag(), 2), Cells{});
     }
 
     // The stop button, pressed at the first pass of the event loop the search lets run.

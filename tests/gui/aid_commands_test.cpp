@@ -264,6 +264,16 @@ class AidsTest : public QObject {
         QCOMPARE(ShownRows(), redone);
     }
 
+    // Back to the picture the step-by-step count left, with its trial colouring.
+    void backToThePictureRestoresEveryLayer() {
+        MainWindow* window = AnalyseTwoAnswers(kCmdAlgorithmAuto);
+        QVERIFY(window);
+        const std::vector<std::string> before = CellLayers();
+        window->Action(kCmdNextAnswer)->trigger();
+        window->Action(kCmdUserPicture)->trigger();
+        QCOMPARE(CellLayers(), before);
+    }
+
     void aProposedFixIsAppliedAsAnEdit() {
         MainWindow* window = AnalyseTwoAnswers(kCmdAlgorithmFast);
         QVERIFY(window);

@@ -1,5 +1,4 @@
-// `vanoria-cli import IMAGE -o OUT.pzb`: a picture file made into a puzzle without dialogs; the
-// options answer the scale dialog and the background choice.
+// `vanoria-cli import IMAGE -o OUT.pzb`: a picture file made into a puzzle without dialogs.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/import_options.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
 #include "cli/verbs.h"
@@ -20,19 +20,7 @@
 namespace vanoria::cli {
 namespace {
 
-constexpr int kNoIndex = -1;
 constexpr int kHexColorDigits = 6;
-
-struct ImportOptions {
-    std::string image;
-    std::string output;
-    std::string size;
-    std::string background;
-    int backgroundIndex = kNoIndex;
-    bool fit = false;
-    bool smooth = false;
-    bool json = false;
-};
 
 // What the user asked for, checked before any file is read.
 struct ImportChoice {
@@ -153,6 +141,8 @@ int UsageError(const std::string& what) {
     return kExitFailure;
 }
 
+}  // namespace
+
 int RunImport(const ImportOptions& options) {
     ImportChoice choice;
     if (!options.size.empty() && !ParseSize(options.size, choice))
@@ -194,31 +184,8 @@ int RunImport(const ImportOptions& options) {
     return kExitOk;
 }
 
-}  // namespace
-
 Verb ImportVerb(CLI::App& app) {
-    auto options = std::make_shared<ImportOptions>();
-    CLI::App* command =
-        app.add_subcommand("import", "Make a puzzle of a picture (BMP, PNG, JPEG, GIF, ...)");
-    command->add_option("IMAGE", options->image, "the picture file")->required();
-    command->add_option("-o,--output", options->output, "the puzzle to write (.pzb)")->required();
-    CLI::Option* size =
-        command->add_option("--size", options->size, "the puzzle's size in cells, WxH (1..320)");
-    CLI::Option* fit = command->add_flag(
-        "--fit", options->fit, "the largest size within 320 x 320 of the picture's proportions");
-    size->excludes(fit);
-    command->add_flag("--smooth", options->smooth,
-                      "the smooth filter when enlarging (shrinking both sides always uses it)");
-    CLI::Option* color = command->add_option(
-        "--background", options->background,
-        "the colour that becomes the blank, #RRGGBB (the nearest of the reduced colours)");
-    CLI::Option* index = command
-                             ->add_option("--background-index", options->backgroundIndex,
-                                          "the reduced colour (0..15) that becomes the blank")
-                             ->check(CLI::Range(0, 15));
-    color->excludes(index);
-    command->add_flag("--json", options->json, "print what `info --json` prints of the result");
-    return {command, [options] { return RunImport(*options); }};
+    return DeclaredVerb<ImportOptions, DeclareImport, RunImport>(app);
 }
 
 }  // namespace vanoria::cli

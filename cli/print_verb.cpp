@@ -2,34 +2,27 @@
 #include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
-#include <map>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "cli/print_options.h"
 #include "cli/puzzle_files.h"
 #include "cli/verbs.h"
 #include "print/sheet_pdf.h"
 #include "shell/atomic_write.h"
-#include "shell/settings.h"
 
 namespace vanoria::cli {
 namespace {
 
-const char* const kFitPage = "fit";
+// The paper sizes of PageNames(), in Qt's terms and in the same order.
+constexpr QPageSize::PageSizeId kPageIds[] = {QPageSize::A3, QPageSize::A4, QPageSize::Letter};
 
-struct PrintOptions {
-    std::string input;
-    std::string output;
-    bool answer = false;
-    int scale = Settings{}.PrintMag;
-    std::string page = "A4";
-    std::string font = Settings{}.EditFontName;
-};
-
-const std::map<std::string, QPageSize::PageSizeId>& PageNames() {
-    static const std::map<std::string, QPageSize::PageSizeId> names = {
-        {"A4", QPageSize::A4}, {"A3", QPageSize::A3}, {"Letter", QPageSize::Letter}};
-    return names;
+QPageSize::PageSizeId PageId(const std::string& name) {
+    const auto& names = PageNames();
+    for (std::size_t i = 0; i < names.size() && i < std::size(kPageIds); ++i)
+        if (names[i] == name) return kPageIds[i];
+    return QPageSize::A4;
 }
 
 // The tool's own lines are its output; Qt's notes about the environment are not.
@@ -57,9 +50,11 @@ PdfSheet RequestFrom(const PrintOptions& options) {
     request.style.font.setItalic(defaults.EditFontItalic);
     request.style.colorNumBorder = defaults.ColorNumBorder;
     request.fitPage = options.page == kFitPage;
-    if (!request.fitPage) request.pageSize = QPageSize(PageNames().at(options.page));
+    if (!request.fitPage) request.pageSize = QPageSize(PageId(options.page));
     return request;
 }
+
+}  // namespace
 
 int RunPrint(const PrintOptions& options) {
     Model model;
@@ -89,30 +84,8 @@ int RunPrint(const PrintOptions& options) {
     return kExitOk;
 }
 
-}  // namespace
-
 Verb PrintVerb(CLI::App& app) {
-    auto options = std::make_shared<PrintOptions>();
-    CLI::App* command =
-        app.add_subcommand("print", "Write the problem or answer sheet of a puzzle as PDF");
-    command->add_option("FILE", options->input, "the puzzle to print (.pzb)")->required();
-    command->add_option("-o,--output", options->output, "the PDF file to write")->required();
-    command->add_flag("--answer", options->answer, "the answer sheet: the picture's cells filled");
-    command
-        ->add_option("--scale", options->scale,
-                     "cell size in hundredths of a millimetre (the print magnification)")
-        ->check(CLI::Range(kMinPrintMag, kMaxPrintMag))
-        ->capture_default_str();
-    std::vector<std::string> pages = {kFitPage};
-    for (const auto& [name, id] : PageNames()) pages.push_back(name);
-    command
-        ->add_option("--page", options->page,
-                     "paper size; fit makes a page just large enough for the whole sheet")
-        ->check(CLI::IsMember(pages))
-        ->capture_default_str();
-    command->add_option("--font", options->font, "font family of the clue numbers")
-        ->capture_default_str();
-    return {command, [options] { return RunPrint(*options); }};
+    return DeclaredVerb<PrintOptions, DeclarePrint, RunPrint>(app);
 }
 
 }  // namespace vanoria::cli

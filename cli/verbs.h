@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vanoria::cli {
@@ -19,6 +20,14 @@ struct Verb {
 };
 
 using VerbFactory = Verb (*)(CLI::App& app);
+
+// A verb whose options are declared apart from how it runs, so that a binary that cannot run it
+// still parses and explains it: `Declare` adds the subcommand, `Run` runs it on what was parsed.
+template <typename Options, CLI::App* (*Declare)(CLI::App&, Options&), int (*Run)(const Options&)>
+Verb DeclaredVerb(CLI::App& app) {
+    auto options = std::make_shared<Options>();
+    return {Declare(app, *options), [options] { return Run(*options); }};
+}
 
 // Every verb the tool knows, in the order --help lists them.
 const std::vector<VerbFactory>& AllVerbs();

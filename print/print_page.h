@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/puzzle_model.h"
+#include "print/print_limits.h"
 
 class QImage;
 class QPainter;
@@ -15,8 +16,6 @@ namespace vanoria {
 
 constexpr int kProblemSheet = 0;
 constexpr int kAnswerSheet = 1;
-constexpr int kMinPrintMag = 100;
-constexpr int kMaxPrintMag = 1000;
 
 // The printable area of a page in device pixels and the device's resolution.
 struct PageGeometry {

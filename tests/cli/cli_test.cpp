@@ -308,8 +308,59 @@ TEST_F(CliTest, HelpOnTheToolAndEachVerb) {
     }
 }
 
-// The verbs that draw or decode pictures, --help and mistakes go to the full tool beside the
-// small one; without it the small one still runs its own verbs and says what it could not run.
+// What the tool prints with its own path written as TOOL, so that the two binaries compare.
+std::string HelpOf(const char* binary, const std::string& args) {
+    const test::ToolResult r = test::RunCommand(std::string("'") + binary + "' " + args + " 2>&1");
+    std::string text = "status " + std::to_string(r.status) + "\n" + r.out;
+    for (std::size_t at; (at = text.find(binary)) != std::string::npos;)
+        text.replace(at, std::strlen(binary), "TOOL");
+    return text;
+}
+
+// The verbs the full tool's help lists, one indented name at the start of each line of its
+// subcommand section.
+std::vector<std::string> FullToolVerbs() {
+    const std::string help = HelpOf(VANORIA_CLI_FULL, "--help");
+    std::vector<std::string> verbs;
+    const std::size_t section = help.find("Subcommands:\n");
+    if (section == std::string::npos) return verbs;
+    std::size_t line = section + std::strlen("Subcommands:\n");
+    while (line < help.size() && help[line] == ' ') {
+        const std::size_t name = help.find_first_not_of(' ', line);
+        verbs.push_back(help.substr(name, help.find(' ', name) - name));
+        line = help.find('\n', line);
+        line = line == std::string::npos ? help.size() : line + 1;
+    }
+    return verbs;
+}
+
+// The small tool declares every verb the full one has, so that it answers --help and mistakes
+// itself, word for word as the full one would.
+TEST_F(CliTest, TheSmallToolExplainsEveryVerbOfTheFullOne) {
+    const std::vector<std::string> verbs = FullToolVerbs();
+    for (const char* verb : {"info", "convert", "analyse", "print", "import"})
+        EXPECT_NE(std::find(verbs.begin(), verbs.end(), verb), verbs.end()) << verb;
+    const std::vector<std::string> lines = {"--help", "no-such-verb", "print", "import x.png",
+                                            "print --page B5 x.pzb -o x.pdf"};
+    for (const std::string& args : lines)
+        EXPECT_EQ(HelpOf(VANORIA_CLI, args), HelpOf(VANORIA_CLI_FULL, args)) << args;
+    for (const std::string& verb : verbs)
+        EXPECT_EQ(HelpOf(VANORIA_CLI, verb + " --help"), HelpOf(VANORIA_CLI_FULL, verb + " --help"))
+            << verb;
+}
+
+// The small tool is there so that a short run loads no GUI library; the full one does.
+TEST_F(CliTest, OnlyTheFullToolLoadsTheGuiLibrary) {
+    const test::ToolResult small = test::RunCommand(std::string("ldd '") + VANORIA_CLI + "'");
+    ASSERT_EQ(small.status, 0) << small.out;
+    EXPECT_EQ(small.out.find("libQt"), std::string::npos) << small.out;
+    const test::ToolResult full = test::RunCommand(std::string("ldd '") + VANORIA_CLI_FULL + "'");
+    EXPECT_NE(full.out.find("libQt"), std::string::npos) << full.out;
+}
+
+// A command line that would run a verb drawing or decoding pictures goes to the full tool beside
+// the small one; without it the small one still runs its own verbs, explains the others and says
+// what it could not run.
 TEST_F(CliTest, CommandsTheSmallToolDoesNotRunGoToTheFullOne) {
     const RunResult tool = Run("--help");
     for (const char* verb : {"info", "convert", "analyse", "print", "import"})
@@ -322,9 +373,15 @@ TEST_F(CliTest, CommandsTheSmallToolDoesNotRunGoToTheFullOne) {
     const std::string command = "'" + alone.string() + "' ";
     const test::ToolResult own = test::RunCommand(command + "info --help 2>&1");
     EXPECT_EQ(own.status, 0) << own.out;
-    const test::ToolResult other = test::RunCommand(command + "print --help 2>&1");
+    const test::ToolResult explained = test::RunCommand(command + "print --help 2>&1");
+    EXPECT_EQ(explained.status, 0) << explained.out;
+    EXPECT_NE(explained.out.find("--page"), std::string::npos) << explained.out;
+    const fs::path puzzle = WritePuzzle("p.pzb");
+    const test::ToolResult other = test::RunCommand(command + "print " + Quote(puzzle) + " -o " +
+                                                    Quote(folder / "p.pdf") + " 2>&1");
     EXPECT_EQ(other.status, 1);
     EXPECT_NE(other.out.find("vanoria-cli: cannot run "), std::string::npos) << other.out;
+    EXPECT_FALSE(fs::exists(folder / "p.pdf"));
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// What `vanoria-cli import` is asked for, and its subcommand; no picture code, so that the small
+// binary explains the verb too.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace vanoria::cli {
+
+constexpr int kNoIndex = -1;
+
+struct ImportOptions {
+    std::string image;
+    std::string output;
+    std::string size;
+    std::string background;
+    int backgroundIndex = kNoIndex;
+    bool fit = false;
+    bool smooth = false;
+    bool json = false;
+};
+
+CLI::App* DeclareImport(CLI::App& app, ImportOptions& options);
+
+int RunImport(const ImportOptions& options);  // import_verb.cpp
+
+}  // namespace vanoria::cli

@@ -31,6 +31,11 @@ struct HistoryStep {
     std::vector<LinePatch> lines;
     bool hasHeader = false;
     DocumentHeader header;
+    // A step that replaced the document with another file's: the other side's file name and
+    // the state saved in that file.
+    bool replacesFile = false;
+    std::string file;
+    uint64_t fileSaved = 0;
     std::size_t bytes = 0;
 };
 
@@ -101,7 +106,7 @@ std::size_t StepBytes(const HistoryStep& step) {
     for (const LinePatch& line : step.lines)
         bytes += sizeof line + line.items.capacity() * sizeof(NumItem);
     if (step.whole) bytes += ImageBytes(*step.whole);
-    return bytes;
+    return bytes + step.file.capacity();
 }
 
 // What differs between the model and the image, kept as the image has it.
@@ -183,6 +188,23 @@ void DropRedo(EditHistory& history) {
     history.redo.clear();
 }
 
+// Each file has its own saved state: the name and the state go back and forth together.
+void SwapFile(EditHistory& history, HistoryStep& step, HistoryChange& change) {
+    if (!step.replacesFile) return;
+    if (history.file) std::swap(*history.file, step.file);
+    std::swap(history.savedState, step.fileSaved);
+    change.file = 1;
+}
+
+// Puts a new step on top of the undo list, the redo list giving way.
+void PushStep(EditHistory& history, std::unique_ptr<HistoryStep> step) {
+    DropRedo(history);
+    step->bytes = StepBytes(*step);
+    history.bytes += step->bytes;
+    history.undo.push_back(std::move(step));
+    DropOldest(history);
+}
+
 // Sets documentChanged from where the history stands. A change that bypassed the history
 // (documentChanged set while the history still stood at the saved state) can no longer be
 // undone to a saved document.
@@ -217,22 +239,47 @@ int HistoryCommit(EditHistory& history, Model& model) {
     try {
         std::unique_ptr<HistoryStep> step = DiffStep(model, history.before);
         if (!step) return 0;
-        DropRedo(history);
         // A gesture that left documentChanged alone (what an analysis writes) does not count
         // as a change to save: its two sides are the same state.
         const bool changes = model.documentChanged != 0;
         step->before = history.state;
-        step->after = history.state = changes ? ++history.lastNumber : history.state;
-        step->bytes = StepBytes(*step);
-        history.bytes += step->bytes;
-        history.undo.push_back(std::move(step));
-        DropOldest(history);
+        step->after = changes ? history.lastNumber + 1 : history.state;
+        PushStep(history, std::move(step));
+        history.state = history.undo.back()->after;
+        history.lastNumber = std::max(history.lastNumber, history.state);
         if (changes) NoteState(history, model);
         return 1;
     } catch (const std::bad_alloc&) {
         ForgetAfterFailure(history, model);
         return 0;
     }
+}
+
+int HistoryCommitReplaced(EditHistory& history, Model& model, const std::string& previousFile) {
+    if (!history.gestureOpen) return 0;
+    history.gestureOpen = false;
+    const int saved = !model.documentChanged;
+    if (history.before.cells.empty()) {
+        HistoryClear(history, saved);
+        return 0;
+    }
+    try {
+        auto step = std::make_unique<HistoryStep>();
+        step->whole = std::make_unique<DocumentImage>(std::move(history.before));
+        history.before = DocumentImage{};
+        step->replacesFile = true;
+        step->file = previousFile;
+        step->fileSaved = history.savedState;
+        step->before = history.state;
+        step->after = history.lastNumber + 1;
+        PushStep(history, std::move(step));
+    } catch (const std::bad_alloc&) {
+        HistoryClear(history, saved);
+        return 0;
+    }
+    history.state = history.lastNumber = history.undo.back()->after;
+    history.savedState = saved ? history.state : 0;
+    return 1;
 }
 
 HistoryChange HistoryUndo(EditHistory& history, Model& model) {
@@ -246,6 +293,7 @@ HistoryChange HistoryUndo(EditHistory& history, Model& model) {
     HistoryStep& step = *history.undo.back();
     HistoryChange change = SwapStep(model, step);
     if (!change.applied) return change;
+    SwapFile(history, step, change);
     history.bytes -= step.bytes;
     step.bytes = StepBytes(step);
     history.bytes += step.bytes;
@@ -270,6 +318,7 @@ HistoryChange HistoryRedo(EditHistory& history, Model& model) {
         history.undo.pop_back();
         return change;
     }
+    SwapFile(history, step, change);
     history.bytes -= step.bytes;
     step.bytes = StepBytes(step);
     history.bytes += step.bytes;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/document_image.h"
@@ -29,6 +30,7 @@ struct HistoryChange {
     int lines = 0;   // clue lines changed
     int header = 0;  // colours or comments changed
     int sizes = 0;   // the sizes changed (the layout follows)
+    int file = 0;    // the document's file name changed
 };
 
 struct EditHistory {
@@ -47,6 +49,9 @@ struct EditHistory {
     uint64_t state = 1;
     uint64_t savedState = 1;
     uint64_t lastNumber = 1;
+    // The name of the document's file (the program's; null without one): a step that replaced
+    // the document with another file's puts the name back with the document.
+    std::string* file = nullptr;
 };
 
 // A gesture begins: the document as it stands is what its step goes back to. A second Begin
@@ -57,6 +62,11 @@ int HistoryBegin(EditHistory& history, const Model& model);
 // changed). 1 when a step was added. A gesture that set documentChanged is a change to save;
 // one that did not (an analysis) is undone and redone without touching documentChanged.
 int HistoryCommit(EditHistory& history, Model& model);
+// The open gesture replaced the document with one read from another file (an import): one
+// step of the whole document, which also keeps `previousFile`, the name the document had, and
+// the state saved in that file. The new document is saved in its own file as far as
+// documentChanged says. 0 when memory ran out: the history then starts from the new document.
+int HistoryCommitReplaced(EditHistory& history, Model& model, const std::string& previousFile);
 HistoryChange HistoryUndo(EditHistory& history, Model& model);
 HistoryChange HistoryRedo(EditHistory& history, Model& model);
 int HistoryCanUndo(const EditHistory& history);

@@ -41,7 +41,7 @@ constexpr const char* kTextCannotCheck = "答えがひとつではないので�
 struct KeptAnswers {
     std::vector<AidPicture> answers;
     int shown = -1;  // the answer on screen, -1 for the picture the analysis left
-    std::vector<uint8_t> leftColors, leftMarks;
+    std::vector<uint8_t> leftColors, leftMarks, leftSearch;
     QString leftStatus;
     uint64_t stamp = 0;
 };
@@ -85,8 +85,10 @@ void RepaintCells() {
     RefreshAidOverlay();
 }
 
-// Shows a picture in the working layer as the analysis shows an answer.
-void ShowColors(const std::vector<uint8_t>& colors, const std::vector<uint8_t>* marks) {
+// Shows a picture in the working layer as the analysis shows an answer; the picture the
+// analysis left comes with its marks and its trial colouring.
+void ShowColors(const std::vector<uint8_t>& colors, const std::vector<uint8_t>* marks,
+                const std::vector<uint8_t>* search = nullptr) {
     Model& model = TheModel();
     const int width = model.DrawSize.x;
     for (int y = 0; y < model.DrawSize.y; ++y)
@@ -95,7 +97,7 @@ void ShowColors(const std::vector<uint8_t>& colors, const std::vector<uint8_t>* 
             const size_t i = size_t(y) * width + x;
             cell.shown = colors[i];
             cell.mark = marks ? (*marks)[i] : colors[i] == 0;
-            cell.searchMark = 0;
+            cell.searchMark = search ? (*search)[i] : 0;
         }
     RepaintCells();
 }
@@ -112,7 +114,7 @@ void BackToLeftPicture() {
     KeptAnswers& kept = Kept();
     if (kept.shown < 0 || !KeptAnswersCurrent()) return;
     kept.shown = -1;
-    ShowColors(kept.leftColors, &kept.leftMarks);
+    ShowColors(kept.leftColors, &kept.leftMarks, &kept.leftSearch);
     SetAnalysisStatusText(kept.leftStatus.toUtf8().constData());
 }
 
@@ -270,6 +272,7 @@ void AidsAfterAnalysis() {
         for (int x = 0; x < model.DrawSize.x; ++x) {
             kept.leftColors.push_back(model.Cell(x, y).shown);
             kept.leftMarks.push_back(model.Cell(x, y).mark);
+            kept.leftSearch.push_back(model.Cell(x, y).searchMark);
         }
     kept.leftStatus = CurrentLogicStatTexts().status;
     const std::vector<FastCell> cells =
@@ -278,6 +281,13 @@ void AidsAfterAnalysis() {
         SetAidOverlay(model, OverlayKind::Differing, cells);
     else
         ClearAidOverlay();
+    RefreshAidOverlay();
+    SyncDifferingCheck();
+}
+
+void ForgetKeptAnswers() {
+    Kept() = KeptAnswers{};
+    if (TheAidOverlay().kind == OverlayKind::Differing) ClearAidOverlay();
     RefreshAidOverlay();
     SyncDifferingCheck();
 }

@@ -12,6 +12,8 @@ void RunAidCommand(QWidget* window, int id);
 // After an analysis command has ended: keeps its answers and, for several, shows where they
 // differ.
 void AidsAfterAnalysis();
+// After an undo or redo: the kept answers and where they differ belong to a state gone.
+void ForgetKeptAnswers();
 // Greys what cannot run now each time the pull-down opens.
 void ConnectAidMenu(QMenu* menu);
 

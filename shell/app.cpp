@@ -89,6 +89,7 @@ int PrepareDocument(const QPalette& palette) {
     EditorState& editor = Editor();
     editor.model = &app.model;
     editor.history = &app.history;
+    app.history.file = &app.currentPath;
     HistoryClear(app.history, 1);
     RecoveryStart();
     editor.settings = &app.settings;

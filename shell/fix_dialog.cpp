@@ -136,6 +136,7 @@ class FixDialog : public QDialog {
             for (int x = 0; x < model.DrawSize.x; ++x) {
                 kept_.push_back(model.Cell(x, y).shown);
                 keptMarks_.push_back(model.Cell(x, y).mark);
+                keptSearch_.push_back(model.Cell(x, y).searchMark);
             }
     }
 
@@ -177,6 +178,7 @@ class FixDialog : public QDialog {
             for (int x = 0; x < width; ++x) {
                 model.Cell(x, y).shown = kept_[y * width + x];
                 model.Cell(x, y).mark = keptMarks_[y * width + x];
+                model.Cell(x, y).searchMark = keptSearch_[y * width + x];
             }
         return true;
     }
@@ -220,7 +222,9 @@ class FixDialog : public QDialog {
     QPushButton* stop_;
     QPushButton* apply_;
     FixResult result_;
-    std::vector<uint8_t> kept_, keptMarks_;
+    // The search's trial colouring too: the previews wipe it, and an undo of the applied
+    // proposal goes back to the layer as it was before them.
+    std::vector<uint8_t> kept_, keptMarks_, keptSearch_;
     std::chrono::steady_clock::time_point lastPump_{};
     bool stopRequested_ = false;
     bool searching_ = true;

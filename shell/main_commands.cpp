@@ -16,6 +16,7 @@
 #include "play/color_sum_window.h"
 #include "play/hand_solving.h"
 #include "print/print_job.h"
+#include "shell/aid_commands.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
@@ -121,6 +122,7 @@ void MainWindow::UndoCommand(bool redo) {
     if (!change.applied) return;
     // The answers found belong to the clues as they were.
     AnswerStoreClear(app.model);
+    ForgetKeptAnswers();
     ComputeTotals(app.model);
     FollowUndo(change);
     HistoryChanged();

@@ -27,17 +27,33 @@ std::string NamedPath(const std::string& folder, int pid, const char* suffix) {
     return folder + "/" + kPrefix + std::to_string(pid) + suffix;
 }
 
-// The pid of "recovery-<pid>.pzb"; 0 for any other name.
-int PidOfCopyName(const std::string& name) {
+constexpr int kMaxSetAside = 1000;
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What "recovery-<pid>.pzb" (a program's own copy) or "recovery-<pid>-<n>.pzb" (one set aside)
+// says; pid 0 for any other name.
+struct CopyName {
+    int pid = 0;
+    bool setAside = false;
+    std::string stem;  // the name without its suffix
+};
+
+CopyName ParseCopyName(const std::string& name) {
     const std::size_t prefix = sizeof kPrefix - 1, suffix = sizeof kCopySuffix - 1;
     if (name.size() <= prefix + suffix || name.compare(0, prefix, kPrefix) != 0 ||
         name.compare(name.size() - suffix, suffix, kCopySuffix) != 0)
-        return 0;
-    const std::string digits = name.substr(prefix, name.size() - prefix - suffix);
-    if (digits.size() > 9 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return 0;
-    return std::atoi(digits.c_str());
+        return {};
+    const std::string middle = name.substr(prefix, name.size() - prefix - suffix);
+    const std::size_t dash = middle.find('-');
+    const std::string digits = middle.substr(0, dash);
+    if (!AllDigits(digits) || (dash != std::string::npos && !AllDigits(middle.substr(dash + 1))))
+        return {};
+    return {std::atoi(digits.c_str()), dash != std::string::npos,
+            name.substr(0, name.size() - suffix)};
 }
 
 bool ProgramRuns(int pid) {
@@ -88,18 +104,43 @@ void RemoveRecoveryCopy(const std::string& folder, int pid) {
     unlink(NamedPath(folder, pid, kPathSuffix).c_str());
 }
 
+void RemoveRecoveryCopy(const RecoveryCopy& copy) {
+    unlink(copy.copyPath.c_str());
+    if (!copy.pathFile.empty()) unlink(copy.pathFile.c_str());
+}
+
+void SetAsideOwnRecoveryCopy(const std::string& folder, int pid) {
+    if (folder.empty()) return;
+    const std::string own = RecoveryCopyPath(folder, pid);
+    struct stat info;
+    if (lstat(own.c_str(), &info) != 0) return;
+    for (int n = 1; n <= kMaxSetAside; ++n) {
+        const std::string stem =
+            folder + "/" + kPrefix + std::to_string(pid) + "-" + std::to_string(n);
+        if (lstat((stem + kCopySuffix).c_str(), &info) == 0) continue;
+        rename(NamedPath(folder, pid, kPathSuffix).c_str(), (stem + kPathSuffix).c_str());
+        rename(own.c_str(), (stem + kCopySuffix).c_str());
+        return;
+    }
+}
+
 std::vector<RecoveryCopy> LeftRecoveryCopies(const std::string& folder) {
     std::vector<RecoveryCopy> copies;
     DIR* dir = folder.empty() ? nullptr : opendir(folder.c_str());
     if (!dir) return copies;
     while (dirent* entry = readdir(dir)) {
-        const int pid = PidOfCopyName(entry->d_name);
-        if (pid <= 0 || pid == getpid() || ProgramRuns(pid)) continue;
-        RecoveryCopy copy{pid, RecoveryCopyPath(folder, pid), {}, 0};
+        const CopyName name = ParseCopyName(entry->d_name);
+        if (name.pid <= 0) continue;
+        // A set-aside copy's program has ended, whoever has its id now.
+        if (!name.setAside && (name.pid == getpid() || ProgramRuns(name.pid))) continue;
+        RecoveryCopy copy;
+        copy.pid = name.pid;
+        copy.copyPath = folder + "/" + name.stem + kCopySuffix;
+        copy.pathFile = folder + "/" + name.stem + kPathSuffix;
         struct stat info;
         if (stat(copy.copyPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         copy.writtenAt = info.st_mtime;
-        copy.originalPath = ReadStoredPath(NamedPath(folder, pid, kPathSuffix));
+        copy.originalPath = ReadStoredPath(copy.pathFile);
         copies.push_back(std::move(copy));
     }
     closedir(dir);

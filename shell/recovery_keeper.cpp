@@ -97,7 +97,7 @@ Choice Ask(QWidget* owner, const RecoveryCopy& copy) {
 }
 
 // Opens the copy as the puzzle, under its own file's name and as not saved.
-bool Restore(QWidget* owner, const RecoveryCopy& copy, const std::string& folder) {
+bool Restore(QWidget* owner, const RecoveryCopy& copy) {
     AppState& app = App();
     if (!OpenPuzzle(owner, copy.copyPath)) return false;
     app.currentPath = copy.originalPath;
@@ -106,7 +106,7 @@ bool Restore(QWidget* owner, const RecoveryCopy& copy, const std::string& folder
     if (copy.originalPath.empty()) app.currentFolder.clear();
     app.model.documentChanged = 1;
     HistoryClear(app.history, 0);
-    RemoveRecoveryCopy(folder, copy.pid);
+    RemoveRecoveryCopy(copy);
     if (MainWindow* window = TheMainWindow()) window->HistoryChanged();
     return true;
 }
@@ -146,10 +146,15 @@ void RecoveryEnd(bool keepChanges) {
 
 void OfferLeftRecoveryCopies(QWidget* owner) {
     const std::string folder = RecoveryFolder();
+    // Before this program writes a copy of its own, which would replace one left under the same
+    // process id by an earlier program.
+    static bool setAside = false;
+    if (!setAside && !TheKeeper().written) SetAsideOwnRecoveryCopy(folder, getpid());
+    setAside = true;
     for (const RecoveryCopy& copy : LeftRecoveryCopies(folder)) {
         const Choice choice = Ask(owner, copy);
-        if (choice == Choice::Discard) RemoveRecoveryCopy(folder, copy.pid);
-        if (choice == Choice::Restore && Restore(owner, copy, folder)) return;
+        if (choice == Choice::Discard) RemoveRecoveryCopy(copy);
+        if (choice == Choice::Restore && Restore(owner, copy)) return;
     }
 }
 

@@ -36,28 +36,53 @@ class DesktopFileHost : public FileCommandHost {
     int Mode() const override { return TheMainWindow() ? Editor().mode : 0; }
     void UpdateTitle() override { vanoria::UpdateTitle(); }
     void ResetAnalysisTexts() override { vanoria::ResetAnalysisTexts(); }
-    void RefreshAfterNew() override { Refresh(false); }
-    void RefreshAfterOpen() override { Refresh(true); }
+    void RefreshAfterNew() override {
+        HistoryClear(App().history, 1);
+        Refresh(false);
+    }
+    void RefreshAfterOpen() override {
+        EndImportStep();
+        Refresh(true);
+    }
     void DocumentSaved() override { HistoryMarkSaved(App().history); }
     int RunSaveCommand(QWidget* owner) override {
         const int saved = FileCommandHost::RunSaveCommand(owner);
         if (MainWindow* w = TheMainWindow()) w->RebuildRecentMenu();
         return saved;
     }
+    // The import is a step of the history, ended once the open has taken the new document
+    // in; a failed one leaves the model as it was, and so no step.
     int ImportImageFile(const std::string& path) override {
         ImageFault fault = ImageFault::kNone;
+        fileBeforeImport_ = App().currentPath;
+        HistoryBegin(App().history, App().model);
         const int done = ImportImageWithDialogs(TheMainWindow(), App().model, path, &fault,
                                                 [] { RepaintWholeViewFrame(); });
         importFault_ = done ? QString() : QString::fromUtf8(ImageFaultText(fault));
+        if (done)
+            importOpen_ = true;
+        else
+            HistoryCommit(App().history, App().model);
         return done;
     }
     QString ImportFaultText() const override { return importFault_; }
 
   private:
     QString importFault_;
+    std::string fileBeforeImport_;
+    bool importOpen_ = false;  // a picture was read and its step waits for the open to end
+
+    // Anything else read starts an empty history.
+    void EndImportStep() {
+        AppState& app = App();
+        if (importOpen_)
+            HistoryCommitReplaced(app.history, app.model, fileBeforeImport_);
+        else
+            HistoryClear(app.history, 1);
+        importOpen_ = false;
+    }
 
     static void Refresh(bool newColors) {
-        HistoryClear(App().history, 1);
         MainWindow* w = TheMainWindow();
         if (!w) return;
         if (newColors) {

@@ -270,5 +270,44 @@ TEST_F(EditHistoryTest, LargeEditsOfTheLargestPuzzleStayInsideTheByteBound) {
     EXPECT_LE(history.bytes, kHistoryMaxBytes);
 }
 
+// A document replaced by another file's: the name and the state saved under each name go
+// back and forth with the document, and an edit after it undoes first.
+TEST_F(EditHistoryTest, AReplacedDocumentTakesItsFileBack) {
+    std::string file = "own.pzb";
+    history.file = &file;
+    DocumentImage own, replaced;
+    ASSERT_EQ(Gesture([](Model& m) { m.Cell(0, 0).shown = 2; }), 1);
+    HistoryMarkSaved(history);
+    model.documentChanged = 0;
+    ASSERT_EQ(CaptureDocument(model, own), 1);
+
+    HistoryBegin(history, model);
+    ASSERT_EQ(ModelResize(model, 5, 5, 12, 4, 1, 0), 1);
+    FillCells(model, 0, 0, 11, 3, 1);
+    file = "picture.png";
+    ASSERT_EQ(HistoryCommitReplaced(history, model, "own.pzb"), 1);
+    EXPECT_EQ(model.documentChanged, 0);
+    ASSERT_EQ(CaptureDocument(model, replaced), 1);
+    ASSERT_EQ(Gesture([](Model& m) { m.Cell(1, 1).shown = 3; }), 1);
+
+    EXPECT_EQ(HistoryUndo(history, model).file, 0);
+    EXPECT_TRUE(SameDocument(model, replaced));
+    EXPECT_EQ(model.documentChanged, 0);
+    const HistoryChange back = HistoryUndo(history, model);
+    EXPECT_EQ(back.file, 1);
+    EXPECT_EQ(back.sizes, 1);
+    EXPECT_TRUE(SameDocument(model, own));
+    EXPECT_EQ(file, "own.pzb");
+    EXPECT_EQ(model.documentChanged, 0);
+    EXPECT_EQ(HistoryRedo(history, model).file, 1);
+    EXPECT_TRUE(SameDocument(model, replaced));
+    EXPECT_EQ(file, "picture.png");
+    EXPECT_EQ(model.documentChanged, 0);
+    HistoryUndo(history, model);
+    HistoryUndo(history, model);
+    EXPECT_EQ(model.documentChanged, 1);  // past the save of the own file
+    history.file = nullptr;
+}
+
 }  // namespace
 }  // namespace vanoria

@@ -27,6 +27,21 @@ class RecoveryFilesTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(root); }
 
+    // Writes count copies as if set aside earlier under this process's id.
+    int PutSetAsideCopies(int count) {
+        int made = 0;
+        for (int n = 1; n <= count; ++n) {
+            const std::string stem =
+                folder + "/recovery-" + std::to_string(getpid()) + "-" + std::to_string(n);
+            Put(stem.substr(folder.size() + 1) + ".path", "/set-" + std::to_string(n) + ".pzb");
+            std::vector<uint8_t> bytes;
+            if (!PzbWriteBytes(model, bytes)) continue;
+            Put(stem.substr(folder.size() + 1) + ".pzb", std::string(bytes.begin(), bytes.end()));
+            ++made;
+        }
+        return made;
+    }
+
     void Put(const std::string& name, const std::string& bytes) {
         std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
     }
@@ -62,6 +77,37 @@ TEST_F(RecoveryFilesTest, OnlyCopiesOfEndedProgramsAreOfferedWithTheirPaths) {
     RemoveRecoveryCopy(folder, kGonePid);
     EXPECT_FALSE(std::filesystem::exists(RecoveryCopyPath(folder, kGonePid)));
     EXPECT_FALSE(std::filesystem::exists(folder + "/recovery-999999999.path"));
+}
+
+// A program that gets the id of one that ended with a copy kept must neither hide that copy nor
+// write over it.
+TEST_F(RecoveryFilesTest, ACopyLeftUnderThisProgramsIdIsSetAsideAndOffered) {
+    model.Cell(0, 0).shown = model.Cell(0, 0).picture = 2;
+    ASSERT_EQ(WriteRecoveryCopy(folder, getpid(), model, "/earlier.pzb"), 1);
+    ASSERT_EQ(WriteRecoveryCopy(folder, kGonePid, model, "/gone.pzb"), 1);
+    ASSERT_EQ(PutSetAsideCopies(2), 2);  // two set aside earlier under this id already
+
+    SetAsideOwnRecoveryCopy(folder, getpid());
+    model.Cell(0, 0).shown = model.Cell(0, 0).picture = 5;
+    ASSERT_EQ(WriteRecoveryCopy(folder, getpid(), model, "/mine.pzb"), 1);
+
+    std::vector<std::string> paths;
+    for (const RecoveryCopy& copy : LeftRecoveryCopies(folder)) {
+        paths.push_back(copy.originalPath);
+        if (copy.originalPath != "/earlier.pzb") continue;
+        EXPECT_EQ(copy.pid, int(getpid()));
+        Model back;
+        ASSERT_EQ(ModelAllocate(back), 1);
+        ASSERT_EQ(PzbLoad(copy.copyPath, back), 1);
+        EXPECT_EQ(back.Cell(0, 0).picture, 2);
+        RemoveRecoveryCopy(copy);
+        EXPECT_FALSE(std::filesystem::exists(copy.copyPath));
+        EXPECT_FALSE(std::filesystem::exists(copy.pathFile));
+    }
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/earlier.pzb", "/gone.pzb", "/set-1.pzb", "/set-2.pzb"}));
+    EXPECT_TRUE(std::filesystem::exists(RecoveryCopyPath(folder, getpid())));
 }
 
 TEST_F(RecoveryFilesTest, TheFolderIsMadeForTheUserAlone) {

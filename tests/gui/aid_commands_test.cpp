@@ -63,6 +63,22 @@ std::vector<std::string> ShownRows() {
     return rows;
 }
 
+// Each cell's working colour, its marks and its drawn colour, a row of text per row.
+std::vector<std::string> CellLayers() {
+    const Model& model = App().model;
+    std::vector<std::string> rows;
+    for (int y = 0; y < model.DrawSize.y; ++y) {
+        std::string row;
+        for (int x = 0; x < model.DrawSize.x; ++x) {
+            const DrawCell& cell = model.Cell(x, y);
+            row += std::to_string(cell.shown) + (cell.mark ? "m" : "-") +
+                   (cell.searchMark ? "s" : "-") + std::to_string(cell.picture) + " ";
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 int CountAnswers() {
     FastResult result;
     FastAnalyse(App().model, FastOptions{}, result);
@@ -222,6 +238,42 @@ class AidsTest : public QObject {
         QCOMPARE(Status(), QStringLiteral("答えは 2 個あり"));
     }
 
+    // An undo takes the analysis's answers with it: stepping then would write them over the
+    // picture the undo brought back, beside the history.
+    void undoingTheAnalysisRetiresItsAnswers() {
+        MainWindow* window = OpenPuzzle(kModePicture, kTwoAnswers);
+        QVERIFY(window);
+        const std::vector<std::string> drawn = ShownRows();
+        window->Action(kCmdAlgorithmFast)->trigger();
+        window->Action(kCmdAnalyse)->trigger();
+        window->Action(kCmdNextAnswer)->trigger();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        const std::vector<std::string> undone = ShownRows();
+        QCOMPARE(undone, drawn);
+        for (int command : {int(kCmdNextAnswer), int(kCmdUserPicture), int(kCmdNextAnswer)}) {
+            window->Action(command)->trigger();
+            QCOMPARE(ShownRows(), undone);
+        }
+        // Nor is an overlay left behind that its greyed switch could no longer take away.
+        QVERIFY(!CurrentAidOverlay(App().model));
+        QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+        const std::vector<std::string> redone = ShownRows();
+        window->Action(kCmdNextAnswer)->trigger();
+        QCOMPARE(ShownRows(), redone);
+    }
+
+    // Back to the picture the step-by-step count left, with its trial colouring.
+    void backToThePictureRestoresEveryLayer() {
+        MainWindow* window = AnalyseTwoAnswers(kCmdAlgorithmAuto);
+        QVERIFY(window);
+        const std::vector<std::string> before = CellLayers();
+        window->Action(kCmdNextAnswer)->trigger();
+        window->Action(kCmdUserPicture)->trigger();
+        QCOMPARE(CellLayers(), before);
+    }
+
     void aProposedFixIsAppliedAsAnEdit() {
         MainWindow* window = AnalyseTwoAnswers(kCmdAlgorithmFast);
         QVERIFY(window);
@@ -252,6 +304,33 @@ class AidsTest : public QObject {
             for (int x = 0; x < 5; ++x)
                 QCOMPARE(int(model.Cell(x, y).picture), proposed[y][x] - '0');
         QCOMPARE(CountAnswers(), 1);  // the clues were derived from the new picture
+    }
+
+    // The step-by-step count leaves its trial colouring in the picture: the undo of a proposal
+    // applied after previews brings that back with the rest.
+    void anAppliedFixIsUndoneToThePictureBeforeIt() {
+        MainWindow* window = AnalyseTwoAnswers(kCmdAlgorithmAuto);
+        QVERIFY(window);
+        const std::vector<std::string> before = CellLayers();
+        // Without the overlay, which the edit ends for good.
+        window->Action(kCmdShowDiffering)->trigger();
+        QWidget* viewport = window->Picture()->viewport();
+        const QImage shown = viewport->grab().toImage();
+        window->Action(kCmdMakeUnique)->trigger();
+        QWidget* fix = FixWindow();
+        QVERIFY(fix);
+        auto* list = fix->findChild<QListWidget*>("proposals");
+        QVERIFY(list->count() > 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QTest::mouseClick(Button(fix, "適用"), Qt::LeftButton);
+        QVERIFY(CellLayers() != before);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(CellLayers(), before);
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        QCOMPARE(ChangedCells(viewport->grab().toImage(), shown, Editor().EditMag(), 2), Cells{});
     }
 
     // The stop button, pressed at the first pass of the event loop the search lets run.

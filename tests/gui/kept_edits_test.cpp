@@ -32,22 +32,9 @@
 using namespace vanoria;
 using vanoria::test::ClickBarPart;
 using vanoria::test::WhenModal;
+using vanoria::test::WhenModalNamed;
 
 namespace {
-
-// Hands the next visible modal widget with this object name to `act` (the splash comes first).
-void WhenModalNamed(const QString& name, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal->objectName() != name) return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 QPoint CellCentre(QPoint cell) {
     const int m = Editor().EditMag();

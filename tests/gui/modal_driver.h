@@ -7,6 +7,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
 namespace vanoria::test {
@@ -26,6 +27,36 @@ inline void WhenModal(std::function<void(QDialog*)> act) {
         if (dialog->isVisible()) dialog->reject();
     });
     timer->start();
+}
+
+// Polls until a visible modal widget with this object name (any, when empty) is up, hands it
+// to `act` once, and gives up after a few seconds.
+inline void WhenModalNamed(const QString& name, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    auto* ticks = new int(0);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        bool match = modal && modal->isVisible() && (name.isEmpty() || modal->objectName() == name);
+        if (!match && ++*ticks < 1000) return;
+        timer->stop();
+        timer->deleteLater();
+        delete ticks;
+        if (match) act(modal);
+    });
+    timer->start();
+}
+
+// OK in the scale dialog, then the picker closed without a choice; counts what was seen.
+inline void AnswerImportDialogs(int* dialogsSeen) {
+    WhenModalNamed("CHGMAGDLG", [=](QWidget* dialog) {
+        ++*dialogsSeen;
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    WhenModalNamed("VersionDlg", [=](QWidget* dialog) {
+        ++*dialogsSeen;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
 }
 
 // Clicks a part of a scroll bar as the user would: the arrows (SC_ScrollBarAddLine,

@@ -28,6 +28,7 @@
 #include "dialogs/dialog_messages.h"
 #include "dialogs/version_box.h"
 #include "files/pzb_format.h"
+#include "modal_driver.h"
 #include "model/clues.h"
 #include "shell/app.h"
 #include "shell/app_state.h"
@@ -43,26 +44,10 @@
 #include "views/picture_view.h"
 
 using namespace vanoria;
+using vanoria::test::AnswerImportDialogs;
+using vanoria::test::WhenModalNamed;
 
 namespace {
-
-// Polls until a visible modal widget with this object name (any, when empty) is up, hands it
-// to `act` once, and gives up after a few seconds.
-void WhenModalNamed(const QString& name, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    auto* ticks = new int(0);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        bool match = modal && modal->isVisible() && (name.isEmpty() || modal->objectName() == name);
-        if (!match && ++*ticks < 1000) return;
-        timer->stop();
-        timer->deleteLater();
-        delete ticks;
-        if (match) act(modal);
-    });
-    timer->start();
-}
 
 void ClickModeButton(QWidget* dialog, int i) {
     QPoint centre = ModeDialog::ButtonRect(i).center();
@@ -142,18 +127,6 @@ std::string WritePicture(const QString& folder, const char* name) {
     image.setPixel(6, 2, qRgb(0, 0, 255));
     const QString path = folder + "/" + name;
     return image.save(path, "PNG") ? path.toStdString() : std::string();
-}
-
-// OK in the scale dialog, then the picker closed without a choice; counts what was seen.
-void AnswerImportDialogs(int* dialogsSeen) {
-    WhenModalNamed("CHGMAGDLG", [=](QWidget* dialog) {
-        ++*dialogsSeen;
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    WhenModalNamed("VersionDlg", [=](QWidget* dialog) {
-        ++*dialogsSeen;
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
 }
 
 // The imported sprite: 10 x 5 cells, red (1) in row 1, blue (2) in row 2.

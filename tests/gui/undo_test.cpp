@@ -3,9 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -29,8 +33,10 @@
 #include "views_fixture.h"
 
 using namespace vanoria;
+using vanoria::test::AnswerImportDialogs;
 using vanoria::test::Drag;
 using vanoria::test::WhenModal;
+using vanoria::test::WhenModalNamed;
 
 namespace {
 
@@ -100,6 +106,56 @@ void AnalysedOnce(MainWindow* w) {
     w->Action(kCmdAnalyse)->trigger();
     QTRY_VERIFY(!w->AnalysisBusy());
     CloseLogicStat();
+}
+
+const QTemporaryDir& Folder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+std::string InFolder(const char* name) {
+    return Folder().filePath(name).toStdString();
+}
+
+// A 6 x 3 picture: a green pair over a red corner, on white.
+std::string WritePicture(const char* name) {
+    QImage image(6, 3, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(2, 0, qRgb(0, 160, 0));
+    image.setPixel(3, 0, qRgb(0, 160, 0));
+    image.setPixel(5, 2, qRgb(255, 0, 0));
+    const std::string path = InFolder(name);
+    return image.save(QString::fromStdString(path), "PNG") ? path : std::string();
+}
+
+// Opens the file from the first place of the recent list, as its menu item does.
+void OpenFromRecent(MainWindow* w, const std::string& path) {
+    App().settings.recentFiles[0] = path;
+    w->RebuildRecentMenu();
+    w->Action(kCmdRecentFirst)->trigger();
+}
+
+void ImportPicture(MainWindow* w) {
+    int seen = 0;
+    AnswerImportDialogs(&seen);
+    OpenFromRecent(w, WritePicture("imported.png"));
+    QCOMPARE(seen, 2);
+}
+
+// The document is the one saved in its own file.
+void NamedAndSaved(MainWindow*) {
+    App().currentPath = InFolder("mine.pzb");
+}
+
+// `next` waits for the dialog that follows the answer.
+void AnswerSaveQuestion(QMessageBox::StandardButton answer,
+                        std::function<void(QDialog*)> next = {}) {
+    WhenModalNamed({}, [answer, next](QWidget* box) {
+        auto* question = qobject_cast<QMessageBox*>(box);
+        QVERIFY(question);
+        if (next) WhenModal(next);
+        QTest::mouseClick(question->button(answer), Qt::LeftButton);
+    });
 }
 
 const UndoCase kCases[] = {
@@ -174,6 +230,9 @@ const UndoCase kCases[] = {
          });
          QTest::mouseClick(ToolboxWindow(), Qt::LeftButton, {}, QPoint(37, 15));
      }},
+    // The imported picture counts as saved in its file, as an opened puzzle does.
+    {"picture import", kModePicture, ImportPicture, NamedAndSaved, false},
+    {"picture import while solving", kModeSolving, ImportPicture, NamedAndSaved, false},
 };
 
 // A shortcut reaches the window that is active, as after a dialog or another window it must be.
@@ -257,6 +316,8 @@ class UndoTest : public QObject {
         DocumentImage before, after;
         QVERIFY(CaptureDocument(model, before));
         const std::vector<QImage> lookBefore = Views(window);
+        const std::string fileBefore = App().currentPath;
+        const QString titleBefore = window->windowTitle();
         QVERIFY(!window->Action(kCmdUndo)->isEnabled());
         QVERIFY(!window->Action(kCmdRedo)->isEnabled());
 
@@ -266,6 +327,8 @@ class UndoTest : public QObject {
         QCOMPARE(window->isWindowModified(), c.marksChanged);
         QVERIFY(CaptureDocument(model, after));
         const std::vector<QImage> lookAfter = Views(window);
+        const std::string fileAfter = App().currentPath;
+        const QString titleAfter = window->windowTitle();
         QVERIFY(window->Action(kCmdUndo)->isEnabled());
         QCOMPARE(App().history.undo.size(), std::size_t{1});  // one gesture, one step
 
@@ -274,6 +337,8 @@ class UndoTest : public QObject {
         QCOMPARE(model.documentChanged, 0);
         QVERIFY(!window->isWindowModified());
         QVERIFY(Views(window) == lookBefore);
+        QCOMPARE(App().currentPath, fileBefore);
+        QCOMPARE(window->windowTitle(), titleBefore);
         QVERIFY(!window->Action(kCmdUndo)->isEnabled());
         QVERIFY(window->Action(kCmdRedo)->isEnabled());
 
@@ -281,6 +346,8 @@ class UndoTest : public QObject {
         QVERIFY(SameDocument(model, after));
         QCOMPARE(model.documentChanged, c.marksChanged ? 1 : 0);
         QVERIFY(Views(window) == lookAfter);
+        QCOMPARE(App().currentPath, fileAfter);
+        QCOMPARE(window->windowTitle(), titleAfter);
 
         Key(window, Qt::Key_Z, Qt::ControlModifier);
         Key(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -346,6 +413,94 @@ class UndoTest : public QObject {
         Click(window->Picture()->viewport(), Cell(1, 4));
         QCOMPARE(App().model.documentChanged, 1);
         QVERIFY(!QFile::exists(copy));
+    }
+
+    // Undoing an import brings back the document's own file: the save goes there, never over
+    // the picture, and each of the two files keeps its own saved state.
+    void anUndoneImportIsSavedWhereItCameFrom() {
+        MainWindow* window = OpenPuzzle(kModePicture);
+        QVERIFY(window);
+        Model& model = App().model;
+        const std::string mine = InFolder("own.pzb");
+        App().currentPath = mine;
+        Click(window->Picture()->viewport(), Cell(0, 4));
+        DocumentImage edited;
+        QVERIFY(CaptureDocument(model, edited));
+        const std::string picture = WritePicture("kept.png");
+        QFile pictureFile(QString::fromStdString(picture));
+        QVERIFY(pictureFile.open(QIODevice::ReadOnly));
+        const QByteArray pictureBytes = pictureFile.readAll();
+        pictureFile.close();
+
+        AnswerSaveQuestion(QMessageBox::No);
+        int seen = 0;
+        AnswerImportDialogs(&seen);
+        OpenFromRecent(window, picture);
+        QCOMPARE(seen, 2);
+        QCOMPARE(App().currentPath, picture);
+        QCOMPARE(model.documentChanged, 0);
+
+        Key(window, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(SameDocument(model, edited));
+        QCOMPARE(App().currentPath, mine);
+        QCOMPARE(model.documentChanged, 1);  // the stroke was never saved
+        QVERIFY(window->isWindowModified());
+        QVERIFY(window->windowTitle().contains("own.pzb"));
+        window->Action(kCmdSave)->trigger();
+        QVERIFY(QFile::exists(QString::fromStdString(mine)));
+        QCOMPARE(model.documentChanged, 0);
+        QVERIFY(pictureFile.open(QIODevice::ReadOnly));
+        QCOMPARE(pictureFile.readAll(), pictureBytes);
+
+        Key(window, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(App().currentPath, picture);
+        QCOMPARE(model.documentChanged, 0);
+        Key(window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(App().currentPath, mine);
+        QCOMPARE(model.documentChanged, 0);
+        Key(window, Qt::Key_Z, Qt::ControlModifier);  // the stroke, past the save
+        QCOMPARE(model.documentChanged, 1);
+    }
+
+    // An import that fails, or that a cancelled save question stops, leaves the document and
+    // its history as they were.
+    void anImportThatDoesNotHappenAddsNoStep_data() {
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("damaged picture") << true << int(QMessageBox::No);
+        QTest::newRow("save question cancelled") << false << int(QMessageBox::Yes);
+    }
+    void anImportThatDoesNotHappenAddsNoStep() {
+        QFETCH(bool, damaged);
+        QFETCH(int, answer);
+        MainWindow* window = OpenPuzzle(kModePicture);
+        QVERIFY(window);
+        Model& model = App().model;
+        DocumentImage opened, edited;
+        QVERIFY(CaptureDocument(model, opened));
+        Click(window->Picture()->viewport(), Cell(0, 4));
+        QVERIFY(CaptureDocument(model, edited));
+        std::string picture = WritePicture("stopped.png");
+        if (damaged) {
+            QFile file(QString::fromStdString(picture));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(40));
+        }
+
+        // No file name yet: Yes asks for one, and the name dialog is cancelled; after No the
+        // message says the file was not read.
+        AnswerSaveQuestion(QMessageBox::StandardButton(answer), [](QDialog* dialog) {
+            if (qobject_cast<QFileDialog*>(dialog)) return dialog->reject();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        OpenFromRecent(window, picture);
+        QVERIFY(SameDocument(model, edited));
+        QVERIFY(App().currentPath.empty());
+        QCOMPARE(model.documentChanged, 1);
+        QCOMPARE(App().history.undo.size(), std::size_t{1});
+        Key(window, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(SameDocument(model, opened));
+        QCOMPARE(model.documentChanged, 0);
     }
 
     // A new puzzle starts with nothing to undo.

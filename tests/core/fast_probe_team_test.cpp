@@ -86,5 +86,32 @@ TEST(FastProbeTeamTest, TeamProbingDecidesAsProbingAlone) {
     EXPECT_GT(branched, 10);
 }
 
+bool AlwaysStop(void*) {
+    return true;
+}
+
+// A stop asked while the team probes ends the count as it ends probing alone.
+TEST(FastProbeTeamTest, StopEndsTeamProbing) {
+    std::mt19937 random(2245);
+    FastProbeTeam team(3);
+    Model model;
+    ASSERT_TRUE(ModelAllocate(model));
+    int stopped = 0;
+    for (int round = 0; round < 20; ++round) {
+        test::MakePuzzle(model, RandomPicture(random, round));
+        Engine alone, together;
+        ASSERT_TRUE(alone.Load(model));
+        ASSERT_TRUE(together.Load(model));
+        together.prober.SetTeam(&team);
+        alone.grid.SetStop({&AlwaysStop, nullptr});
+        together.grid.SetStop({&AlwaysStop, nullptr});
+        FastAnswers answersAlone, answersTogether;
+        if (alone.search.Count(8, answersAlone) != FastStep::Stopped) continue;
+        EXPECT_EQ(together.search.Count(8, answersTogether), FastStep::Stopped);
+        ++stopped;
+    }
+    EXPECT_GT(stopped, 5);
+}
+
 }  // namespace
 }  // namespace vanoria

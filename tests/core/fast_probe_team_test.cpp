@@ -2,6 +2,7 @@
 // order, so that the search takes the same branches and finds the same answers.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -50,20 +51,33 @@ struct Engine {
     }
 };
 
-TEST(FastProbeTeamTest, TeamProbingDecidesAsProbingAlone) {
+// A fresh pair of engines per puzzle, one probing alone and one on the team.
+class FastProbeTeamTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(ModelAllocate(model_)); }
+    bool LoadBoth(const test::Rows& picture) {
+        test::MakePuzzle(model_, picture);
+        alone_ = std::make_unique<Engine>();
+        together_ = std::make_unique<Engine>();
+        if (!alone_->Load(model_) || !together_->Load(model_)) return false;
+        together_->prober.SetTeam(&team_);
+        return true;
+    }
+
+    FastProbeTeam team_{3};
+    Model model_;
+    std::unique_ptr<Engine> alone_, together_;
+};
+
+TEST_F(FastProbeTeamTest, TeamProbingDecidesAsProbingAlone) {
     std::mt19937 random(1218);
-    FastProbeTeam team(3);
-    Model model;
-    ASSERT_TRUE(ModelAllocate(model));
     int branched = 0;
     for (int round = 0; round < 60; ++round) {
         const test::Rows picture = RandomPicture(random, round);
         SCOPED_TRACE(::testing::PrintToString(picture));
-        test::MakePuzzle(model, picture);
-        Engine alone, together;
-        ASSERT_TRUE(alone.Load(model));
-        ASSERT_TRUE(together.Load(model));
-        together.prober.SetTeam(&team);
+        ASSERT_TRUE(LoadBoth(picture));
+        Engine& alone = *alone_;
+        Engine& together = *together_;
 
         ASSERT_EQ(alone.prober.Run(), FastStep::Ok);
         ASSERT_EQ(together.prober.Run(), FastStep::Ok);
@@ -91,18 +105,13 @@ bool AlwaysStop(void*) {
 }
 
 // A stop asked while the team probes ends the count as it ends probing alone.
-TEST(FastProbeTeamTest, StopEndsTeamProbing) {
+TEST_F(FastProbeTeamTest, StopEndsTeamProbing) {
     std::mt19937 random(2245);
-    FastProbeTeam team(3);
-    Model model;
-    ASSERT_TRUE(ModelAllocate(model));
     int stopped = 0;
     for (int round = 0; round < 20; ++round) {
-        test::MakePuzzle(model, RandomPicture(random, round));
-        Engine alone, together;
-        ASSERT_TRUE(alone.Load(model));
-        ASSERT_TRUE(together.Load(model));
-        together.prober.SetTeam(&team);
+        ASSERT_TRUE(LoadBoth(RandomPicture(random, round)));
+        Engine& alone = *alone_;
+        Engine& together = *together_;
         alone.grid.SetStop({&AlwaysStop, nullptr});
         together.grid.SetStop({&AlwaysStop, nullptr});
         FastAnswers answersAlone, answersTogether;

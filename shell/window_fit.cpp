@@ -23,22 +23,26 @@ QRect FitOnScreen(const QRect& stored) {
     return screen ? FitIntoArea(stored, screen->availableGeometry()) : stored;
 }
 
+namespace {
+
+// A rectangle the settings keep as four fields, fitted in place.
+void FitStoredFields(int16_t& x, int16_t& y, int16_t& width, int16_t& height) {
+    const QRect fitted = FitOnScreen(QRect(x, y, width, height));
+    x = int16_t(fitted.x());
+    y = int16_t(fitted.y());
+    width = int16_t(fitted.width());
+    height = int16_t(fitted.height());
+}
+
+}  // namespace
+
 void FitStoredWindowRect(Settings& settings) {
-    const QRect stored(settings.EditX, settings.EditY, settings.EditWidth, settings.EditHeight);
-    const QRect fitted = FitOnScreen(stored);
-    settings.EditX = int16_t(fitted.x());
-    settings.EditY = int16_t(fitted.y());
-    settings.EditWidth = int16_t(fitted.width());
-    settings.EditHeight = int16_t(fitted.height());
+    FitStoredFields(settings.EditX, settings.EditY, settings.EditWidth, settings.EditHeight);
 }
 
 void FitStoredPopupRects(Settings& settings, QSize stopwatchSize) {
-    const QRect view = FitOnScreen(
-        QRect(settings.AllViewX, settings.AllViewY, settings.AllViewWidth, settings.AllViewHeight));
-    settings.AllViewX = int16_t(view.x());
-    settings.AllViewY = int16_t(view.y());
-    settings.AllViewWidth = int16_t(view.width());
-    settings.AllViewHeight = int16_t(view.height());
+    FitStoredFields(settings.AllViewX, settings.AllViewY, settings.AllViewWidth,
+                    settings.AllViewHeight);
     const QPoint watch =
         FitOnScreen(QRect(QPoint(settings.StopWatchX, settings.StopWatchY), stopwatchSize))
             .topLeft();

@@ -46,7 +46,8 @@ class PictureView : public BufferedView {
     void XorCellRect(int x1, int y1, int x2, int y2);
     void XorRectOutline(int x1, int y1, int x2, int y2);
 
-    // Ends a drag without applying it (mode changes).
+    // Ends a drag without applying its release (mode changes, undo); what the drag already
+    // changed is kept as its step.
     void EndDrag();
     bool dragActive() const { return dragActive_; }
 

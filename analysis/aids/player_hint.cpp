@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/fast/fast_grid.h"
 #include "analysis/fast/fast_line_solver.h"
 #include "model/puzzle_model.h"
 
@@ -17,19 +18,6 @@ struct LineClue {
     std::vector<int16_t> lengths;
     std::vector<uint8_t> colors;
 };
-
-// 0 when the clue is malformed: a run of length 0 or colour 0 beside others, or too long.
-bool ReadClue(const NumLine& line, int length, LineClue& clue) {
-    if (line.count < 1 || line.count > kMaxItems) return false;
-    if (line.count == 1 && line.items[0].number == 0) return true;
-    for (int k = 0; k < line.count; ++k) {
-        const NumItem& item = line.items[k];
-        if (item.number < 1 || item.number > length || item.color == 0) return false;
-        clue.lengths.push_back(item.number);
-        clue.colors.push_back(uint8_t(item.color));
-    }
-    return true;
-}
 
 struct LineLook {
     bool column;
@@ -48,7 +36,7 @@ int SolveLine(const Model& model, const LineLook& look, FastLineSolver& solver,
               std::vector<CellMask>& in, std::vector<CellMask>& out) {
     LineClue clue;
     const NumLine& line = look.column ? model.Column(look.index) : model.Row(look.index);
-    if (!ReadClue(line, look.length, clue)) return 0;
+    if (!FastReadClue(line, look.length, clue.lengths, clue.colors)) return 0;
     for (int p = 0; p < look.length; ++p)
         in[p] = PlayerMask(look.column ? model.Cell(look.index, p) : model.Cell(p, look.index));
     const FastLineClue fast{int(clue.lengths.size()), clue.lengths.data(), clue.colors.data()};

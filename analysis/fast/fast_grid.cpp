@@ -15,6 +15,19 @@ constexpr CellMask kAllColors = 0xFFFF;
 
 }  // namespace
 
+bool FastReadClue(const NumLine& line, int length, std::vector<int16_t>& lengths,
+                  std::vector<uint8_t>& colors) {
+    if (line.count < 1 || line.count > kMaxItems) return false;
+    if (line.count == 1 && line.items[0].number == 0) return true;  // an empty line
+    for (int k = 0; k < line.count; ++k) {
+        const NumItem& item = line.items[k];
+        if (item.number < 1 || item.number > length || item.color == 0) return false;
+        lengths.push_back(item.number);
+        colors.push_back(static_cast<uint8_t>(item.color));
+    }
+    return true;
+}
+
 FastGrid::FastGrid() : solver_(std::make_unique<FastLineSolver>()) {}
 
 int FastGrid::Load(const Model& model) {
@@ -29,15 +42,8 @@ int FastGrid::Load(const Model& model) {
     for (int line = 0; line < LineCount(); ++line) {
         const NumLine& numLine = line < width_ ? model.Column(line) : model.Row(line - width_);
         firstRun_[line] = static_cast<int32_t>(lengths_.size());
-        if (numLine.count < 1 || numLine.count > kMaxItems) return 0;
-        if (numLine.count == 1 && numLine.items[0].number == 0) continue;  // an empty line
-        for (int k = 0; k < numLine.count; ++k) {
-            const NumItem& item = numLine.items[k];
-            if (item.number < 1 || item.number > LineLength(line) || item.color == 0) return 0;
-            lengths_.push_back(item.number);
-            colors_.push_back(static_cast<uint8_t>(item.color));
-        }
-        runCount_[line] = numLine.count;
+        if (!FastReadClue(numLine, LineLength(line), lengths_, colors_)) return 0;
+        runCount_[line] = static_cast<int32_t>(lengths_.size()) - firstRun_[line];
     }
     slack_.assign(LineCount(), 0);
     for (int line = 0; line < LineCount(); ++line) {

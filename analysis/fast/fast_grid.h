@@ -25,6 +25,14 @@ struct FastLineRuns {
     const uint8_t* colors = nullptr;
 };
 
+struct NumLine;
+
+// Appends a clue line's runs to lengths and colors (none for an empty line). Returns false when
+// the clue is malformed: a run of length 0 or of colour 0 beside other runs, or one longer than
+// length.
+bool FastReadClue(const NumLine& line, int length, std::vector<int16_t>& lengths,
+                  std::vector<uint8_t>& colors);
+
 // Outcome of propagation, probing and search steps.
 enum class FastStep { Ok, Contradiction, Stopped };
 

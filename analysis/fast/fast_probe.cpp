@@ -216,6 +216,18 @@ FastStep FastProber::FinishProbe(int index, CellMask keep, int branches, Record&
     return step;
 }
 
+// A try that held keeps its value possible; the try that decided the most is tried first in a
+// search, and the least any try decided rates the cell for branching.
+void FastProber::KeepTry(CellMask bit, int32_t grown, CellMask& keep, int32_t& mostGrown,
+                         Record& box) {
+    keep |= bit;
+    if (keep == bit || grown > mostGrown) {
+        mostGrown = grown;
+        box.firstTry = bit;
+    }
+    box.impact = std::min(box.impact, grown);
+}
+
 // Every other possibility failed: the last one is the cell's value.
 FastStep FastProber::Force(int index, CellMask bit, bool& learned) {
     learned = true;
@@ -242,13 +254,7 @@ FastStep FastProber::ProbeCell(int index, bool& learned) {
         grid_.Narrow(index, bit);
         const FastStep step = grid_.Propagate();
         if (step == FastStep::Ok) {
-            keep |= bit;
-            const int32_t grown = static_cast<int32_t>(grid_.TrailSize() - mark);
-            if (keep == bit || grown > mostGrown) {
-                mostGrown = grown;
-                box.firstTry = bit;
-            }
-            box.impact = std::min(box.impact, grown);
+            KeepTry(bit, static_cast<int32_t>(grid_.TrailSize() - mark), keep, mostGrown, box);
             Collect(index, mark, branches++, box);
         }
         grid_.UndoTo(mark);
@@ -270,13 +276,7 @@ FastStep FastProber::Replay(const FastProbeResult& result, bool& learned) {
     int32_t mostGrown = 0;
     for (const FastProbeTry& attempt : result.tries) {
         if (!attempt.ok) continue;
-        keep |= attempt.bit;
-        const int32_t grown = static_cast<int32_t>(attempt.count);
-        if (keep == attempt.bit || grown > mostGrown) {
-            mostGrown = grown;
-            box.firstTry = attempt.bit;
-        }
-        box.impact = std::min(box.impact, grown);
+        KeepTry(attempt.bit, static_cast<int32_t>(attempt.count), keep, mostGrown, box);
         for (uint32_t e = 0; e < attempt.count; ++e)
             Note(index, result.entries[attempt.first + e], branches, box);
         ++branches;

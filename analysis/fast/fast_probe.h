@@ -49,6 +49,8 @@ class FastProber {
     FastStep RoundTogether(bool& learnedAny);
     Record StartProbe(int index);
     FastStep FinishProbe(int index, CellMask keep, int branches, Record& box, bool& learned);
+    static void KeepTry(CellMask bit, int32_t grown, CellMask& keep, int32_t& mostGrown,
+                        Record& box);
     FastStep Force(int index, CellMask bit, bool& learned);
     FastStep ProbeCell(int index, bool& learned);
     FastStep Replay(const FastProbeResult& result, bool& learned);

@@ -76,6 +76,18 @@ TEST_F(PlayerAidsTest, CellsThatBreakALineAreShownThere) {
     }
 }
 
+TEST_F(PlayerAidsTest, AClueNoLineCanHaveGivesNoHint) {
+    Play({"11100", ".....", ".....", ".....", "....."});
+    model.Row(4).items[0].number = 6;  // longer than the row
+    PlayerHint hint;
+    EXPECT_EQ(FindHint(model, hint), 0);
+    EXPECT_EQ(hint.kind, HintKind::Malformed);
+    model.Row(4).items[0].number = 3;
+    model.Row(4).items[0].color = 0;  // a run without colour
+    EXPECT_EQ(FindHint(model, hint), 0);
+    EXPECT_EQ(hint.kind, HintKind::Malformed);
+}
+
 TEST_F(PlayerAidsTest, MistakesAreExactlyTheWrongCells) {
     // (1,0) wrongly coloured, (4,0) correctly marked, (3,2) wrongly marked, (4,3) wrongly
     // coloured; open cells tell nothing.

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "print/print_numbers.h"
 #include "print/print_page.h"
 
 namespace vanoria {
@@ -12,10 +13,6 @@ namespace {
 constexpr int kBlockCells = 5;  // a heavier line after every fifth cell
 // One millimetre per cell, so that the page's pixels per millimetre are the cell's pixels.
 constexpr int kOneMillimetre = 100;
-
-QColor ColorOf(uint32_t color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 int Margin(int cell) {
     return cell / 2 + 1;
@@ -43,12 +40,12 @@ void DrawAnswerPicture(QPainter& p, const Model& model, int cell) {
     const QPoint origin(Margin(cell), Margin(cell));
     p.fillRect(QRect(QPoint(0, 0), PuzzleSheetSize(model, SheetContent::kAnswer, cell)), Qt::white);
     p.fillRect(QRect(origin, QSize(model.DrawSize.x * cell, model.DrawSize.y * cell)),
-               ColorOf(model.ColorTable[0]));
+               FromColorRef(model.ColorTable[0]));
     for (int x = 0; x < model.DrawSize.x; ++x)
         for (int y = 0; y < model.DrawSize.y; ++y)
             if (const int c = model.Cell(x, y).picture)
                 p.fillRect(QRect(origin + QPoint(x * cell, y * cell), QSize(cell, cell)),
-                           ColorOf(model.ColorTable[c]));
+                           FromColorRef(model.ColorTable[c]));
     DrawGridLines(p, model, origin, cell);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "imaging/resample.h"
+#include "imaging/scale_choice.h"
 #include "model/clues.h"
 
 namespace vanoria {
@@ -44,10 +45,9 @@ void CopyPixels(Model& model, const Bmif* picture, int w, int h) {
 SizePair FittedSize(int width, int height) {
     if (width <= kPictureSideLimit && height <= kPictureSideLimit)
         return {int16_t(width), int16_t(height)};
-    const double f =
-        std::min(double(kPictureSideLimit) / width, double(kPictureSideLimit) / height);
-    const int w = std::clamp(int(width * f + 0.5), 1, kPictureSideLimit);
-    const int h = std::clamp(int(height * f + 0.5), 1, kPictureSideLimit);
+    // Too large a picture shrinks just as the scale dialog's fit does.
+    int w = 0, h = 0;
+    ScaledToFit(width, height, &w, &h);
     return {int16_t(w), int16_t(h)};
 }
 

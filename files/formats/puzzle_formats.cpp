@@ -179,17 +179,21 @@ PuzzleFormat DetectPuzzleFile(const std::string& path) {
 
 namespace {
 
+// What lies past the longest puzzle is not read, as PzbLoad does not read it from the file.
+int ReadPzb(std::string_view bytes, Model& model, std::string& error, PzbHeader* header) {
+    PzbReadReport report;
+    const std::size_t length = std::min(bytes.size(), pzb::kMaxFileBytes);
+    const int ok = PzbReadBytes(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), length),
+                                model, &report);
+    if (header) *header = report.header;
+    if (!ok) error = PzbFaultText(report.fault);
+    return ok;
+}
+
 // ReadPuzzleBytes, telling how many puzzles a collection holds.
 int ReadCounting(PuzzleFormat format, std::string_view bytes, Model& model, std::string& error,
                  int* puzzleCount) {
-    if (format == PuzzleFormat::kPzb) {
-        PzbReadReport report;
-        const std::size_t length = std::min(bytes.size(), pzb::kMaxFileBytes);
-        const int ok = PzbReadBytes(
-            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), length), model, &report);
-        if (!ok) error = PzbFaultText(report.fault);
-        return ok;
-    }
+    if (format == PuzzleFormat::kPzb) return ReadPzb(bytes, model, error, nullptr);
     const FormatEntry* entry = EntryOf(format);
     if (!entry) {
         error = "unknown file type (known:";
@@ -221,15 +225,8 @@ int LoadAnyPuzzle(const std::string& path, Model& model, std::string& error,
     const PuzzleFormat format =
         forced != PuzzleFormat::kUnknown ? forced : DetectPuzzleFormat(bytes, path);
     if (report) *report = PuzzleLoadReport{format, {}, 1};
-    if (format == PuzzleFormat::kPzb && report) {
-        PzbReadReport pzb;
-        const std::size_t length = std::min(bytes.size(), pzb::kMaxFileBytes);
-        const int ok = PzbReadBytes(
-            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), length), model, &pzb);
-        report->header = pzb.header;
-        if (!ok) error = PzbFaultText(pzb.fault);
-        return ok;
-    }
+    if (format == PuzzleFormat::kPzb && report)
+        return ReadPzb(bytes, model, error, &report->header);
     return ReadCounting(format, bytes, model, error, report ? &report->puzzleCount : nullptr);
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -103,10 +102,13 @@ int ReadWholeFile(const std::string& path, std::string& bytes, std::string& erro
     std::FILE* file = nullptr;
     // A FIFO or a device is refused at once rather than waited on.
     const InputOpen opened = OpenRegularFile(path, file);
-    if (opened == InputOpen::kSpecialFile) error = "not a regular file";
-    if (opened == InputOpen::kCannotOpen)
-        error = std::string("cannot open the file (") + std::strerror(errno) + ")";
-    if (opened != InputOpen::kOpened) return 0;
+    // The faults of the file itself are worded as the PZB reader words them, whatever the format.
+    if (opened != InputOpen::kOpened) {
+        error = PzbFaultLine(
+            opened == InputOpen::kSpecialFile ? PzbFault::kNotRegularFile : PzbFault::kCannotOpen,
+            errno);
+        return 0;
+    }
     // One byte more than the limit tells a file that is too large. Read by the piece, so that a
     // small file does not pay for clearing a buffer of the limit's size.
     bytes.clear();
@@ -118,7 +120,7 @@ int ReadWholeFile(const std::string& path, std::string& bytes, std::string& erro
     const bool failed = std::ferror(file);
     const int reason = errno;
     std::fclose(file);
-    if (failed) error = std::string("cannot read the file (") + std::strerror(reason) + ")";
+    if (failed) error = PzbFaultLine(PzbFault::kReadError, reason);
     return failed ? 0 : 1;
 }
 

@@ -212,7 +212,7 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes) {
     struct stat st;
     const bool exists = stat(target.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
     // A rename over a device or a FIFO would put a plain file in its place.
-    if (exists && IsSpecialFile(target)) return Fail(EINVAL);
+    if (exists && !S_ISREG(st.st_mode)) return Fail(EINVAL);
     RemoveStaleTemporaries(folder, target, SaveTemporary::kNewContents);
     // A rename would leave the other names of the file with the old contents.
     Replaced result = exists && st.st_nlink > 1

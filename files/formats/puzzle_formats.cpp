@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -103,10 +102,13 @@ int ReadWholeFile(const std::string& path, std::string& bytes, std::string& erro
     std::FILE* file = nullptr;
     // A FIFO or a device is refused at once rather than waited on.
     const InputOpen opened = OpenRegularFile(path, file);
-    if (opened == InputOpen::kSpecialFile) error = "not a regular file";
-    if (opened == InputOpen::kCannotOpen)
-        error = std::string("cannot open the file (") + std::strerror(errno) + ")";
-    if (opened != InputOpen::kOpened) return 0;
+    // The faults of the file itself are worded as the PZB reader words them, whatever the format.
+    if (opened != InputOpen::kOpened) {
+        error = PzbFaultLine(
+            opened == InputOpen::kSpecialFile ? PzbFault::kNotRegularFile : PzbFault::kCannotOpen,
+            errno);
+        return 0;
+    }
     // One byte more than the limit tells a file that is too large. Read by the piece, so that a
     // small file does not pay for clearing a buffer of the limit's size.
     bytes.clear();
@@ -118,7 +120,7 @@ int ReadWholeFile(const std::string& path, std::string& bytes, std::string& erro
     const bool failed = std::ferror(file);
     const int reason = errno;
     std::fclose(file);
-    if (failed) error = std::string("cannot read the file (") + std::strerror(reason) + ")";
+    if (failed) error = PzbFaultLine(PzbFault::kReadError, reason);
     return failed ? 0 : 1;
 }
 
@@ -179,17 +181,21 @@ PuzzleFormat DetectPuzzleFile(const std::string& path) {
 
 namespace {
 
+// What lies past the longest puzzle is not read, as PzbLoad does not read it from the file.
+int ReadPzb(std::string_view bytes, Model& model, std::string& error, PzbHeader* header) {
+    PzbReadReport report;
+    const std::size_t length = std::min(bytes.size(), pzb::kMaxFileBytes);
+    const int ok = PzbReadBytes(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), length),
+                                model, &report);
+    if (header) *header = report.header;
+    if (!ok) error = PzbFaultText(report.fault);
+    return ok;
+}
+
 // ReadPuzzleBytes, telling how many puzzles a collection holds.
 int ReadCounting(PuzzleFormat format, std::string_view bytes, Model& model, std::string& error,
                  int* puzzleCount) {
-    if (format == PuzzleFormat::kPzb) {
-        PzbReadReport report;
-        const std::size_t length = std::min(bytes.size(), pzb::kMaxFileBytes);
-        const int ok = PzbReadBytes(
-            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), length), model, &report);
-        if (!ok) error = PzbFaultText(report.fault);
-        return ok;
-    }
+    if (format == PuzzleFormat::kPzb) return ReadPzb(bytes, model, error, nullptr);
     const FormatEntry* entry = EntryOf(format);
     if (!entry) {
         error = "unknown file type (known:";
@@ -221,15 +227,8 @@ int LoadAnyPuzzle(const std::string& path, Model& model, std::string& error,
     const PuzzleFormat format =
         forced != PuzzleFormat::kUnknown ? forced : DetectPuzzleFormat(bytes, path);
     if (report) *report = PuzzleLoadReport{format, {}, 1};
-    if (format == PuzzleFormat::kPzb && report) {
-        PzbReadReport pzb;
-        const std::size_t length = std::min(bytes.size(), pzb::kMaxFileBytes);
-        const int ok = PzbReadBytes(
-            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), length), model, &pzb);
-        report->header = pzb.header;
-        if (!ok) error = PzbFaultText(pzb.fault);
-        return ok;
-    }
+    if (format == PuzzleFormat::kPzb && report)
+        return ReadPzb(bytes, model, error, &report->header);
     return ReadCounting(format, bytes, model, error, report ? &report->puzzleCount : nullptr);
 }
 

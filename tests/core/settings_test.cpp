@@ -139,6 +139,9 @@ TEST_F(SettingsTest, NumberKeysRangesAndSpelling) {
         {"FastThreads=8", &Settings::FastThreads, 8},
         {"FastThreads=9", &Settings::FastThreads, 0},
         {"FastThreads=-1", &Settings::FastThreads, 0},
+        {"RecoverySeconds=0", &Settings::RecoverySeconds, 0},
+        {"RecoverySeconds=3600", &Settings::RecoverySeconds, 3600},
+        {"RecoverySeconds=3601", &Settings::RecoverySeconds, 30},
         {"EditX=-5", &Settings::EditX, 0},
         {"EditY=-1", &Settings::EditY, 0},
         {"EditX=", &Settings::EditX, 100},
@@ -398,6 +401,7 @@ TEST_F(SettingsTest, SaveAndLoadRoundTrip) {
     saved.EditSpaceColor = 0x000000;
     saved.ColorNumBorder = false;
     saved.FastThreads = 3;
+    saved.RecoverySeconds = 120;
     for (int i = 0; i < kRecentFileSlots; ++i) {
         saved.recentFiles[i] = "/パズル/file " + std::to_string(i) + ".pzb";
     }
@@ -436,6 +440,7 @@ TEST_F(SettingsTest, SaveAndLoadRoundTrip) {
     EXPECT_EQ(loaded.EditSpaceColor, saved.EditSpaceColor);
     EXPECT_EQ(loaded.ColorNumBorder, saved.ColorNumBorder);
     EXPECT_EQ(loaded.FastThreads, saved.FastThreads);
+    EXPECT_EQ(loaded.RecoverySeconds, saved.RecoverySeconds);
     for (int i = 0; i < kRecentFileSlots; ++i) {
         EXPECT_EQ(loaded.recentFiles[i], saved.recentFiles[i]) << i;
     }

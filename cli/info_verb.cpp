@@ -71,7 +71,7 @@ std::string Printable(std::string_view text) {
 }
 
 std::string CommentLine(const char* comment) {
-    const std::string text = SjisToUtf8(std::string_view(comment, strnlen(comment, kCommentBytes)));
+    const std::string text = SjisFieldToUtf8(comment, kCommentBytes);
     return text.empty() ? "(none)" : Printable(text);
 }
 

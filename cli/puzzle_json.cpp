@@ -11,7 +11,7 @@ namespace {
 constexpr char kHexDigits[] = "0123456789abcdef";
 
 std::string CommentText(const char* comment) {
-    return SjisToUtf8(std::string_view(comment, strnlen(comment, kCommentBytes)));
+    return SjisFieldToUtf8(comment, kCommentBytes);
 }
 
 }  // namespace

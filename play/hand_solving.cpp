@@ -36,8 +36,7 @@ int32_t NextStopwatchCount(int32_t seconds) {
 }
 
 QString CorrectAnswerText(const Model& model) {
-    const std::string name = SjisToUtf8(
-        std::string_view(model.answerComment, strnlen(model.answerComment, kCommentBytes)));
+    const std::string name = SjisFieldToUtf8(model.answerComment, kCommentBytes);
     const QString first =
         name.empty() ? QString()
                      : QStringLiteral("答えは、%1  です。\n").arg(QString::fromStdString(name));

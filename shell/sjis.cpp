@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace vanoria {
 
@@ -62,6 +63,10 @@ std::size_t Utf8SequenceLength(unsigned char b) {
 }
 
 }  // namespace
+
+std::string SjisFieldToUtf8(const char* field, std::size_t size) {
+    return SjisToUtf8(std::string_view(field, strnlen(field, size)));
+}
 
 std::string SjisToUtf8(std::string_view sjis) {
     std::string out;

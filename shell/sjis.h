@@ -9,6 +9,8 @@ namespace vanoria {
 
 // Never fails: a byte or pair that has no Unicode form becomes U+FFFD.
 std::string SjisToUtf8(std::string_view sjis);
+// A NUL-ended field of at most `size` bytes, such as a puzzle comment, as UTF-8.
+std::string SjisFieldToUtf8(const char* field, std::size_t size);
 // 1 with `out` holding the CP932 bytes; 0 when the text is not valid UTF-8 or holds a character
 // that CP932 cannot write (`out` is then unspecified).
 int Utf8ToSjis(std::string_view utf8, std::string& out);

@@ -293,10 +293,8 @@ ExchangePuzzle ExchangeFromModel(const Model& model, int colorOfIndex[kColorCoun
     if (drawn)
         for (int y = 0; y < p.height; ++y)
             for (int x = 0; x < p.width; ++x) p.picture.push_back(entry[model.Cell(x, y).picture]);
-    p.title = SjisToUtf8(
-        std::string_view(model.problemComment, strnlen(model.problemComment, kCommentBytes)));
-    p.author = SjisToUtf8(
-        std::string_view(model.answerComment, strnlen(model.answerComment, kCommentBytes)));
+    p.title = SjisFieldToUtf8(model.problemComment, kCommentBytes);
+    p.author = SjisFieldToUtf8(model.answerComment, kCommentBytes);
     return p;
 }
 

@@ -7,10 +7,10 @@
 
 namespace vanoria {
 
-QDialogButtonBox* OkCancelButtons(QDialog* dialog) {
+QDialogButtonBox* OkCancelButtons(QDialog* dialog, const char* cancelCaption) {
     auto* buttons = new QDialogButtonBox(dialog);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QString::fromUtf8(cancelCaption), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;

@@ -7,6 +7,7 @@ class QDialogButtonBox;
 namespace vanoria {
 
 // OK (the default button) accepts the dialog, ｷｬﾝｾﾙ rejects it; the caller places the box.
-QDialogButtonBox* OkCancelButtons(QDialog* dialog);
+// `cancelCaption` names the cancel button; the newer dialogs spell it "キャンセル".
+QDialogButtonBox* OkCancelButtons(QDialog* dialog, const char* cancelCaption = "ｷｬﾝｾﾙ");
 
 }  // namespace vanoria

@@ -6,6 +6,7 @@
 #include "dialogs/color_dialog.h"
 #include "dialogs/comments_dialog.h"
 #include "dialogs/edit_size_dialog.h"
+#include "dialogs/fast_threads_dialog.h"
 #include "dialogs/scale_dialog.h"
 #include "dialogs/version_box.h"
 #include "files/file_commands.h"
@@ -179,7 +180,7 @@ int MainWindow::OpenAndRemember(std::string path) {
 
 void MainWindow::Command(int id) {
     AppState& app = App();
-    if (AnalysisBusy() && ChangesPuzzleUnderAnalysis(id)) return;
+    if (AnalysisBusy() && HeldOffDuringAnalysis(id)) return;
     if (id >= kCmdRecentFirst && id <= kCmdRecentLast) {
         OpenRecent(id - kCmdRecentFirst);
         return;
@@ -283,6 +284,11 @@ void MainWindow::Command(int id) {
             break;
         case kCmdNumberFont:
             ChooseNumberFont(this);
+            break;
+        case kCmdFastThreads:
+            // Written with the other settings at exit; the next count reads it as it starts.
+            if (std::optional<int> threads = ChooseFastThreads(this, app.settings.FastThreads))
+                app.settings.FastThreads = int16_t(*threads);
             break;
         case kCmdColorBoxes:
             Action(kCmdColorBoxes)->setChecked(ToggleColorBoxes());

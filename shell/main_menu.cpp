@@ -105,6 +105,12 @@ bool ChangesPuzzleUnderAnalysis(int id) {
     }
 }
 
+// A count reads the fast engine's thread count as it starts: one chosen during a run would
+// seem to apply to it.
+bool HeldOffDuringAnalysis(int id) {
+    return ChangesPuzzleUnderAnalysis(id) || id == kCmdFastThreads;
+}
+
 MainMenu BuildMainMenu(QMenuBar* bar) {
     MainMenu menu;
     menu.fileMenu = AddPullDown(menu, bar, "ファイル(&F)",
@@ -157,6 +163,7 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
     AddItem(menu, menu.algorithmMenu, {kCmdAlgorithmExtended, "拡張順次(&E)", true})
         ->setChecked(true);  // as the menu is first built; the window then selects 自動
     AddItem(menu, menu.algorithmMenu, {kCmdAlgorithmFast, "高速(&F)", true});
+    AddItem(menu, menu.algorithmMenu, {kCmdFastThreads, "高速解析のスレッド数(&T)..."});
     AddItem(menu, analysis, {kCmdCalcTurn, "多解答時の最大解答数"});
     analysis->addSeparator();
     AddItem(menu, analysis, {kCmdAnalysisResult, "解析結果(&L)"});

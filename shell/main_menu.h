@@ -21,6 +21,9 @@ struct MainMenu {
 
 // Commands that replace the puzzle, change its sizes or rewrite its cells.
 bool ChangesPuzzleUnderAnalysis(int id);
+// Those and the commands that would change what a running analysis was started with: greyed
+// and ignored while one runs.
+bool HeldOffDuringAnalysis(int id);
 
 // Fills `bar`; every action carries its id as data.
 MainMenu BuildMainMenu(QMenuBar* bar);

@@ -276,7 +276,7 @@ void MainWindow::RefreshMenuStates() {
     bool running = AnalysisBusy();
     for (QAction* action : menu_.actions) {
         int id = action->data().toInt();
-        bool enabled = CommandBuilt(id) && !(running && ChangesPuzzleUnderAnalysis(id));
+        bool enabled = CommandBuilt(id) && !(running && HeldOffDuringAnalysis(id));
         for (const ModeMenuState& state : kModeMenuStates) {
             if (state.id == id && mode >= 1 && mode <= 3)
                 enabled = enabled && state.enabled[mode - 1];

@@ -41,6 +41,7 @@ enum MenuId : int {
     kCmdNumberFont = 40034,
     kCmdCalcTurn = 40035,
     kCmdAlgorithmFast = 40036,
+    kCmdFastThreads = 40037,
     kCmdExportPdf = 40050,
     kCmdExportPicture = 40061,
     // The aids of the analysis menu.

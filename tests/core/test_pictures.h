@@ -62,6 +62,20 @@ Rows RandomSmallPicture(Random& random, int round) {
     return picture;
 }
 
+// Diagonal pairs in 2 x 2 blocks down a square picture (20 x 20 by default): every block has
+// two answers, so a count of them all runs long.
+inline Rows DiagonalPairs(int blocks = 10) {
+    Rows rows;
+    for (int b = 0; b < blocks; ++b) {
+        std::string top(2 * blocks, '0'), bottom(2 * blocks, '0');
+        top[2 * b] = '1';
+        bottom[2 * b + 1] = '1';
+        rows.push_back(top);
+        rows.push_back(bottom);
+    }
+    return rows;
+}
+
 // A line's items as "number:colour" pairs, for compact comparisons.
 inline std::string LineText(const NumLine& line) {
     std::string text;

@@ -40,11 +40,13 @@
 #include "shell/message_dialog.h"
 #include "shell/mode_dialog.h"
 #include "shell_fixture.h"
+#include "tests/core/test_pictures.h"
 #include "views/clue_view.h"
 #include "views/picture_view.h"
 
 using namespace vanoria;
 using vanoria::test::AnswerImportDialogs;
+using vanoria::test::DiagonalPairs;
 using vanoria::test::WhenModalNamed;
 
 namespace {
@@ -74,20 +76,6 @@ void DropFile(QWidget* window, const std::string& path) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
     DropOn(window, data);
-}
-
-// Diagonal pairs in 2 x 2 blocks down a square picture (20 x 20 by default): every block has
-// two answers.
-std::vector<std::string> DiagonalPairs(int blocks = 10) {
-    std::vector<std::string> rows;
-    for (int b = 0; b < blocks; ++b) {
-        std::string top(2 * blocks, '0'), bottom(2 * blocks, '0');
-        top[2 * b] = '1';
-        bottom[2 * b + 1] = '1';
-        rows.push_back(top);
-        rows.push_back(bottom);
-    }
-    return rows;
 }
 
 // A small puzzle file: one string per row, one hex digit per cell.
@@ -375,7 +363,8 @@ class ShellWindowTest : public QObject {
             "反転データ作成(&R) - タイマーリセット(&T)",
             "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
             "無表示の色(&N) - 全体画面ポップアップ(&A) ツールボックスポップアップ(&T)",
-            "自動解析(&A): 解析(&C) アルゴリズム(&M)[自動(&A) 順次(&O) 拡張順次(&E) 高速(&F)] "
+            "自動解析(&A): 解析(&C) アルゴリズム(&M)[自動(&A) 順次(&O) 拡張順次(&E) 高速(&F) "
+            "高速解析のスレッド数(&T)...] "
             "多解答時の最大解答数 - 解析結果(&L) 補助(&H)[答えの違うマス 次の答え 元の絵に戻す "
             "答えをひとつにする ロジックのみで解く - ヒント まちがいチェック]",
             "チェック(&C)",
@@ -430,6 +419,7 @@ class ShellWindowTest : public QObject {
                            kCmdAlgorithmSequential,
                            kCmdAlgorithmExtended,
                            kCmdAlgorithmFast,
+                           kCmdFastThreads,
                            kCmdCalcTurn,
                            kCmdAnalysisResult,
                            kCmdShowDiffering,

@@ -25,11 +25,13 @@ void FastLineAutomaton::Link(int from, int color, int to) {
 void FastLineAutomaton::Build(const FastLineRuns& runs) {
     states_.clear();
     lastRunEnd_ = -1;
+    runFirst_.clear();
     int gap = Add(0);
     Link(gap, 0, gap);
     for (int k = 0; k < runs.count; ++k) {
         const int color = runs.colors[k];
         const int first = Add(color);
+        runFirst_.push_back(first);
         Link(gap, color, first);
         // Runs of different colours may touch: the previous run's end reads this colour too.
         if (k > 0 && runs.colors[k - 1] != color) Link(lastRunEnd_, color, first);

@@ -25,6 +25,8 @@ class FastLineAutomaton {
     int NextColor(int q) const { return states_[q].nextColor; }
     // The states that lead to q (-1 where there is none).
     int Pred(int q, int k) const { return states_[q].pred[k]; }
+    // The state of run k's first cell.
+    int RunFirst(int k) const { return runFirst_[k]; }
     bool Accepting(int q) const { return q == StateCount() - 1 || q == lastRunEnd_; }
 
     // Marks in feasible[i * StateCount() + q] the states that some placement of the runs fitting
@@ -46,6 +48,7 @@ class FastLineAutomaton {
 
     std::vector<State> states_;
     int lastRunEnd_ = -1;
+    std::vector<int> runFirst_;
     mutable std::vector<uint8_t> backward_;
 };
 

@@ -45,10 +45,10 @@ bool FastPortfolio::HandOver(void* context) {
     return false;
 }
 
-// One thread is the search's; more learners than one share half the memory one may have, as a
+// One thread is the search's; more learners than one share the memory one may have, as a
 // learner's learnt clauses grow over a long count.
 int FastPortfolio::LearnersBeside(long states) const {
-    const long fit = kFastMaxLearnStates / (2 * std::max(states, 1L));
+    const long fit = kFastMaxLearnStates / std::max(states, 1L);
     const long threads = std::min(static_cast<long>(plan_.threads) - 1, kMaxLearners);
     return static_cast<int>(std::clamp(fit, 1L, threads));
 }

@@ -8,8 +8,8 @@
 namespace vanoria {
 namespace {
 
-// Three seeds took thing from 4.4-6.3 s to 3.4-4.2 s at 84 MiB; seven took it to 2 s, but sierp
-// to 208 MiB, as every learner holds its own clauses and learns its own.
+// Three seeds take thing to 1.1-1.9 s at 31 MiB; seven took it only to 1.2 s, at twice the
+// memory, as every learner holds its own clauses and learns its own.
 constexpr long kMaxLearners = 3;
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace vanoria {
 namespace {
 
-// Three seeds take thing to 1.1-1.9 s at 31 MiB; seven took it only to 1.2 s, at twice the
+// Three seeds take thing to 1.1-2.2 s at 31 MiB; seven took it only to 1.2 s, at twice the
 // memory, as every learner holds its own clauses and learns its own.
 constexpr long kMaxLearners = 3;
 

@@ -11,9 +11,9 @@ namespace vanoria {
 struct Model;
 
 constexpr int kFastDefaultAnswers = 2;
-// Search branches after which the learning layer takes the count over on one thread: below it,
-// the search of the set's puzzles ends sooner than learning would (the most any needs is 610).
-constexpr long kFastHandOverBranches = 1000;
+// Search branches after which the learning layer takes the count over on one thread: the set's
+// puzzles that the search decides in fewer end sooner with it than with learning.
+constexpr long kFastHandOverBranches = 100;
 // On more threads the learning layer starts beside the search much sooner: it costs the search
 // nothing but a core, and a puzzle the search needs over 64 branches for may stump it.
 constexpr long kFastBesideBranches = 64;

@@ -10,8 +10,9 @@
 
 namespace vanoria {
 
-// Each state costs about a kilobyte over a long count, learnt clauses included: the largest
-// puzzle of the set that fits (179,000 states) peaks at 200 MiB after a minute.
+// The automaton states the lines may pass measure a puzzle's clauses: the largest puzzle of the
+// set that fits (179,000 states) peaks at 70 MiB with one learner after a minute, most of it
+// learnt clauses.
 constexpr long kFastMaxLearnStates = 200000;
 
 class FastLearner {

@@ -5,9 +5,8 @@
 
 namespace vanoria {
 
-int FastLineAutomaton::Add(int label) {
+int FastLineAutomaton::Add() {
     states_.push_back({});
-    states_.back().label = static_cast<int8_t>(label);
     return StateCount() - 1;
 }
 
@@ -18,29 +17,29 @@ void FastLineAutomaton::Link(int from, int color, int to) {
         states_[from].colorNext = to;
         states_[from].nextColor = static_cast<int8_t>(color);
     }
-    State& target = states_[to];
-    target.pred[target.pred[0] < 0 ? 0 : 1] = from;
 }
 
 void FastLineAutomaton::Build(const FastLineRuns& runs) {
     states_.clear();
     lastRunEnd_ = -1;
-    int gap = Add(0);
+    runFirst_.clear();
+    int gap = Add();
     Link(gap, 0, gap);
     for (int k = 0; k < runs.count; ++k) {
         const int color = runs.colors[k];
-        const int first = Add(color);
+        const int first = Add();
+        runFirst_.push_back(first);
         Link(gap, color, first);
         // Runs of different colours may touch: the previous run's end reads this colour too.
         if (k > 0 && runs.colors[k - 1] != color) Link(lastRunEnd_, color, first);
         int cell = first;
         for (int j = 1; j < runs.lengths[k]; ++j) {
-            const int next = Add(color);
+            const int next = Add();
             Link(cell, color, next);
             cell = next;
         }
         lastRunEnd_ = cell;
-        gap = Add(0);
+        gap = Add();
         Link(cell, 0, gap);
         Link(gap, 0, gap);
     }

@@ -10,21 +10,15 @@
 namespace vanoria {
 
 // States in line order: the gap before the first run, each run's cells one by one, and the gap
-// after each run. Every state is entered by reading one colour only (its label), and leaves on
-// blank, on one colour, or both; so the automaton is deterministic and a state has at most two
-// predecessors.
+// after each run. Every state leaves on blank, on one colour, or both; so the automaton is
+// deterministic.
 class FastLineAutomaton {
   public:
     void Build(const FastLineRuns& runs);
 
     int StateCount() const { return static_cast<int>(states_.size()); }
-    int Label(int q) const { return states_[q].label; }
-    // The state reached from q on blank, or on the colour NextColor(q); -1 for none.
-    int BlankNext(int q) const { return states_[q].blankNext; }
-    int ColorNext(int q) const { return states_[q].colorNext; }
-    int NextColor(int q) const { return states_[q].nextColor; }
-    // The states that lead to q (-1 where there is none).
-    int Pred(int q, int k) const { return states_[q].pred[k]; }
+    // The state of run k's first cell.
+    int RunFirst(int k) const { return runFirst_[k]; }
     bool Accepting(int q) const { return q == StateCount() - 1 || q == lastRunEnd_; }
 
     // Marks in feasible[i * StateCount() + q] the states that some placement of the runs fitting
@@ -33,19 +27,19 @@ class FastLineAutomaton {
     bool Feasible(const CellMask* cells, int length, std::vector<uint8_t>& feasible) const;
 
   private:
+    // Where the state goes on blank, or on the colour nextColor; -1 for none.
     struct State {
-        int8_t label = 0;
         int8_t nextColor = 0;
         int32_t blankNext = -1;
         int32_t colorNext = -1;
-        int32_t pred[2] = {-1, -1};
     };
 
-    int Add(int label);
+    int Add();
     void Link(int from, int color, int to);
 
     std::vector<State> states_;
     int lastRunEnd_ = -1;
+    std::vector<int> runFirst_;
     mutable std::vector<uint8_t> backward_;
 };
 

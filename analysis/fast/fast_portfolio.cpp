@@ -8,8 +8,8 @@
 namespace vanoria {
 namespace {
 
-// Three seeds took thing from 4.4-6.3 s to 3.4-4.2 s at 84 MiB; seven took it to 2 s, but sierp
-// to 208 MiB, as every learner holds its own clauses and learns its own.
+// Three seeds take thing to 1.1-2.2 s at 31 MiB; seven took it only to 1.2 s, at twice the
+// memory, as every learner holds its own clauses and learns its own.
 constexpr long kMaxLearners = 3;
 
 }  // namespace
@@ -45,10 +45,10 @@ bool FastPortfolio::HandOver(void* context) {
     return false;
 }
 
-// One thread is the search's; more learners than one share half the memory one may have, as a
+// One thread is the search's; more learners than one share the memory one may have, as a
 // learner's learnt clauses grow over a long count.
 int FastPortfolio::LearnersBeside(long states) const {
-    const long fit = kFastMaxLearnStates / (2 * std::max(states, 1L));
+    const long fit = kFastMaxLearnStates / std::max(states, 1L);
     const long threads = std::min(static_cast<long>(plan_.threads) - 1, kMaxLearners);
     return static_cast<int>(std::clamp(fit, 1L, threads));
 }

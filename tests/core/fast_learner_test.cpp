@@ -171,7 +171,7 @@ TEST_F(FastLearnerTest, StopEndsEverySetting) {
         EXPECT_FALSE(result.limitReached);
         EXPECT_LT(result.answers, 30000);
         EXPECT_FALSE(stop.otherThread);
-        const std::string counted = "答えは " + std::to_string(result.answers) + " 個あり";
+        const std::string counted = "答えは " + std::to_string(result.answers) + " 個以上あり";
         EXPECT_EQ(FastStatusText(result), result.answers ? counted : kTextStop);
     }
 }

@@ -17,11 +17,11 @@ constexpr int kSpinsBeforeSleep = 20000;
 // one probe takes long, but a probe made long before its turn more often read a line that
 // changed since.
 constexpr size_t kAheadPerThread = 4;
-// How long the caller waits for a probe before it makes the probe itself: a few probes' time.
-constexpr std::chrono::microseconds kLongestWait{50};
 // Pauses of a waiting helper before it yields its core.
 constexpr int kPausesBeforeYield = 2000;
 constexpr int kLineWords = 2 * kFastMaxLength / 64 + 1;
+// A place's ready once the caller gave it up.
+constexpr uint32_t kGivenUp = UINT32_MAX;
 
 // A short wait for another thread of the team, which keeps the core.
 inline void Pause() {
@@ -97,7 +97,6 @@ bool FastProbeStillHolds(const FastGrid& grid, const FastProbeResult& result) {
 void FastProbeTeam::Start() {
     for (int i = 0; i <= helpers_; ++i) slots_.push_back(std::make_unique<Slot>());
     ahead_ = kAheadPerThread * static_cast<size_t>(Size());
-    places_ = std::make_unique<Place[]>(ahead_);
     for (int i = 1; i <= helpers_; ++i)
         slots_[i]->thread = std::thread(&FastProbeTeam::HelperLoop, this, i);
 }
@@ -120,7 +119,14 @@ void FastProbeTeam::Begin(const FastGrid& grid, size_t cells) {
     pushed_ = 0;
     released_ = 0;
     announced_.store(0, std::memory_order_relaxed);
-    for (size_t i = 0; i < ahead_; ++i) places_[i].ready.store(0, std::memory_order_relaxed);
+    // Every helper is idle: each place is free again.
+    while (places_.size() < ahead_) places_.push_back(std::make_unique<Place>());
+    ring_.clear();
+    spare_.clear();
+    for (auto& place : places_) {
+        place->ready.store(0, std::memory_order_relaxed);
+        (ring_.size() < ahead_ ? ring_ : spare_).push_back(place.get());
+    }
     changes_.clear();
     changesEpoch_ = grid.Epoch();
     changeCount_.store(0, std::memory_order_relaxed);
@@ -138,14 +144,41 @@ void FastProbeTeam::Begin(const FastGrid& grid, size_t cells) {
     while (unsynced_.load(std::memory_order_acquire) != 0) std::this_thread::yield();
 }
 
+// A place given up while its helper is still at it would hold the cells behind it up: it
+// leaves the ring, and the helper hands it back once done.
 const FastProbeResult* FastProbeTeam::Take(size_t k) {
-    Place& place = places_[k % ahead_];
+    Place& place = *stream_[k].place;
+    const uint32_t made = static_cast<uint32_t>(k + 1);
     const auto start = std::chrono::steady_clock::now();
-    while (place.ready.load(std::memory_order_acquire) != static_cast<uint32_t>(k + 1)) {
+    while (place.ready.load(std::memory_order_acquire) != made) {
         Pause();
-        if (std::chrono::steady_clock::now() - start > kLongestWait) return nullptr;
+        if (std::chrono::steady_clock::now() - start <= longestWait_) continue;
+        if (place.ready.exchange(kGivenUp, std::memory_order_acq_rel) == made) {
+            // Made just now after all: the place stays in the ring.
+            place.ready.store(made, std::memory_order_relaxed);
+            break;
+        }
+        ring_[k % ahead_] = SparePlace();
+        return nullptr;
     }
     return &place.result;
+}
+
+FastProbeTeam::Place* FastProbeTeam::SparePlace() {
+    Place* place = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(spareMutex_);
+        if (!spare_.empty()) {
+            place = spare_.back();
+            spare_.pop_back();
+        }
+    }
+    if (place == nullptr) {
+        places_.push_back(std::make_unique<Place>());
+        place = places_.back().get();
+    }
+    place->ready.store(0, std::memory_order_relaxed);
+    return place;
 }
 
 void FastProbeTeam::Publish(size_t mark) {
@@ -222,11 +255,11 @@ void FastProbeTeam::ProbeCaughtUp(Slot& own, int cell, FastProbeResult& result) 
     result.epoch = own.epoch;
 }
 
-// Waits until cell k is announced and its place free; false once the round closed.
+// Waits until cell k is announced; false once the round closed.
 bool FastProbeTeam::Await(uint32_t k) {
     for (int spin = 0;; ++spin) {
         if (!open_.load(std::memory_order_acquire)) return false;
-        if (k < announced_.load(std::memory_order_acquire) && PlaceFree(k)) return true;
+        if (k < announced_.load(std::memory_order_acquire)) return true;
         if (spin < kPausesBeforeYield)
             Pause();
         else
@@ -249,9 +282,11 @@ void FastProbeTeam::Serve(int slot) {
         const uint32_t k = claim_.fetch_add(1, std::memory_order_relaxed);
         if (!Await(k)) return;
         CatchUp(own, nullptr);
-        Place& place = places_[k % ahead_];
-        ProbeCaughtUp(own, stream_[k], place.result);
-        place.ready.store(k + 1, std::memory_order_release);
+        Place& place = *stream_[k].place;
+        ProbeCaughtUp(own, stream_[k].cell, place.result);
+        if (place.ready.exchange(k + 1, std::memory_order_acq_rel) != kGivenUp) continue;
+        std::lock_guard<std::mutex> lock(spareMutex_);
+        spare_.push_back(&place);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -50,10 +51,15 @@ bool FastProbeStillHolds(const FastGrid& grid, const FastProbeResult& result);
 
 class FastProbeTeam {
   public:
+    // How long the caller waits for a probe before it makes the probe itself: a few probes'
+    // time, as its helper may have lost its core.
+    static constexpr std::chrono::microseconds kLongestWait{50};
+
     // helpers: threads beside the caller's; they start with the first round. A round with
     // fewer cells to probe than leastCells is left to the caller.
-    explicit FastProbeTeam(int helpers, size_t leastCells = 0)
-        : helpers_(helpers), leastCells_(leastCells) {}
+    explicit FastProbeTeam(int helpers, size_t leastCells = 0,
+                           std::chrono::microseconds longestWait = kLongestWait)
+        : helpers_(helpers), leastCells_(leastCells), longestWait_(longestWait) {}
     ~FastProbeTeam();
     FastProbeTeam(const FastProbeTeam&) = delete;
     FastProbeTeam& operator=(const FastProbeTeam&) = delete;
@@ -66,15 +72,18 @@ class FastProbeTeam {
     // handed on through Publish.
     void Begin(const FastGrid& grid, size_t cells);
     // Appends a cell to the round's stream, to be probed once announced.
-    void Push(int32_t cell) { stream_[pushed_++] = cell; }
+    void Push(int32_t cell) {
+        stream_[pushed_] = {cell, ring_[pushed_ % ahead_]};
+        ++pushed_;
+    }
     // Hands the cells pushed since the last time to the helpers.
     void Announce() { announced_.store(pushed_, std::memory_order_release); }
     size_t Pushed() const { return pushed_; }
-    int32_t Streamed(size_t k) const { return stream_[k]; }
+    int32_t Streamed(size_t k) const { return stream_[k].cell; }
     // How many cells beyond the one released last may be pushed.
     size_t Ahead() const { return ahead_; }
-    // The probe of the stream's cell k, waited for a while; none when it is still not made, as
-    // its helper may have lost its core. k follows the one released last.
+    // The probe of the stream's cell k, waited for up to the longest wait; none when it is
+    // still not made. k follows the one released last.
     const FastProbeResult* Take(size_t k);
     // Done with the stream's cell k: its place may take a later cell.
     void Release(size_t k) { released_ = k + 1; }
@@ -99,10 +108,15 @@ class FastProbeTeam {
         int32_t index;
         CellMask mask;
     };
-    // One cell of the stream: its result and, once made, its stream position plus one.
+    // Where a helper leaves the probe of one cell of the stream: once made, ready holds the
+    // cell's stream position plus one, unless the caller gave the place up first.
     struct Place {
         FastProbeResult result;
         std::atomic<uint32_t> ready{0};
+    };
+    struct StreamCell {
+        int32_t cell;
+        Place* place;
     };
 
     void Start();
@@ -111,20 +125,20 @@ class FastProbeTeam {
     bool CatchUp(Slot& own, const uint64_t* read);
     void ProbeCaughtUp(Slot& own, int cell, FastProbeResult& result);
     bool Await(uint32_t k);
-    // The place of cell k is free once the cell ahead_ before it is written: the caller may
-    // have made that one itself while its helper was still at it.
-    bool PlaceFree(uint32_t k) const {
-        const uint32_t before = k >= ahead_ ? k - ahead_ + 1 : 0;
-        return places_[k % ahead_].ready.load(std::memory_order_acquire) == before;
-    }
+    Place* SparePlace();
 
     int helpers_;
     size_t leastCells_;
+    std::chrono::microseconds longestWait_;
     std::vector<std::unique_ptr<Slot>> slots_;
-    // A ring: stream cell k lives at k % ahead_, and the caller pushes at most ahead_ cells
-    // beyond the one it released last.
-    std::unique_ptr<Place[]> places_;
+    // A ring of places: stream cell k is given the place at k % ahead_ (the caller pushes at
+    // most ahead_ cells beyond the one it released last). A place given up while its helper
+    // may still write it leaves the ring for a spare one; the helper hands it back when done.
+    std::vector<std::unique_ptr<Place>> places_;
+    std::vector<Place*> ring_;
     size_t ahead_ = 0;
+    std::mutex spareMutex_;
+    std::vector<Place*> spare_;
     std::atomic<bool> resting_{false};
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -138,7 +152,7 @@ class FastProbeTeam {
     const FastGrid* grid_ = nullptr;
     // The cells to probe in order: the vector is sized as the round starts, so the helpers read
     // the first announced_ while the caller appends.
-    std::vector<int32_t> stream_;
+    std::vector<StreamCell> stream_;
     std::atomic<uint32_t> announced_{0};
     uint32_t pushed_ = 0;  // the caller's own count
     size_t released_ = 0;  // the caller's own count

@@ -2,6 +2,7 @@
 // order, so that the search takes the same branches and finds the same answers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -52,13 +53,20 @@ struct Engine {
     }
 };
 
-// A fresh pair of engines per puzzle, one probing alone and one on a team of the parameter's
-// helpers: few helpers reach their cells late, many probe far ahead of the caller.
-class FastProbeTeamTest : public ::testing::TestWithParam<int> {
+// Helpers of a team and how long the caller waits for a probe: few helpers reach their cells
+// late, many probe far ahead of the caller, and a caller that never waits makes most probes
+// itself and gives their places up while the helpers still write them.
+struct TeamCase {
+    int helpers;
+    std::chrono::microseconds longestWait;
+};
+
+// A fresh pair of engines per puzzle, one probing alone and one on the team.
+class FastProbeTeamTest : public ::testing::TestWithParam<TeamCase> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(ModelAllocate(model_));
-        team_ = std::make_unique<FastProbeTeam>(GetParam());
+        team_ = std::make_unique<FastProbeTeam>(GetParam().helpers, 0, GetParam().longestWait);
     }
     bool LoadBoth(const test::Rows& picture) {
         test::MakePuzzle(model_, picture);
@@ -142,7 +150,12 @@ TEST_P(FastProbeTeamTest, StopEndsTeamProbing) {
     EXPECT_GT(stopped, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Helpers, FastProbeTeamTest, ::testing::Values(1, 3, 7));
+INSTANTIATE_TEST_SUITE_P(Teams, FastProbeTeamTest,
+                         ::testing::Values(TeamCase{1, FastProbeTeam::kLongestWait},
+                                           TeamCase{3, FastProbeTeam::kLongestWait},
+                                           TeamCase{7, FastProbeTeam::kLongestWait},
+                                           TeamCase{3, std::chrono::microseconds{0}},
+                                           TeamCase{7, std::chrono::microseconds{0}}));
 
 }  // namespace
 }  // namespace vanoria

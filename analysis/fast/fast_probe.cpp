@@ -117,9 +117,9 @@ FastStep FastProber::RoundTogether(bool& learnedAny) {
 
 // Fills the stream in strides of half the team's reach, each announced at once: the helpers
 // read the count the caller writes, and fewer writes move its cache line less.
-void FastProber::FillStream(size_t& fill, size_t taken) {
-    if (team_->Pushed() > taken + team_->Ahead() / 2) return;
-    while (fill < order_.size() && team_->Pushed() < taken + team_->Ahead()) {
+void FastProber::FillStream(size_t& fill) {
+    if (team_->Room() < team_->Ahead() / 2) return;
+    while (fill < order_.size() && team_->Room() > 0) {
         const int index = order_[fill++];
         if (Skipped(index))
             skippedAt_[index] = grid_.Epoch();
@@ -133,7 +133,7 @@ FastStep FastProber::Stream(bool& learnedAny) {
     size_t fill = 0;
     size_t taken = 0;
     for (int index : order_) {
-        FillStream(fill, taken);
+        FillStream(fill);
         const size_t mark = grid_.TrailSize();
         bool learned = false;
         FastStep step = FastStep::Ok;

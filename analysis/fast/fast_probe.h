@@ -48,7 +48,7 @@ class FastProber {
     FastStep RoundAlone(bool& learnedAny);
     FastStep RoundTogether(bool& learnedAny);
     FastStep Stream(bool& learnedAny);
-    void FillStream(size_t& fill, size_t taken);
+    void FillStream(size_t& fill);
     FastStep TakeStreamed(int index, size_t position, bool& learned);
     Record StartProbe(int index);
     FastStep FinishProbe(int index, CellMask keep, int branches, Record& box, bool& learned);

@@ -80,8 +80,9 @@ class FastProbeTeam {
     void Announce() { announced_.store(pushed_, std::memory_order_release); }
     size_t Pushed() const { return pushed_; }
     int32_t Streamed(size_t k) const { return stream_[k].cell; }
-    // How many cells beyond the one released last may be pushed.
+    // How many cells beyond the one released last may be pushed, and how many more may be now.
     size_t Ahead() const { return ahead_; }
+    size_t Room() const { return released_ + ahead_ - pushed_; }
     // The probe of the stream's cell k, waited for up to the longest wait; none when it is
     // still not made. k follows the one released last.
     const FastProbeResult* Take(size_t k);

@@ -16,11 +16,13 @@
 namespace vanoria {
 namespace {
 
-// Rounds with this many cells to probe probe on a team of threads: smaller ones probe too
-// quickly for the hand-overs to pay.
+// Grids of this many cells probe on a team of threads: smaller ones probe too quickly for the
+// hand-overs to pay.
 constexpr size_t kTeamCells = 40000;
+// Rounds of such a grid with this many open cells are probed by the team.
+constexpr size_t kTeamRoundCells = 10000;
 // Threads of a probing team at most, the caller's included.
-constexpr int kTeamMost = 4;
+constexpr int kTeamMost = 8;
 
 void SumColors(const LineSet& set, int lines, int64_t* sums) {
     for (int i = 0; i < lines; ++i) {
@@ -59,8 +61,8 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     prober.Reset();
     std::unique_ptr<FastProbeTeam> team;
     if (options.threads > 1 && static_cast<size_t>(grid->CellCount()) >= kTeamCells) {
-        team =
-            std::make_unique<FastProbeTeam>(std::min(options.threads, kTeamMost) - 1, kTeamCells);
+        team = std::make_unique<FastProbeTeam>(std::min(options.threads, kTeamMost) - 1,
+                                               kTeamRoundCells);
         prober.SetTeam(team.get());
     }
     FastSearch search(*grid, prober);

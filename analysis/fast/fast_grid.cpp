@@ -165,6 +165,14 @@ bool FastGrid::NarrowAt(int index, int x, int y, CellMask mask) {
     return true;
 }
 
+void FastGrid::Adopt(int index, CellMask mask) {
+    const CellMask old = cells_[index];
+    if (mask == old) return;
+    if (!SingleColor(old) && SingleColor(mask)) --undecided_;
+    cells_[index] = mask;
+    SetPlanes(index % width_, index / width_, old & ~mask, false);
+}
+
 void FastGrid::UndoTo(size_t mark) {
     while (trail_.size() > mark) {
         const TrailEntry entry = trail_.back();

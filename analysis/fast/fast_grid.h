@@ -64,6 +64,9 @@ class FastGrid {
     // Narrows a cell (mask must be a subset of the current one), records the old value and
     // queues its two lines. Returns false if the cell would have no possibility left.
     bool Narrow(int index, CellMask mask);
+    // Takes over a narrowing another grid of the same puzzle made and propagated: nothing is
+    // queued or recorded (mask must be a subset of the current one).
+    void Adopt(int index, CellMask mask);
     // Runs the line solver over queued lines until none is left.
     FastStep Propagate();
     void QueueAllLines();

@@ -10,11 +10,8 @@ namespace {
 
 // Order keys: the number of possibilities outweighs any line's slack.
 constexpr int kKeyPerPossibility = kFastMaxLength + 1;
-// Cells probed ahead per thread of a team: more keep the threads busy longer between two
-// hand-overs, but every probe after one that teaches something is thrown away.
-constexpr size_t kCellsPerHelper = 1;
-// Batches between two asks of the stop callback: some hundred lines solved, as alone.
-constexpr int kBatchesPerPoll = 4;
+// Cells taken from the team between two asks of the stop callback: some hundred lines solved.
+constexpr int kCommitsPerPoll = 32;
 
 }  // namespace
 
@@ -27,6 +24,7 @@ void FastProber::Reset() {
     stamp_.assign(cells, 0);
     witnessed_.assign(cells, 0);
     witnessStamp_.assign(cells, 0);
+    skippedAt_.assign(cells, 0);
     witnessRound_ = 1;
     touched_.clear();
     order_.clear();
@@ -105,40 +103,66 @@ FastStep FastProber::RoundAlone(bool& learnedAny) {
     return FastStep::Ok;
 }
 
-// The team probes the next cells ahead on the state as it is; they are applied in order, as
-// the round alone would, and once one teaches something the grid has moved, so the cells
-// after it are probed again. Only a probe that teaches nothing leaves the grid as it was,
-// and what it witnesses can only make later cells skipped, which is checked as they come.
+// The team probes ahead the next cells that are to be probed, as they stand when they join
+// its stream; they are applied in order, as the round alone would apply them. A probe made
+// before the grid last changed still holds when none of the lines it read changed since; one
+// that does not is made again here. A cell left out as skipped is looked at again when its turn
+// comes if the grid changed since.
 FastStep FastProber::RoundTogether(bool& learnedAny) {
-    const size_t batchSize = static_cast<size_t>(team_->Size()) * kCellsPerHelper;
-    size_t pos = 0;
-    while (pos < order_.size()) {
-        batch_.clear();
-        batchEnds_.clear();
-        for (; pos < order_.size() && batch_.size() < batchSize; ++pos) {
-            if (Skipped(order_[pos])) continue;
-            batch_.push_back(order_[pos]);
-            batchEnds_.push_back(pos + 1);
+    team_->Begin(grid_, order_.size());
+    const FastStep step = Stream(learnedAny);
+    team_->End();
+    return step;
+}
+
+// Fills the stream in strides of half the team's reach, each announced at once: the helpers
+// read the count the caller writes, and fewer writes move its cache line less.
+void FastProber::FillStream(size_t& fill) {
+    if (team_->Room() < team_->Ahead() / 2) return;
+    while (fill < order_.size() && team_->Room() > 0) {
+        const int index = order_[fill++];
+        if (Skipped(index))
+            skippedAt_[index] = grid_.Epoch();
+        else
+            team_->Push(index);
+    }
+    team_->Announce();
+}
+
+FastStep FastProber::Stream(bool& learnedAny) {
+    size_t fill = 0;
+    size_t taken = 0;
+    for (int index : order_) {
+        FillStream(fill);
+        const size_t mark = grid_.TrailSize();
+        bool learned = false;
+        FastStep step = FastStep::Ok;
+        if (taken < team_->Pushed() && team_->Streamed(taken) == index)
+            step = TakeStreamed(index, taken++, learned);
+        else if (skippedAt_[index] != grid_.Epoch() && !Skipped(index))
+            step = ProbeCell(index, learned);
+        if (step != FastStep::Ok) return step;
+        if (learned) {
+            learnedAny = true;
+            team_->Publish(mark);
         }
-        if (batch_.empty()) break;
-        if (++batchesSincePoll_ >= kBatchesPerPoll) {
-            batchesSincePoll_ = 0;
+        if (++sincePoll_ >= kCommitsPerPoll) {
+            sincePoll_ = 0;
             if (grid_.Poll()) return FastStep::Stopped;
-        }
-        team_->Probe(grid_, batch_, results_);
-        for (size_t k = 0; k < batch_.size(); ++k) {
-            if (AllWitnessed(batch_[k])) continue;
-            bool learned = false;
-            const FastStep step = Replay(results_[k], learned);
-            if (step != FastStep::Ok) return step;
-            if (learned) {
-                learnedAny = true;
-                pos = batchEnds_[k];
-                break;
-            }
         }
     }
     return FastStep::Ok;
+}
+
+// A probe its helper did not make in time (it may have lost its core) is made here.
+FastStep FastProber::TakeStreamed(int index, size_t position, bool& learned) {
+    const FastProbeResult* result = team_->Take(position);
+    FastStep step = FastStep::Ok;
+    if (!Skipped(index))
+        step = result != nullptr && FastProbeStillHolds(grid_, *result) ? Replay(*result, learned)
+                                                                        : ProbeCell(index, learned);
+    team_->Release(position);
+    return step;
 }
 
 // Notes what one try left in the cells it changed; only cells the first try changed can be

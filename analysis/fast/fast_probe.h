@@ -47,6 +47,9 @@ class FastProber {
     bool Skipped(int index) const;
     FastStep RoundAlone(bool& learnedAny);
     FastStep RoundTogether(bool& learnedAny);
+    FastStep Stream(bool& learnedAny);
+    void FillStream(size_t& fill);
+    FastStep TakeStreamed(int index, size_t position, bool& learned);
     Record StartProbe(int index);
     FastStep FinishProbe(int index, CellMask keep, int branches, Record& box, bool& learned);
     static void KeepTry(CellMask bit, int32_t grown, CellMask& keep, int32_t& mostGrown,
@@ -76,10 +79,9 @@ class FastProber {
     uint32_t probeId_ = 0;
     long probes_ = 0;
     FastProbeTeam* team_ = nullptr;
-    std::vector<int32_t> batch_;
-    std::vector<size_t> batchEnds_;  // per batch cell: where the order goes on after it
-    std::vector<FastProbeResult> results_;
-    int batchesSincePoll_ = 0;
+    // Per cell: the grid's epoch when the team's stream passed it over as skipped.
+    std::vector<uint32_t> skippedAt_;
+    int sincePoll_ = 0;
 };
 
 }  // namespace vanoria

@@ -2,6 +2,7 @@
 // order, so that the search takes the same branches and finds the same answers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -15,12 +16,13 @@
 namespace vanoria {
 namespace {
 
-// Up to 16 x 16 with 1 to 3 colours, dense enough that probing narrows and the search branches.
-test::Rows RandomPicture(std::mt19937& random, int round) {
-    const int width = 8 + random() % 9;
-    const int height = 8 + random() % 9;
+// From least to least + 8 cells a side (up to 16 x 16 unless asked) with 1 to 3 colours, dense
+// enough that probing narrows and the search branches (denser asked for, the search stays short).
+test::Rows RandomPicture(std::mt19937& random, int round, int least = 8, int leastDensity = 35) {
+    const int width = least + random() % 9;
+    const int height = least + random() % 9;
     const int colors = 1 + round % 3;
-    const int density = 35 + random() % 40;
+    const int density = leastDensity + random() % 40;
     test::Rows rows(height, std::string(width, '0'));
     for (auto& row : rows)
         for (char& c : row)
@@ -51,53 +53,79 @@ struct Engine {
     }
 };
 
+// Helpers of a team and how long the caller waits for a probe: few helpers reach their cells
+// late, many probe far ahead of the caller, and a caller that never waits makes most probes
+// itself and gives their places up while the helpers still write them.
+struct TeamCase {
+    int helpers;
+    std::chrono::microseconds longestWait;
+};
+
 // A fresh pair of engines per puzzle, one probing alone and one on the team.
-class FastProbeTeamTest : public ::testing::Test {
+class FastProbeTeamTest : public ::testing::TestWithParam<TeamCase> {
   protected:
-    void SetUp() override { ASSERT_TRUE(ModelAllocate(model_)); }
+    void SetUp() override {
+        ASSERT_TRUE(ModelAllocate(model_));
+        team_ = std::make_unique<FastProbeTeam>(GetParam().helpers, 0, GetParam().longestWait);
+    }
     bool LoadBoth(const test::Rows& picture) {
         test::MakePuzzle(model_, picture);
         alone_ = std::make_unique<Engine>();
         together_ = std::make_unique<Engine>();
         if (!alone_->Load(model_) || !together_->Load(model_)) return false;
-        together_->prober.SetTeam(&team_);
+        together_->prober.SetTeam(team_.get());
         return true;
     }
 
-    FastProbeTeam team_{3};
+    std::unique_ptr<FastProbeTeam> team_;
     Model model_;
     std::unique_ptr<Engine> alone_, together_;
 };
 
-TEST_F(FastProbeTeamTest, TeamProbingDecidesAsProbingAlone) {
+// Probing and then the search on both engines: the same cells, first tries, branching cell and
+// probe count after probing, the same answers and branches after the search.
+void ExpectSameCount(Engine& alone, Engine& together, int& branched) {
+    ASSERT_EQ(alone.prober.Run(), FastStep::Ok);
+    ASSERT_EQ(together.prober.Run(), FastStep::Ok);
+    EXPECT_EQ(together.Cells(), alone.Cells());
+    EXPECT_EQ(together.FirstTries(), alone.FirstTries());
+    EXPECT_EQ(together.prober.BestCell(), alone.prober.BestCell());
+    EXPECT_EQ(together.prober.Probes(), alone.prober.Probes());
+
+    FastAnswers answersAlone, answersTogether;
+    ASSERT_EQ(alone.search.Count(8, answersAlone, true), FastStep::Ok);
+    ASSERT_EQ(together.search.Count(8, answersTogether, true), FastStep::Ok);
+    EXPECT_EQ(answersTogether.count, answersAlone.count);
+    EXPECT_GE(answersAlone.count, 1);
+    EXPECT_EQ(answersTogether.first, answersAlone.first);
+    EXPECT_EQ(answersTogether.differs, answersAlone.differs);
+    EXPECT_EQ(together.search.Branches(), alone.search.Branches());
+    EXPECT_EQ(together.prober.Probes(), alone.prober.Probes());
+    if (alone.search.Branches() > 0) ++branched;
+}
+
+TEST_P(FastProbeTeamTest, TeamProbingDecidesAsProbingAlone) {
     std::mt19937 random(1218);
     int branched = 0;
     for (int round = 0; round < 60; ++round) {
         const test::Rows picture = RandomPicture(random, round);
         SCOPED_TRACE(::testing::PrintToString(picture));
         ASSERT_TRUE(LoadBoth(picture));
-        Engine& alone = *alone_;
-        Engine& together = *together_;
-
-        ASSERT_EQ(alone.prober.Run(), FastStep::Ok);
-        ASSERT_EQ(together.prober.Run(), FastStep::Ok);
-        EXPECT_EQ(together.Cells(), alone.Cells());
-        EXPECT_EQ(together.FirstTries(), alone.FirstTries());
-        EXPECT_EQ(together.prober.BestCell(), alone.prober.BestCell());
-        EXPECT_EQ(together.prober.Probes(), alone.prober.Probes());
-
-        FastAnswers answersAlone, answersTogether;
-        ASSERT_EQ(alone.search.Count(8, answersAlone, true), FastStep::Ok);
-        ASSERT_EQ(together.search.Count(8, answersTogether, true), FastStep::Ok);
-        EXPECT_EQ(answersTogether.count, answersAlone.count);
-        EXPECT_GE(answersAlone.count, 1);
-        EXPECT_EQ(answersTogether.first, answersAlone.first);
-        EXPECT_EQ(answersTogether.differs, answersAlone.differs);
-        EXPECT_EQ(together.search.Branches(), alone.search.Branches());
-        EXPECT_EQ(together.prober.Probes(), alone.prober.Probes());
-        if (alone.search.Branches() > 0) ++branched;
+        ExpectSameCount(*alone_, *together_, branched);
     }
     EXPECT_GT(branched, 10);
+}
+
+// On larger pictures a probe reads more lines, so more probes made ahead go stale.
+TEST_P(FastProbeTeamTest, TeamProbingDecidesAsProbingAloneOnLargerPictures) {
+    std::mt19937 random(3307);
+    int branched = 0;
+    for (int round = 0; round < 6; ++round) {
+        const test::Rows picture = RandomPicture(random, round, 28, 55);
+        SCOPED_TRACE(::testing::PrintToString(picture));
+        ASSERT_TRUE(LoadBoth(picture));
+        ExpectSameCount(*alone_, *together_, branched);
+    }
 }
 
 bool AlwaysStop(void*) {
@@ -105,7 +133,7 @@ bool AlwaysStop(void*) {
 }
 
 // A stop asked while the team probes ends the count as it ends probing alone.
-TEST_F(FastProbeTeamTest, StopEndsTeamProbing) {
+TEST_P(FastProbeTeamTest, StopEndsTeamProbing) {
     std::mt19937 random(2245);
     int stopped = 0;
     for (int round = 0; round < 20; ++round) {
@@ -121,6 +149,13 @@ TEST_F(FastProbeTeamTest, StopEndsTeamProbing) {
     }
     EXPECT_GT(stopped, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Teams, FastProbeTeamTest,
+                         ::testing::Values(TeamCase{1, FastProbeTeam::kLongestWait},
+                                           TeamCase{3, FastProbeTeam::kLongestWait},
+                                           TeamCase{7, FastProbeTeam::kLongestWait},
+                                           TeamCase{3, std::chrono::microseconds{0}},
+                                           TeamCase{7, std::chrono::microseconds{0}}));
 
 }  // namespace
 }  // namespace vanoria

@@ -145,6 +145,7 @@ FastStep FastProber::Stream(bool& learnedAny) {
         if (learned) {
             learnedAny = true;
             team_->Publish(mark);
+            team_->Recheck(taken, grid_);
         }
         if (++sincePoll_ >= kCommitsPerPoll) {
             sincePoll_ = 0;

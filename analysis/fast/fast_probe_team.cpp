@@ -128,6 +128,9 @@ void FastProbeTeam::Begin(const FastGrid& grid, size_t cells) {
         (ring_.size() < ahead_ ? ring_ : spare_).push_back(place.get());
     }
     changes_.clear();
+    redo_.clear();
+    redoHead_ = 0;
+    redoLeft_.store(0, std::memory_order_relaxed);
     changesEpoch_ = grid.Epoch();
     changeCount_.store(0, std::memory_order_relaxed);
     claim_.store(0, std::memory_order_relaxed);
@@ -190,6 +193,20 @@ void FastProbeTeam::Publish(size_t mark) {
     }
     changesEpoch_ = grid.Epoch();
     changeCount_.store(changes_.size(), std::memory_order_release);
+}
+
+// A probe made ahead holds until the caller's grid changes a line it read: made again by a
+// helper at once, it is likely ready by the caller's turn, where the caller would make it itself.
+void FastProbeTeam::Recheck(size_t from, const FastGrid& grid) {
+    std::lock_guard<std::mutex> lock(redoMutex_);
+    for (size_t k = from; k < pushed_; ++k) {
+        Place& place = *stream_[k].place;
+        if (place.ready.load(std::memory_order_acquire) != k + 1) continue;
+        if (FastProbeStillHolds(grid, place.result)) continue;
+        place.ready.store(0, std::memory_order_relaxed);
+        redo_.push_back(static_cast<uint32_t>(k));
+    }
+    redoLeft_.store(redo_.size() - redoHead_, std::memory_order_release);
 }
 
 void FastProbeTeam::End() {
@@ -255,10 +272,15 @@ void FastProbeTeam::ProbeCaughtUp(Slot& own, int cell, FastProbeResult& result) 
     result.epoch = own.epoch;
 }
 
-// Waits until cell k is announced; false once the round closed.
-bool FastProbeTeam::Await(uint32_t k) {
+// Waits until cell k is announced, making the probes given back meanwhile; false once the round
+// closed.
+bool FastProbeTeam::Await(Slot& own, uint32_t k) {
     for (int spin = 0;; ++spin) {
         if (!open_.load(std::memory_order_acquire)) return false;
+        if (redoLeft_.load(std::memory_order_acquire) != 0) {
+            Redo(own);
+            continue;
+        }
         if (k < announced_.load(std::memory_order_acquire)) return true;
         if (spin < kPausesBeforeYield)
             Pause();
@@ -280,14 +302,30 @@ void FastProbeTeam::Serve(int slot) {
     unsynced_.fetch_sub(1, std::memory_order_acq_rel);
     for (;;) {
         const uint32_t k = claim_.fetch_add(1, std::memory_order_relaxed);
-        if (!Await(k)) return;
-        CatchUp(own, nullptr);
-        Place& place = *stream_[k].place;
-        ProbeCaughtUp(own, stream_[k].cell, place.result);
-        if (place.ready.exchange(k + 1, std::memory_order_acq_rel) != kGivenUp) continue;
-        std::lock_guard<std::mutex> lock(spareMutex_);
-        spare_.push_back(&place);
+        if (!Await(own, k)) return;
+        Make(own, k);
     }
+}
+
+// A place the caller gave up while its probe was made goes back among the spares.
+void FastProbeTeam::Make(Slot& own, uint32_t k) {
+    CatchUp(own, nullptr);
+    Place& place = *stream_[k].place;
+    ProbeCaughtUp(own, stream_[k].cell, place.result);
+    if (place.ready.exchange(k + 1, std::memory_order_acq_rel) != kGivenUp) return;
+    std::lock_guard<std::mutex> lock(spareMutex_);
+    spare_.push_back(&place);
+}
+
+void FastProbeTeam::Redo(Slot& own) {
+    uint32_t k = 0;
+    {
+        std::lock_guard<std::mutex> lock(redoMutex_);
+        if (redoHead_ == redo_.size()) return;
+        k = redo_[redoHead_++];
+        redoLeft_.store(redo_.size() - redoHead_, std::memory_order_release);
+    }
+    Make(own, k);
 }
 
 }  // namespace vanoria

@@ -88,6 +88,9 @@ class FastProbeTeam {
     const FastProbeResult* Take(size_t k);
     // Done with the stream's cell k: its place may take a later cell.
     void Release(size_t k) { released_ = k + 1; }
+    // Gives the probes of the stream from cell from on that are made but no longer hold on grid
+    // back to the helpers, to be made again before the caller reaches them.
+    void Recheck(size_t from, const FastGrid& grid);
     // The lasting changes grid made since its trail had the size mark, for the helpers to make
     // on their copies.
     void Publish(size_t mark);
@@ -125,7 +128,9 @@ class FastProbeTeam {
     void Serve(int slot);
     bool CatchUp(Slot& own, const uint64_t* read);
     void ProbeCaughtUp(Slot& own, int cell, FastProbeResult& result);
-    bool Await(uint32_t k);
+    bool Await(Slot& own, uint32_t k);
+    void Make(Slot& own, uint32_t k);
+    void Redo(Slot& own);
     Place* SparePlace();
 
     int helpers_;
@@ -162,6 +167,11 @@ class FastProbeTeam {
     std::vector<Change> changes_;
     uint32_t changesEpoch_ = 0;
     std::atomic<size_t> changeCount_{0};
+    // Stream cells whose probes are to be made again, nearest first from redoHead_.
+    std::mutex redoMutex_;
+    std::vector<uint32_t> redo_;
+    size_t redoHead_ = 0;
+    std::atomic<size_t> redoLeft_{0};
 };
 
 }  // namespace vanoria

@@ -54,8 +54,10 @@ struct Engine {
 };
 
 // Helpers of a team and how long the caller waits for a probe: few helpers reach their cells
-// late, many probe far ahead of the caller, and a caller that never waits makes most probes
-// itself and gives their places up while the helpers still write them.
+// late, many probe far ahead of the caller, a caller that never waits makes most probes
+// itself and gives their places up while the helpers still write them, and one that waits as
+// long as it takes applies every probe it gave back, stale after a lasting change, as a helper
+// made it again.
 struct TeamCase {
     int helpers;
     std::chrono::microseconds longestWait;
@@ -155,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Teams, FastProbeTeamTest,
                                            TeamCase{3, FastProbeTeam::kLongestWait},
                                            TeamCase{7, FastProbeTeam::kLongestWait},
                                            TeamCase{3, std::chrono::microseconds{0}},
-                                           TeamCase{7, std::chrono::microseconds{0}}));
+                                           TeamCase{7, std::chrono::microseconds{0}},
+                                           TeamCase{7, std::chrono::seconds{1}}));
 
 }  // namespace
 }  // namespace vanoria

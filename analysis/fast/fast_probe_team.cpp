@@ -265,7 +265,6 @@ void FastProbeTeam::ProbeCaughtUp(Slot& own, int cell, FastProbeResult& result) 
     uint64_t read[kLineWords];
     do {
         FastProbeOn(own.grid, cell, result);
-        result.epoch = own.epoch;
         std::fill(read, read + kLineWords, 0);
         for (int16_t line : result.lines) read[line / 64] |= uint64_t{1} << (line % 64);
     } while (CatchUp(own, read));

@@ -13,7 +13,6 @@
 #include "analysis/aids/aid_overlay.h"
 #include "analysis/fast/fast_engine.h"
 #include "analysis/logic_stat_window.h"
-#include "files/recent_files.h"
 #include "modal_driver.h"
 #include "program_fixture.h"
 #include "shell/menu_ids.h"
@@ -122,10 +121,7 @@ class AidsTest : public QObject {
         if (!window) return nullptr;
         App().model.documentChanged = 0;
         const std::string path = WritePictureFile(program_.Folder(), name, rows);
-        RecentPutFirst(App().settings, path);
-        window->RebuildRecentMenu();
-        window->Action(kCmdRecentFirst)->trigger();
-        return App().currentPath == path ? window : nullptr;
+        return OpenFromRecent(window, path) ? window : nullptr;
     }
 
     MainWindow* AnalyseTwoAnswers(int algorithm) {

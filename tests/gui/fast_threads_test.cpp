@@ -16,7 +16,6 @@
 #include "analysis/analysis_window_commands.h"
 #include "analysis/fast/fast_engine.h"
 #include "analysis/logic_stat_window.h"
-#include "files/recent_files.h"
 #include "modal_driver.h"
 #include "program_fixture.h"
 #include "shell/menu_ids.h"
@@ -84,11 +83,7 @@ class FastThreadsTest : public QObject {
     // Opens the puzzle from the recent-file list, as the user would.
     bool OpenPuzzle(MainWindow* window, const char* name, const std::vector<std::string>& rows) {
         App().model.documentChanged = 0;
-        const std::string path = WritePictureFile(program_.Folder(), name, rows);
-        RecentPutFirst(App().settings, path);
-        window->RebuildRecentMenu();
-        window->Action(kCmdRecentFirst)->trigger();
-        return App().currentPath == path;
+        return OpenFromRecent(window, WritePictureFile(program_.Folder(), name, rows));
     }
 
     // Clicks through the menu bar, the analysis pull-down and the algorithm menu to the item.

@@ -9,7 +9,6 @@
 #include <climits>
 
 #include "dialogs/dialog_messages.h"
-#include "files/recent_files.h"
 #include "modal_driver.h"
 #include "play/hand_solving.h"
 #include "play/stopwatch.h"
@@ -67,10 +66,7 @@ class HandSolvingTest : public QObject {
     MainWindow* OpenSolving(const std::string& path, bool recordMessages = true) {
         MainWindow* window = program_.Open(kModeSolving);
         if (!window || path.empty()) return nullptr;
-        RecentPutFirst(App().settings, path);
-        window->RebuildRecentMenu();
-        window->Action(kCmdRecentFirst)->trigger();
-        if (App().currentPath != path) return nullptr;
+        if (!OpenFromRecent(window, path)) return nullptr;
         if (recordMessages)
             SetMessageHandler([this](QWidget*, const QString& text) { messages_ << text; });
         return window;

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "files/pzb_format.h"
+#include "files/recent_files.h"
 #include "model/clues.h"
 #include "model/puzzle_model.h"
 #include "shell/app.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/main_window.h"
+#include "shell/menu_ids.h"
 #include "shell/settings.h"
 #include "shell_fixture.h"
 #include "views/picture_view.h"
@@ -58,6 +60,15 @@ inline void DragCells(PictureView* view, Qt::MouseButton button, QPoint from, QP
 // A click on palette colour 1..15 of the toolbox strip.
 inline void PickColor(int color) {
     QTest::mouseClick(ToolboxWindow(), Qt::LeftButton, {}, {59 + 10 * (color - 1) + 5, 15});
+}
+
+// Opens path through the first item of the recent-file list, as the user would; true when it
+// became the document.
+inline bool OpenFromRecent(MainWindow* window, const std::string& path) {
+    RecentPutFirst(App().settings, path);
+    window->RebuildRecentMenu();
+    window->Action(kCmdRecentFirst)->trigger();
+    return App().currentPath == path;
 }
 
 // The shell fixture with the whole program behind it; what a case changed in the model asks

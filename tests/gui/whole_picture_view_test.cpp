@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include "analysis/logic_stat_window.h"
-#include "files/recent_files.h"
 #include "modal_driver.h"
 #include "play/stopwatch.h"
 #include "program_fixture.h"
@@ -70,11 +69,7 @@ class WholePictureViewTest : public QObject {
 
     // A puzzle file opened from the recent-file list.
     bool OpenPuzzleFile(MainWindow* window, const std::vector<std::string>& rows) {
-        const std::string path = WritePictureFile(program_.Folder(), "puzzle.pzb", rows);
-        RecentPutFirst(App().settings, path);
-        window->RebuildRecentMenu();
-        window->Action(kCmdRecentFirst)->trigger();
-        return App().currentPath == path;
+        return OpenFromRecent(window, WritePictureFile(program_.Folder(), "puzzle.pzb", rows));
     }
 
   private slots:

@@ -142,11 +142,12 @@ void BenchSet(const BenchOptions& options, int calcTurn, BenchTally& t) {
     PrintSetSummary(t);
 }
 
-void BenchSynthetic(double seconds, int calcTurn, BenchTally& t) {
+void BenchSynthetic(const BenchOptions& options, int calcTurn, BenchTally& t) {
     std::printf("\n%-44s %10s %-30s %6s %8s %7s\n", "drawn (blobs)", "size", "status", "diff",
                 "seconds", "MiB");
     for (int colours = 1; colours <= kDrawnMaxColours; ++colours) {
-        const Outcome o = Analyse({"", "", colours, seconds, calcTurn});
+        if (!Selected(options, DrawnName(kDrawnBlobs, colours))) continue;
+        const Outcome o = Analyse({"", "", colours, options.seconds, calcTurn});
         t.peakKiB = std::max(t.peakKiB, o.peakKiB);
         std::printf("%-44s %10s %-30s %6ld %8.3f %7.1f %s\n",
                     DrawnName(kDrawnBlobs, colours).c_str(),
@@ -175,7 +176,7 @@ int main(int argc, char** argv) {
         return 2;
     BenchTally t;
     if (options.set) BenchSet(options, calcTurn, t);
-    if (options.synthetic) BenchSynthetic(options.seconds, calcTurn, t);
+    if (options.synthetic) BenchSynthetic(options, calcTurn, t);
     PrintPeak(t);
     return t.wrong ? 1 : 0;
 }

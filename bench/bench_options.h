@@ -10,7 +10,7 @@ constexpr double kBenchDefaultSeconds = 60.0;
 
 struct BenchOptions {
     std::string dir = "../shared/puzzles";  // as seen from the repository
-    std::string only;                       // run only set puzzles whose file holds this
+    std::string only;                       // run only puzzles whose file or name holds this
     double seconds = kBenchDefaultSeconds;
     bool set = true;
     bool synthetic = true;
@@ -24,7 +24,7 @@ using ExtraBenchOption = std::function<bool(int argc, char** argv, int& i)>;
 bool ParseBenchOptions(int argc, char** argv, const char* usage, BenchOptions& options,
                        const ExtraBenchOption& extra = {});
 
-// Whether a set puzzle's file passes the --only filter.
+// Whether a puzzle's file (or a drawn puzzle's name) passes the --only filter.
 bool Selected(const BenchOptions& options, const std::string& file);
 
 }  // namespace vanoria

@@ -164,12 +164,14 @@ constexpr int kHalfSeeds = 3;
 constexpr int kHalfStep = 10;
 constexpr double kHalfLow = 0.40;
 
-void BenchHalfFilled(double seconds, BenchTally& t) {
+void BenchHalfFilled(const BenchOptions& options, BenchTally& t) {
     std::printf("\n%-48s %9s %6s %-9s %8s %8s\n", "half filled", "size", "filled", "fast",
                 "seconds", "MiB");
     Model model;
     if (!ModelAllocate(model)) return;
     for (int seed = 1; seed <= kHalfSeeds; ++seed) {
+        const std::string label = "half-s" + std::to_string(seed);
+        if (!Selected(options, label)) continue;
         DrawnStyle style = kDrawnBlobs;
         style.name = "half";
         style.shapes = kHalfStep;
@@ -181,11 +183,11 @@ void BenchHalfFilled(double seconds, BenchTally& t) {
         job.style = &style;
         job.colours = 1;
         job.seed = kDrawnSeed + seed;
-        job.seconds = seconds;
+        job.seconds = options.seconds;
         const Outcome o = Analyse(job);
         t.peakKiB = std::max(t.peakKiB, o.peakKiB);
         char name[48];
-        std::snprintf(name, sizeof name, "half-s%d (%d blobs)", seed, style.shapes);
+        std::snprintf(name, sizeof name, "%s (%d blobs)", label.c_str(), style.shapes);
         std::printf("%-48s %9s %5.0f%% %-9s %8.3f %8.1f\n", name,
                     SizeText(kDrawnSize, kDrawnSize, 1).c_str(), 100 * Filled(model),
                     Verdict(o).c_str(), o.seconds, MiB(o.peakKiB));
@@ -193,15 +195,16 @@ void BenchHalfFilled(double seconds, BenchTally& t) {
     }
 }
 
-void BenchSynthetic(double seconds, BenchTally& t) {
+void BenchSynthetic(const BenchOptions& options, BenchTally& t) {
     std::printf("\n%-48s %9s %-9s %8s %8s\n", "drawn", "size", "fast", "seconds", "MiB");
     for (int style = 0; style < static_cast<int>(std::size(kStyles)); ++style)
         for (int colours = 1; colours <= kDrawnMaxColours; ++colours) {
+            if (!Selected(options, DrawnName(kStyles[style], colours))) continue;
             Job job;
             job.style = &kStyles[style];
             job.colours = colours;
             job.seed = kDrawnSeed + style * kStyleSeedStep + colours;
-            job.seconds = seconds;
+            job.seconds = options.seconds;
             const Outcome o = Analyse(job);
             t.peakKiB = std::max(t.peakKiB, o.peakKiB);
             std::printf("%-48s %9s %-9s %8.3f %8.1f\n", DrawnName(*job.style, colours).c_str(),
@@ -232,8 +235,8 @@ int main(int argc, char** argv) {
         BenchSet(options, rows, t);
     }
     if (options.synthetic) {
-        BenchSynthetic(options.seconds, t);
-        BenchHalfFilled(options.seconds, t);
+        BenchSynthetic(options, t);
+        BenchHalfFilled(options, t);
     }
     PrintPeak(t);
     return t.wrong ? 1 : 0;

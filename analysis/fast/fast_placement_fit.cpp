@@ -6,6 +6,11 @@
 #include <algorithm>
 
 namespace vanoria {
+namespace {
+
+constexpr double kNoPlacement = 1e300;
+
+}  // namespace
 
 void FastPlacementFit::Fit(const FastLineRuns& runs, int length, const float* gains,
                            uint8_t* painted) {
@@ -25,12 +30,16 @@ void FastPlacementFit::Fit(const FastLineRuns& runs, int length, const float* ga
     for (int k = 0; k < runs.count; ++k) {
         double* row = &best_[static_cast<size_t>(k) * offsets];
         const double* before = k > 0 ? row - offsets : nullptr;
-        const int length_k = runs.lengths[k];
+        const double* from = sums_.data() + leftmost_[k];
+        const double* to = from + runs.lengths[k];
+        double most = -kNoPlacement;
+        // Run k at offset j leaves the runs before it at offset j or less. A running maximum
+        // (no branch) rather than a comparison with the cell before: the line's gains are
+        // noise to a branch predictor.
         for (int j = 0; j < offsets; ++j) {
-            // Run k at offset j leaves the runs before it at offset j or less.
-            const int start = leftmost_[k] + j;
-            const double here = (before ? before[j] : 0.0) + sums_[start + length_k] - sums_[start];
-            row[j] = j > 0 && row[j - 1] >= here ? row[j - 1] : here;
+            const double here = (before ? before[j] : 0.0) + to[j] - from[j];
+            most = std::max(most, here);
+            row[j] = most;
         }
     }
     int j = offsets - 1;

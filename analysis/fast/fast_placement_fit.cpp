@@ -26,6 +26,7 @@ void FastPlacementFit::Fit(const FastLineRuns& runs, int length, const float* ga
         used += runs.lengths[k] + 1;
     }
     const int offsets = length - used + 1;  // the slack and one
+    if (offsets <= 0) return;               // runs that do not fit: no placement to give
     best_.resize(static_cast<size_t>(runs.count) * offsets);
     for (int k = 0; k < runs.count; ++k) {
         double* row = &best_[static_cast<size_t>(k) * offsets];

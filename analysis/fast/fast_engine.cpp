@@ -72,6 +72,7 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     plan.stop = options.stop;
     plan.threads = options.threads;
     plan.handOver = options.threads > 1 ? options.besideBranches : options.handOverBranches;
+    plan.reflectCells = options.reflectCells;
     FastAnswers answers;
     answers.wanted = options.drawing;
     answers.keep = options.keepAnswers;

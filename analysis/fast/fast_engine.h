@@ -18,6 +18,10 @@ constexpr long kFastHandOverBranches = 100;
 // nothing but a core, and a puzzle the search needs over 64 branches for may stump it.
 constexpr long kFastBesideBranches = 64;
 constexpr int kFastMaxThreads = 8;
+// Open cells after probing from which a black-and-white puzzle is also looked at by reflection
+// beside the search: pictures this open would need millions of clauses, and the search goes a
+// cell at a time.
+constexpr long kFastReflectCells = 40000;
 
 struct FastOptions {
     int maxAnswers = kFastDefaultAnswers;  // counting stops here; below 1 counts as 1
@@ -25,6 +29,7 @@ struct FastOptions {
     int threads = 1;                       // 2 or more run learning and search side by side
     long handOverBranches = kFastHandOverBranches;  // 0 hands over before the first branch
     long besideBranches = kFastBesideBranches;      // the same, where learning runs beside
+    long reflectCells = kFastReflectCells;          // negative: never by reflection
     // The user's own picture (row-major, DrawSize x by y; empty for none): when it is one of
     // the answers found, it is the answer the result holds, so showing the result keeps it.
     std::vector<uint8_t> drawing;

@@ -11,6 +11,20 @@ namespace {
 // Three seeds take thing to 1.1-2.2 s at 31 MiB; seven took it only to 1.2 s, at twice the
 // memory, as every learner holds its own clauses and learns its own.
 constexpr long kMaxLearners = 3;
+// The finder keeps every answer it found apart, a whole picture each.
+constexpr int kReflectMostAnswers = 16;
+
+bool OneColor(const FastGrid& grid) {
+    uint8_t color = 0;
+    for (int line = 0; line < grid.LineCount(); ++line) {
+        const FastLineRuns runs = grid.Runs(line);
+        for (int k = 0; k < runs.count; ++k) {
+            if (color != 0 && runs.colors[k] != color) return false;
+            color = runs.colors[k];
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -21,13 +35,15 @@ FastPortfolio::~FastPortfolio() {
 bool FastPortfolio::PollSearch(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
     if (self.winner_.load(std::memory_order_acquire) >= 0) return true;
+    if (self.finderDecided_.load(std::memory_order_acquire)) return true;
     return self.plan_.stop.poll && self.plan_.stop.poll(self.plan_.stop.context);
 }
 
 bool FastPortfolio::PollLearner(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
     return self.stopLearners_.load(std::memory_order_relaxed) ||
-           self.winner_.load(std::memory_order_relaxed) >= 0;
+           self.winner_.load(std::memory_order_relaxed) >= 0 ||
+           self.finderDecided_.load(std::memory_order_relaxed);
 }
 
 // On one thread the search gives up here; on more the learners start beside it. A puzzle whose
@@ -84,10 +100,40 @@ void FastPortfolio::EndLearners() {
     stopLearners_.store(true, std::memory_order_relaxed);
     for (auto& slot : slots_)
         if (slot->thread.joinable()) slot->thread.join();
+    if (finder_ && finder_->thread.joinable()) finder_->thread.join();
+}
+
+// Large black-and-white pictures that probing leaves mostly open: their clauses would not fit a
+// learner, and the search may never reach an answer.
+bool FastPortfolio::Reflects() const {
+    return plan_.threads > 1 && plan_.reflectCells >= 0 && plan_.limit <= kReflectMostAnswers &&
+           grid_.Undecided() > 0 && grid_.Undecided() >= plan_.reflectCells && OneColor(grid_);
+}
+
+// The finder takes every core but the search's: a probing team would only slow it down, and
+// the search alone goes on as it would have.
+void FastPortfolio::StartFinder() {
+    finder_ = std::make_unique<Finder>(plan_.threads - 2);
+    finder_->finder.Load(grid_);
+    finder_->answers.wanted = wanted_;
+    finder_->answers.keep = keep_;
+    try {
+        finder_->thread = std::thread([this] {
+            const FastStep step =
+                finder_->finder.Find(plan_.limit, finder_->answers, {&PollLearner, this});
+            if (step == FastStep::Ok && !stopLearners_.load(std::memory_order_relaxed))
+                finderDecided_.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error&) {
+        finder_.reset();
+        return;
+    }
+    prober_.SetTeam(nullptr);
 }
 
 // The learner counts from the start again: the answers the search found go.
 FastStep FastPortfolio::CountAlone(FastAnswers& answers) {
+    EndLearners();
     FastAnswers fresh;
     fresh.wanted = std::move(answers.wanted);
     fresh.keep = answers.keep;
@@ -106,9 +152,14 @@ FastStep FastPortfolio::CountBeside(FastStep searchStep, FastAnswers& answers) {
         learned_ = true;
         return FastStep::Ok;
     }
+    if (finderDecided_.load(std::memory_order_acquire)) {
+        answers = std::move(finder_->answers);
+        return FastStep::Ok;
+    }
     // A stopped count reports the answers it did find, whichever engine found more.
     for (auto& slot : slots_)
         if (slot->answers.count > answers.count) answers = std::move(slot->answers);
+    if (finder_ && finder_->answers.count > answers.count) answers = std::move(finder_->answers);
     return FastStep::Stopped;
 }
 
@@ -117,7 +168,9 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     learned_ = false;
     stopLearners_ = false;
     winner_ = -1;
+    finderDecided_ = false;
     slots_.clear();
+    finder_.reset();
     wanted_ = answers.wanted;
     keep_ = answers.keep;
     grid_.SetStop(plan.stop);
@@ -126,6 +179,7 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     if (root == FastStep::Contradiction) return FastStep::Ok;
     root_.resize(grid_.CellCount());
     for (int i = 0; i < grid_.CellCount(); ++i) root_[i] = grid_.Mask(i);
+    if (Reflects()) StartFinder();
     grid_.SetStop({&PollSearch, this});
     search_.SetHandOver({plan.handOver, &HandOver, this});
     const FastStep step = search_.Count(plan.limit, answers, true);

@@ -10,6 +10,7 @@
 #include "analysis/fast/fast_grid.h"
 #include "analysis/fast/fast_learner.h"
 #include "analysis/fast/fast_probe.h"
+#include "analysis/fast/fast_reflect_finder.h"
 #include "analysis/fast/fast_search.h"
 
 namespace vanoria {
@@ -20,6 +21,9 @@ struct FastPlan {
     FastStop stop;      // asked on the calling thread only
     int threads = 1;    // above 1, learning runs on a thread of its own beside the search
     long handOver = 0;  // search branches before learning takes over (or starts beside it)
+    // Open cells, after probing, from which a black-and-white puzzle is also looked at by
+    // reflection beside the search (negative: never).
+    long reflectCells = -1;
 };
 
 class FastPortfolio {
@@ -45,12 +49,22 @@ class FastPortfolio {
         std::thread thread;
     };
 
+    // The finder by reflection, with its answers and thread.
+    struct Finder {
+        explicit Finder(int helpers) : finder(helpers) {}
+        FastReflectFinder finder;
+        FastAnswers answers;
+        std::thread thread;
+    };
+
     static bool PollSearch(void* context);
     static bool PollLearner(void* context);
     static bool HandOver(void* context);
     int LearnersBeside(long states) const;
     bool StartLearners(int count);
     void EndLearners();
+    bool Reflects() const;
+    void StartFinder();
     FastStep CountAlone(FastAnswers& answers);
     FastStep CountBeside(FastStep searchStep, FastAnswers& answers);
 
@@ -62,6 +76,8 @@ class FastPortfolio {
     std::vector<uint8_t> wanted_;
     int keep_ = 0;
     std::vector<std::unique_ptr<Slot>> slots_;
+    std::unique_ptr<Finder> finder_;
+    std::atomic<bool> finderDecided_{false};
     std::atomic<bool> stopLearners_{false};
     std::atomic<int> winner_{-1};  // the slot of the first learner that decided
     bool learned_ = false;

@@ -79,13 +79,21 @@ struct EngineSetting {
     const char* name;
     int threads;
     long handOver;
+    long reflectCells = -1;
 };
 
 // The search alone, the learning layer taking over at once or after answers the search found
-// (which it counts again), and both side by side.
+// (which it counts again), both side by side, and the finder by reflection beside the search
+// on every black-and-white picture.
 constexpr EngineSetting kSettings[] = {
-    {"search", 1, -1},   {"learning", 1, 0},        {"learning, late", 1, 3},
-    {"portfolio", 2, 0}, {"portfolio, late", 2, 3}, {"portfolio of three learners", 4, 0},
+    {"search", 1, -1},
+    {"learning", 1, 0},
+    {"learning, late", 1, 3},
+    {"portfolio", 2, 0},
+    {"portfolio, late", 2, 3},
+    {"portfolio of three learners", 4, 0},
+    {"search and reflection", 3, -1, 0},
+    {"search, learners and reflection", 4, 0, 0},
 };
 
 TEST_F(FastLearnerTest, EverySettingCountsExactly) {
@@ -104,6 +112,7 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             options.maxAnswers = kLimit;
             options.threads = setting.threads;
             options.handOverBranches = options.besideBranches = setting.handOver;
+            options.reflectCells = setting.reflectCells;
             options.drawing = FastDrawingOf(model);
             FastResult result;
             FastAnalyse(model, options, result);
@@ -164,6 +173,7 @@ TEST_F(FastLearnerTest, StopEndsEverySetting) {
         options.maxAnswers = 30000;
         options.threads = setting.threads;
         options.handOverBranches = options.besideBranches = setting.handOver;
+        options.reflectCells = setting.reflectCells;
         options.stop = {&StopAfter::Poll, &stop};
         FastResult result;
         FastAnalyse(model, options, result);

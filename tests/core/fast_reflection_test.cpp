@@ -1,0 +1,146 @@
+// The reflection between row and column placements: the best placement of a line against every
+// placement there is, and the finder's answers against the exhaustive count.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_placement_fit.h"
+#include "analysis/fast/fast_probe.h"
+#include "analysis/fast/fast_reflect_finder.h"
+#include "analysis_test_support.h"
+#include "test_pictures.h"
+
+namespace vanoria {
+namespace {
+
+using test::Rows;
+
+// Every placement of the runs on the line, one blank at least between two, each as 0/1 cells.
+void Placements(const std::vector<int16_t>& lengths, int length, size_t k, int from,
+                std::vector<uint8_t>& cells, std::vector<std::vector<uint8_t>>& out) {
+    if (k == lengths.size()) {
+        out.push_back(cells);
+        return;
+    }
+    for (int start = from; start + lengths[k] <= length; ++start) {
+        std::fill(cells.begin() + start, cells.begin() + start + lengths[k], uint8_t{1});
+        Placements(lengths, length, k + 1, start + lengths[k] + 1, cells, out);
+        std::fill(cells.begin() + start, cells.begin() + start + lengths[k], uint8_t{0});
+    }
+}
+
+double Gain(const std::vector<uint8_t>& cells, const std::vector<float>& gains) {
+    double sum = 0;
+    for (size_t i = 0; i < cells.size(); ++i) sum += cells[i] * gains[i];
+    return sum;
+}
+
+// The fit is one of the placements, and none gains more; lines without slack and without runs
+// among them.
+TEST(FastPlacementFitTest, FitsBestOfEveryPlacement) {
+    std::mt19937 random(4051);
+    FastPlacementFit fit;
+    for (int round = 0; round < 400; ++round) {
+        const int length = 1 + static_cast<int>(random() % 14);
+        std::vector<int16_t> lengths;
+        int used = -1;
+        for (;;) {
+            const int run = 1 + static_cast<int>(random() % 4);
+            if (used + 1 + run > length || random() % 4 == 0) break;
+            lengths.push_back(static_cast<int16_t>(run));
+            used += run + 1;
+        }
+        if (round % 10 == 0 && !lengths.empty())  // a run that fills the slack
+            lengths.back() = static_cast<int16_t>(lengths.back() + length - used);
+        const std::vector<uint8_t> colors(lengths.size(), 1);
+        std::vector<float> gains(length);
+        for (float& g : gains) g = static_cast<float>(static_cast<int>(random() % 21) - 10) / 8;
+        std::vector<uint8_t> cells(length, 0);
+        std::vector<std::vector<uint8_t>> all;
+        Placements(lengths, length, 0, 0, cells, all);
+        ASSERT_FALSE(all.empty());
+        double best = Gain(all[0], gains);
+        for (const auto& p : all) best = std::max(best, Gain(p, gains));
+        std::vector<uint8_t> painted(length, 7);
+        fit.Fit({static_cast<int>(lengths.size()), lengths.data(), colors.data()}, length,
+                gains.data(), painted.data());
+        SCOPED_TRACE(round);
+        EXPECT_NE(std::find(all.begin(), all.end(), painted), all.end());
+        EXPECT_DOUBLE_EQ(Gain(painted, gains), best);
+    }
+}
+
+Rows RandomPicture(std::mt19937& random, int width, int height, char color) {
+    const int density = 35 + static_cast<int>(random() % 30);
+    Rows picture(height, std::string(width, '0'));
+    for (auto& row : picture)
+        for (char& c : row)
+            if (static_cast<int>(random() % 100) < density) c = color;
+    return picture;
+}
+
+Rows AnswerRows(const std::vector<uint8_t>& colors, int width, int height) {
+    Rows rows(height, std::string(width, '0'));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) rows[y][x] = "0123456789abcdef"[colors[y * width + x]];
+    return rows;
+}
+
+// Stops after a number of polls.
+struct PollBudget {
+    long polls;
+    static bool Poll(void* context) { return --static_cast<PollBudget*>(context)->polls < 0; }
+};
+
+// Whatever the finder gives is an answer of the clues, each one once; it decides only with the
+// limit reached, and it does reach it on most pictures that have that many answers.
+TEST(FastReflectFinderTest, FindsOnlyAnswers) {
+    std::mt19937 random(7219);
+    Model model;
+    ASSERT_EQ(ModelAllocate(model), 1);
+    constexpr int kCap = 200;
+    int decided = 0, tried = 0;
+    for (int round = 0; round < 100; ++round) {
+        const Rows picture =
+            RandomPicture(random, 7 + round % 4, 6 + round % 4, round % 2 ? '1' : '3');
+        SCOPED_TRACE(::testing::PrintToString(picture));
+        test::MakePuzzle(model, picture);
+        std::vector<Rows> found;
+        const int count = test::CountAnswers(model, kCap, &found);
+        if (count == kCap) continue;  // found would not hold them all
+        FastGrid grid;
+        ASSERT_EQ(grid.Load(model), 1);
+        FastProber prober(grid);
+        prober.Reset();
+        ASSERT_EQ(prober.Run(), FastStep::Ok);
+        if (grid.Undecided() == 0) continue;
+        const int limit = 1 + round % 3;
+        FastReflectFinder finder(round % 3);
+        finder.Load(grid);
+        FastAnswers answers;
+        answers.keep = limit;
+        PollBudget budget{1000};
+        const FastStep step = finder.Find(limit, answers, {&PollBudget::Poll, &budget});
+        ASSERT_LE(answers.count, limit);
+        EXPECT_EQ(step == FastStep::Ok, answers.count == limit);
+        EXPECT_EQ(answers.limitReached, step == FastStep::Ok);
+        std::vector<Rows> given;
+        for (const auto& a : answers.kept)
+            given.push_back(AnswerRows(a, grid.Width(), grid.Height()));
+        for (const Rows& a : given)
+            EXPECT_NE(std::find(found.begin(), found.end(), a), found.end());
+        std::sort(given.begin(), given.end());
+        EXPECT_EQ(std::unique(given.begin(), given.end()), given.end());
+        if (count >= limit) ++tried, decided += step == FastStep::Ok;
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(tried, 20);
+    EXPECT_GT(decided * 2, tried);
+}
+
+}  // namespace
+}  // namespace vanoria

@@ -25,26 +25,24 @@ bool NeedsGap(const FastLineClue& clue, int a, int b) {
 // (first_[runs] for the end), wide enough for every run's window; what lies outside a window
 // has no complete placement, so leaving it out loses nothing of the result.
 int FastLineSolver::Windows(const FastLineClue& clue, int length, int words) {
-    int used = 0;
-    for (int k = 0; k < clue.runCount; ++k)
-        used += clue.lengths[k] + (k > 0 && NeedsGap(clue, k - 1, k) ? 1 : 0);
-    const int slack = length - used;
-    if (slack < 0) return 0;
-    int end = 0;  // the leftmost end of the runs placed so far
-    int span = 1;
-    for (int k = 0; k < clue.runCount; ++k) {
-        const int earliest = end + (k > 0 && NeedsGap(clue, k - 1, k) ? 1 : 0);
-        const int reach = std::min(earliest + slack + clue.lengths[k] + 1, length);
-        first_[k] = static_cast<int16_t>(end / kLineBitsPerWord);
-        span = std::max(span, reach / kLineBitsPerWord - first_[k] + 1);
-        end = earliest + clue.lengths[k];
+    const int runs = clue.runCount;
+    const auto word = [](int position) { return unsigned(position) / kLineBitsPerWord; };
+    int end = 0;  // the leftmost end of the runs placed so far, noted before each run
+    for (int k = 0; k < runs; ++k) {
+        first_[k] = static_cast<int16_t>(end);
+        end += clue.lengths[k] + (k > 0 && NeedsGap(clue, k - 1, k) ? 1 : 0);
     }
-    first_[clue.runCount] = static_cast<int16_t>(end / kLineBitsPerWord);
-    span = std::max(span, length / kLineBitsPerWord - first_[clue.runCount] + 1);
-    span = std::min(span, words);
-    for (int k = 0; k <= clue.runCount; ++k)
-        first_[k] = static_cast<int16_t>(std::min<int>(first_[k], words - span));
-    return span;
+    first_[runs] = static_cast<int16_t>(end);
+    const int slack = length - end;
+    if (slack < 0) return 0;
+    unsigned span = word(length) - word(end) + 1;
+    for (int k = 0; k < runs; ++k)
+        span =
+            std::max(span, word(std::min(first_[k + 1] + slack + 1, length)) - word(first_[k]) + 1);
+    span = std::min(span, unsigned(words));
+    for (int k = 0; k <= runs; ++k)
+        first_[k] = static_cast<int16_t>(std::min(word(first_[k]), words - span));
+    return static_cast<int>(span);
 }
 
 // Going forward, reach[j] holds the positions p where runs 0..j-1 fit into cells 0..p-1 with

@@ -57,19 +57,24 @@ template <int W>
 
 // Whole words move: word i of the result is word i + d (WordsDown) or i - d (WordsUp) of a,
 // zero where that word does not exist; d >= 0. A slice of positions moving to a later or an
-// earlier first word.
+// earlier first word, mostly by none or one: a word at a time keeps every word in a register
+// (an index known only at run time would put them in memory).
 template <int W>
-[[gnu::always_inline]] inline LineBits<W> WordsDown(const LineBits<W>& a, int d) {
-    LineBits<W> r;
-    for (int i = 0; i < W; ++i) r.w[i] = i + d < W ? a.w[i + d] : 0;
-    return r;
+[[gnu::always_inline]] inline LineBits<W> WordsDown(LineBits<W> a, int d) {
+    for (; d > 0; --d) {
+        for (int i = 0; i + 1 < W; ++i) a.w[i] = a.w[i + 1];
+        a.w[W - 1] = 0;
+    }
+    return a;
 }
 
 template <int W>
-[[gnu::always_inline]] inline LineBits<W> WordsUp(const LineBits<W>& a, int d) {
-    LineBits<W> r;
-    for (int i = 0; i < W; ++i) r.w[i] = i >= d ? a.w[i - d] : 0;
-    return r;
+[[gnu::always_inline]] inline LineBits<W> WordsUp(LineBits<W> a, int d) {
+    for (; d > 0; --d) {
+        for (int i = W - 1; i > 0; --i) a.w[i] = a.w[i - 1];
+        a.w[0] = 0;
+    }
+    return a;
 }
 
 // Every position moves b up (b < 64); what passes the last word is lost. The carry between

@@ -143,18 +143,14 @@ TEST(FastGridTest, CopyOfAnotherPuzzleForgetsRememberedLines) {
     test::MakePuzzle(first, LargePicture(random, kLargePercent));
     test::MakePuzzle(second, LargePicture(random, kLargePercent));
     FastGrid caller, helper;
-    ASSERT_TRUE(caller.Load(first));
-    helper.CopyStateFrom(caller);
-    helper.QueueAllLines();
-    ASSERT_EQ(helper.Propagate(), FastStep::Ok);
-    ASSERT_EQ(caller.Propagate(), FastStep::Ok);
-    EXPECT_EQ(Cells(helper), Cells(caller));
-    ASSERT_TRUE(caller.Load(second));
-    helper.CopyStateFrom(caller);
-    helper.QueueAllLines();
-    ASSERT_EQ(caller.Propagate(), FastStep::Ok);
-    ASSERT_EQ(helper.Propagate(), FastStep::Ok);
-    EXPECT_EQ(Cells(helper), Cells(caller));
+    for (const Model* model : {&first, &second}) {
+        ASSERT_TRUE(caller.Load(*model));
+        helper.CopyStateFrom(caller);
+        helper.QueueAllLines();
+        ASSERT_EQ(caller.Propagate(), FastStep::Ok);
+        ASSERT_EQ(helper.Propagate(), FastStep::Ok);
+        EXPECT_EQ(Cells(helper), Cells(caller));
+    }
     ModelFree(first);
     ModelFree(second);
 }

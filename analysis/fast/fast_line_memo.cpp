@@ -1,6 +1,7 @@
 // A direct-mapped table: a line's state hashes to one slot, which holds the latest result there.
 #include "analysis/fast/fast_line_memo.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace vanoria {
@@ -12,8 +13,13 @@ constexpr int kHashFold = 29;
 
 }  // namespace
 
+void FastLineMemo::Release::operator()(Slot* slots) const {
+    std::free(slots);
+}
+
 void FastLineMemo::Reset(size_t slots) {
-    slots_.assign(slots, Slot{});
+    slots_.reset(slots == 0 ? nullptr : static_cast<Slot*>(std::calloc(slots, sizeof(Slot))));
+    count_ = slots_ ? slots : 0;  // out of memory: nothing is remembered
 }
 
 size_t FastLineMemo::SlotOf(int line, const uint64_t* planes, int words) const {
@@ -22,13 +28,14 @@ size_t FastLineMemo::SlotOf(int line, const uint64_t* planes, int words) const {
         h = (h ^ planes[i]) * kHashStep;
         h ^= h >> kHashFold;
     }
-    return size_t(h >> kHashFold) & (slots_.size() - 1);
+    return size_t(h >> kHashFold) & (count_ - 1);
 }
 
 int FastLineMemo::Find(size_t slot, int line, const uint64_t* planes, int words,
                        uint64_t* out) const {
     const Slot& s = slots_[slot];
-    if (s.line != line || std::memcmp(s.in, planes, sizeof(uint64_t) * words) != 0) return -1;
+    if (s.lineAndOne != line + 1 || std::memcmp(s.in, planes, sizeof(uint64_t) * words) != 0)
+        return -1;
     if (!s.fits) return 0;
     std::memcpy(out, s.out, sizeof(uint64_t) * words);
     return 1;
@@ -37,7 +44,7 @@ int FastLineMemo::Find(size_t slot, int line, const uint64_t* planes, int words,
 void FastLineMemo::Store(size_t slot, int line, const uint64_t* planes, int words, bool fits,
                          const uint64_t* out) {
     Slot& s = slots_[slot];
-    s.line = line;
+    s.lineAndOne = line + 1;
     s.fits = fits ? 1 : 0;
     std::memcpy(s.in, planes, sizeof(uint64_t) * words);
     if (fits) std::memcpy(s.out, out, sizeof(uint64_t) * words);

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "analysis/fast/fast_line_solver.h"
 
@@ -18,8 +18,8 @@ class FastLineMemo {
 
     // Forgets everything; slots is 0 (nothing is remembered) or a power of two.
     void Reset(size_t slots);
-    size_t Slots() const { return slots_.size(); }
-    bool Remembers(int words) const { return !slots_.empty() && words <= kMaxWords; }
+    size_t Slots() const { return count_; }
+    bool Remembers(int words) const { return count_ != 0 && words <= kMaxWords; }
     // The slot a line in the state of its planes (words of them) belongs to.
     size_t SlotOf(int line, const uint64_t* planes, int words) const;
     // 1 when the line was solved in this state and a placement fitted (out gets what the solve
@@ -29,14 +29,20 @@ class FastLineMemo {
                const uint64_t* out);
 
   private:
+    // All zero is an empty slot, so the table comes zeroed from the system and only the pages
+    // that a puzzle's lines reach are ever mapped.
     struct Slot {
-        int32_t line = -1;
-        int32_t fits = 0;
+        int32_t lineAndOne;
+        int32_t fits;
         uint64_t in[kMaxWords];
         uint64_t out[kMaxWords];
     };
+    struct Release {
+        void operator()(Slot* slots) const;
+    };
 
-    std::vector<Slot> slots_;
+    std::unique_ptr<Slot[], Release> slots_;
+    size_t count_ = 0;
 };
 
 }  // namespace vanoria

@@ -13,7 +13,9 @@ namespace {
 constexpr uint32_t kLinesPerPoll = 256;
 constexpr CellMask kAllColors = 0xFFFF;
 // Grids this large probe long enough to meet their lines' states again; smaller ones start
-// without the memo's table (its slots take 200 bytes each).
+// without the memo's table (its slots take 200 bytes each). Only a probe's tries look lines up
+// and store them: the states other propagation meets are seldom met again, and a puzzle that
+// line logic alone decides maps none of the table's pages.
 constexpr int kMemoLeastCells = 40000;
 constexpr size_t kMemoSlots = size_t{1} << 14;
 
@@ -216,7 +218,7 @@ bool FastGrid::Poll() {
 FastStep FastGrid::SolveLine(int line) {
     const uint64_t* planes = planes_.Planes(line);
     const int words = planes_.PlaneCount(line) * planes_.Words(line);
-    const bool remembers = memo_.Remembers(words);
+    const bool remembers = tentative_ && memo_.Remembers(words);
     const size_t slot = remembers ? memo_.SlotOf(line, planes, words) : 0;
     const int known = remembers ? memo_.Find(slot, line, planes, words, kept_) : -1;
     bool fits = known == 1;

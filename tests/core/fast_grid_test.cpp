@@ -95,7 +95,8 @@ test::Rows LargePicture(std::mt19937& random, int percent) {
 }
 
 // A narrowing propagated again after an undo meets the line states of its first time, now
-// remembered; it must reach what a grid that never saw them reaches.
+// remembered (tentative, as a probe's tries are); it must reach what a grid that never saw them
+// reaches.
 TEST(FastGridTest, RememberedLinesReachWhatFreshSolvesReach) {
     std::mt19937 random(20261221);
     Model model;
@@ -112,6 +113,7 @@ TEST(FastGridTest, RememberedLinesReachWhatFreshSolvesReach) {
         ++rounds;
         const CellMask bit = CellMask(1u << (random() % 2));
         std::vector<CellMask> first;
+        grid.SetTentative(true);
         for (int time = 0; time < 2; ++time) {
             const size_t mark = grid.TrailSize();
             grid.Narrow(cell, bit);
@@ -122,6 +124,7 @@ TEST(FastGridTest, RememberedLinesReachWhatFreshSolvesReach) {
             grid.UndoTo(mark);
             ASSERT_EQ(Cells(grid), root);
         }
+        grid.SetTentative(false);
         auto fresh = std::make_unique<FastGrid>();
         ASSERT_TRUE(fresh->Load(model));
         ASSERT_EQ(fresh->Propagate(), FastStep::Ok);
@@ -146,6 +149,7 @@ TEST(FastGridTest, CopyOfAnotherPuzzleForgetsRememberedLines) {
     for (const Model* model : {&first, &second}) {
         ASSERT_TRUE(caller.Load(*model));
         helper.CopyStateFrom(caller);
+        helper.SetTentative(true);
         helper.QueueAllLines();
         ASSERT_EQ(caller.Propagate(), FastStep::Ok);
         ASSERT_EQ(helper.Propagate(), FastStep::Ok);

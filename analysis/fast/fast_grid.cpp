@@ -17,7 +17,7 @@ constexpr CellMask kAllColors = 0xFFFF;
 // and store them: the states other propagation meets are seldom met again, and a puzzle that
 // line logic alone decides maps none of the table's pages.
 constexpr int kMemoLeastCells = 40000;
-constexpr size_t kMemoSlots = size_t{1} << 14;
+constexpr size_t kMemoSlots = size_t{1} << 12;
 
 }  // namespace
 

@@ -12,6 +12,12 @@ namespace {
 // Lines solved between two polls of the stop callback; a line takes microseconds.
 constexpr uint32_t kLinesPerPoll = 256;
 constexpr CellMask kAllColors = 0xFFFF;
+// Grids this large probe long enough to meet their lines' states again; smaller ones start
+// without the memo's table (its slots take 200 bytes each). Only a probe's tries look lines up
+// and store them: the states other propagation meets are seldom met again, and a puzzle that
+// line logic alone decides maps none of the table's pages.
+constexpr int kMemoLeastCells = 40000;
+constexpr size_t kMemoSlots = size_t{1} << 12;
 
 }  // namespace
 
@@ -82,11 +88,20 @@ int FastGrid::Load(const Model& model) {
     lineEpoch_.assign(LineCount(), 0);
     epoch_ = 1;
     stopped_ = false;
+    memo_.Reset(0);
+    SizeMemo();
     QueueAllLines();
     return 1;
 }
 
+void FastGrid::SizeMemo() {
+    if (CellCount() >= kMemoLeastCells && memo_.Slots() == 0) memo_.Reset(kMemoSlots);
+}
+
 void FastGrid::CopyStateFrom(const FastGrid& other) {
+    if (other.width_ != width_ || other.lengths_ != lengths_ || other.colors_ != colors_ ||
+        other.firstRun_ != firstRun_)
+        memo_.Reset(0);  // another puzzle
     width_ = other.width_;
     height_ = other.height_;
     undecided_ = other.undecided_;
@@ -107,6 +122,7 @@ void FastGrid::CopyStateFrom(const FastGrid& other) {
     epoch_ = other.epoch_;
     tentative_ = false;
     stopped_ = false;
+    SizeMemo();
 }
 
 FastLineClue FastGrid::Clue(int line) const {
@@ -200,9 +216,18 @@ bool FastGrid::Poll() {
 }
 
 FastStep FastGrid::SolveLine(int line) {
-    if (!solver_->Solve(Clue(line), LineLength(line), planes_.PlaneCount(line),
-                        planes_.Planes(line), kept_))
-        return FastStep::Contradiction;
+    const uint64_t* planes = planes_.Planes(line);
+    const int words = planes_.PlaneCount(line) * planes_.Words(line);
+    const bool remembers = tentative_ && memo_.Remembers(words);
+    const size_t slot = remembers ? memo_.SlotOf(line, planes, words) : 0;
+    const int known = remembers ? memo_.Find(slot, line, planes, words, kept_) : -1;
+    bool fits = known == 1;
+    if (known < 0) {
+        fits =
+            solver_->Solve(Clue(line), LineLength(line), planes_.PlaneCount(line), planes, kept_);
+        if (remembers) memo_.Store(slot, line, planes, words, fits, kept_);
+    }
+    if (!fits) return FastStep::Contradiction;
     ApplyLine(line);
     return FastStep::Ok;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/fast/fast_line_memo.h"
 #include "analysis/fast/fast_line_planes.h"
 #include "analysis/fast/fast_line_solver.h"
 
@@ -44,8 +45,9 @@ class FastGrid {
     // malformed (a run of length 0 or of colour 0 beside other runs, a run longer than its line).
     int Load(const Model& model);
     void SetStop(FastStop stop) { stop_ = stop; }
-    // Takes another grid's puzzle and cells, with an empty trail and queue; its own line solver
-    // and stop stay (a copy for another thread, which never asks to stop).
+    // Takes another grid's puzzle and cells, with an empty trail and queue; its own line solver,
+    // its memo of line results (while the clues are the same) and stop stay (a copy for another
+    // thread, which never asks to stop).
     void CopyStateFrom(const FastGrid& other);
 
     int Width() const { return width_; }
@@ -111,6 +113,7 @@ class FastGrid {
     void Touch(int x, int y);
     void Enqueue(int line);
     FastStep SolveLine(int line);
+    void SizeMemo();
     bool LineMatches(int line) const;
 
     int width_ = 0;
@@ -134,6 +137,7 @@ class FastGrid {
     uint32_t epoch_ = 1;
     bool tentative_ = false;
     std::unique_ptr<FastLineSolver> solver_;
+    FastLineMemo memo_;
     uint64_t kept_[kFastColorCount * FastLineSolver::kMaxWords];
     FastStop stop_;
     bool stopped_ = false;

@@ -43,16 +43,20 @@ class FastLineSolver {
     bool Solve(const FastLineClue& clue, int length, int planes, const uint64_t* in, uint64_t* out);
 
   private:
-    template <int W>
-    bool SolveIn(const FastLineClue& clue, int length, int planes, const uint64_t* in,
+    // Sets first_ and returns the words of a slice; 0 when the runs cannot fit the line.
+    int Windows(const FastLineClue& clue, int length, int words);
+    // Sliced or across the whole line (K words, first_ not used).
+    template <int K, bool kSliced>
+    bool SolveIn(const FastLineClue& clue, int length, int planes, int words, const uint64_t* in,
                  uint64_t* out);
 
-    // Per run, as bit sets of kMaxWords words: where it fits by its cells alone, and where it
-    // can start with the runs before it placed; per count of runs placed, where the line can
-    // go on after them.
+    // Per run, as slices of at most kMaxWords words: where it fits by its cells alone, where it
+    // can start with the runs before it placed, and where the line can go on before it; the
+    // first word of each run's slice.
     uint64_t fits_[kFastMaxRuns * kMaxWords];
     uint64_t starts_[kFastMaxRuns * kMaxWords];
-    uint64_t reach_[(kFastMaxRuns + 1) * kMaxWords];
+    uint64_t reach_[kFastMaxRuns * kMaxWords];
+    int16_t first_[kFastMaxRuns + 1];
     uint64_t planesIn_[kFastColorCount * kMaxWords];
     uint64_t planesOut_[kFastColorCount * kMaxWords];
 };

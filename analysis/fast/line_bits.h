@@ -10,7 +10,8 @@ namespace vanoria {
 
 constexpr int kLineBitsPerWord = 64;
 
-// Left uninitialised by default: a solve makes many and zeroes only those it uses.
+// Left uninitialised by default: a solve makes many and zeroes only those it uses. The helpers
+// below are always inlined: a solve is a few hundred of them, and a call costs as much as one.
 template <int W>
 struct LineBits {
     uint64_t w[W];
@@ -45,48 +46,76 @@ struct LineBits {
 };
 
 template <int W>
-LineBits<W> operator&(LineBits<W> a, const LineBits<W>& b) {
+[[gnu::always_inline]] inline LineBits<W> operator&(LineBits<W> a, const LineBits<W>& b) {
     return a &= b;
 }
 
 template <int W>
-LineBits<W> operator|(LineBits<W> a, const LineBits<W>& b) {
+[[gnu::always_inline]] inline LineBits<W> operator|(LineBits<W> a, const LineBits<W>& b) {
     return a |= b;
+}
+
+// Whole words move: word i of the result is word i + d (WordsDown) or i - d (WordsUp) of a,
+// zero where that word does not exist; d >= 0. A slice of positions moving to a later or an
+// earlier first word, mostly by none or one: a word at a time keeps every word in a register
+// (an index known only at run time would put them in memory).
+template <int W>
+[[gnu::always_inline]] inline LineBits<W> WordsDown(LineBits<W> a, int d) {
+    for (; d > 0; --d) {
+        for (int i = 0; i + 1 < W; ++i) a.w[i] = a.w[i + 1];
+        a.w[W - 1] = 0;
+    }
+    return a;
+}
+
+template <int W>
+[[gnu::always_inline]] inline LineBits<W> WordsUp(LineBits<W> a, int d) {
+    for (; d > 0; --d) {
+        for (int i = W - 1; i > 0; --i) a.w[i] = a.w[i - 1];
+        a.w[0] = 0;
+    }
+    return a;
+}
+
+// Every position moves b up (b < 64); what passes the last word is lost. The carry between
+// words is shifted in two steps, so that b = 0 carries nothing.
+template <int W>
+[[gnu::always_inline]] inline LineBits<W> ShiftUpBits(const LineBits<W>& a, int b) {
+    LineBits<W> r;
+    r.w[0] = a.w[0] << b;
+    for (int i = 1; i < W; ++i) r.w[i] = (a.w[i] << b) | ((a.w[i - 1] >> 1) >> (63 - b));
+    return r;
+}
+
+// Every position moves b down (b < 64); what passes position 0 is lost.
+template <int W>
+[[gnu::always_inline]] inline LineBits<W> ShiftDownBits(const LineBits<W>& a, int b) {
+    LineBits<W> r;
+    for (int i = 0; i + 1 < W; ++i) r.w[i] = (a.w[i] >> b) | ((a.w[i + 1] << 1) << (63 - b));
+    r.w[W - 1] = a.w[W - 1] >> b;
+    return r;
 }
 
 // Every position moves k up; what passes the last word is lost.
 template <int W>
-LineBits<W> ShiftUp(const LineBits<W>& a, int k) {
-    LineBits<W> r = LineBits<W>::Zero();
-    const int words = k / kLineBitsPerWord;
-    const int bits = k % kLineBitsPerWord;
-    for (int i = W - 1; i >= words; --i) {
-        uint64_t v = a.w[i - words] << bits;
-        if (bits && i - words > 0) v |= a.w[i - words - 1] >> (kLineBitsPerWord - bits);
-        r.w[i] = v;
-    }
-    return r;
+[[gnu::always_inline]] inline LineBits<W> ShiftUp(const LineBits<W>& a, int k) {
+    if (k < kLineBitsPerWord) return ShiftUpBits(a, k);
+    return ShiftUpBits(WordsUp(a, k / kLineBitsPerWord), k % kLineBitsPerWord);
 }
 
 // Every position moves k down; what passes position 0 is lost.
 template <int W>
-LineBits<W> ShiftDown(const LineBits<W>& a, int k) {
-    LineBits<W> r = LineBits<W>::Zero();
-    const int words = k / kLineBitsPerWord;
-    const int bits = k % kLineBitsPerWord;
-    for (int i = 0; i + words < W; ++i) {
-        uint64_t v = a.w[i + words] >> bits;
-        if (bits && i + words + 1 < W) v |= a.w[i + words + 1] << (kLineBitsPerWord - bits);
-        r.w[i] = v;
-    }
-    return r;
+[[gnu::always_inline]] inline LineBits<W> ShiftDown(const LineBits<W>& a, int k) {
+    if (k < kLineBitsPerWord) return ShiftDownBits(a, k);
+    return ShiftDownBits(WordsDown(a, k / kLineBitsPerWord), k % kLineBitsPerWord);
 }
 
 // The seeds and every position reached from one by steps up, each step leaving a position of
 // through. A carry runs through a block of ones exactly as far as such steps go, so the whole
 // fill is one long addition.
 template <int W>
-LineBits<W> FillUp(const LineBits<W>& seeds, const LineBits<W>& through) {
+[[gnu::always_inline]] inline LineBits<W> FillUp(const LineBits<W>& seeds,
+                                                 const LineBits<W>& through) {
     LineBits<W> r;
     uint64_t carry = 0;
     for (int i = 0; i < W; ++i) {
@@ -102,7 +131,8 @@ LineBits<W> FillUp(const LineBits<W>& seeds, const LineBits<W>& through) {
 // The seeds and every position reached from one by steps down, each step landing on a position
 // of through. Carries only run up, so each word doubles its reach instead, top word first.
 template <int W>
-LineBits<W> FillDown(const LineBits<W>& seeds, const LineBits<W>& through) {
+[[gnu::always_inline]] inline LineBits<W> FillDown(const LineBits<W>& seeds,
+                                                   const LineBits<W>& through) {
     LineBits<W> r;
     uint64_t entering = 0;  // the top bit of a word, reached from the word above
     for (int i = W - 1; i >= 0; --i) {
@@ -121,7 +151,7 @@ LineBits<W> FillDown(const LineBits<W>& seeds, const LineBits<W>& through) {
 
 // The positions p where every position of p .. p + length - 1 is in a.
 template <int W>
-LineBits<W> RunFits(const LineBits<W>& a, int length) {
+[[gnu::always_inline]] inline LineBits<W> RunFits(const LineBits<W>& a, int length) {
     LineBits<W> acc = a;
     int span = 1;
     for (; span * 2 <= length; span *= 2) acc &= ShiftDown(acc, span);
@@ -131,7 +161,7 @@ LineBits<W> RunFits(const LineBits<W>& a, int length) {
 
 // The positions covered by a run of the given length starting at some position of starts.
 template <int W>
-LineBits<W> RunCovers(const LineBits<W>& starts, int length) {
+[[gnu::always_inline]] inline LineBits<W> RunCovers(const LineBits<W>& starts, int length) {
     LineBits<W> acc = starts;
     int span = 1;
     for (; span * 2 <= length; span *= 2) acc |= ShiftUp(acc, span);

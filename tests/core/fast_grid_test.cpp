@@ -82,5 +82,82 @@ TEST(FastGridTest, UndoneNarrowingsLeaveWhatAFreshGridReaches) {
     ModelFree(model);
 }
 
+constexpr int kLargePercent = 70;
+
+// Large enough for the grid to remember line results; black and white, painted enough that
+// line logic decides some cells from the start and leaves most open.
+test::Rows LargePicture(std::mt19937& random, int percent) {
+    test::Rows rows(200, std::string(200, '0'));
+    for (auto& row : rows)
+        for (char& c : row)
+            if (int(random() % 100) < percent) c = '1';
+    return rows;
+}
+
+// A narrowing propagated again after an undo meets the line states of its first time, now
+// remembered (tentative, as a probe's tries are); it must reach what a grid that never saw them
+// reaches.
+TEST(FastGridTest, RememberedLinesReachWhatFreshSolvesReach) {
+    std::mt19937 random(20261221);
+    Model model;
+    ASSERT_TRUE(ModelAllocate(model));
+    test::MakePuzzle(model, LargePicture(random, kLargePercent));
+    FastGrid grid;
+    ASSERT_TRUE(grid.Load(model));
+    ASSERT_EQ(grid.Propagate(), FastStep::Ok);
+    const std::vector<CellMask> root = Cells(grid);
+    int rounds = 0;
+    for (int tries = 0; tries < 100 && rounds < 12; ++tries) {
+        const int cell = random() % grid.CellCount();
+        if (SingleColor(grid.Mask(cell))) continue;
+        ++rounds;
+        const CellMask bit = CellMask(1u << (random() % 2));
+        std::vector<CellMask> first;
+        grid.SetTentative(true);
+        for (int time = 0; time < 2; ++time) {
+            const size_t mark = grid.TrailSize();
+            grid.Narrow(cell, bit);
+            const bool ok = grid.Propagate() == FastStep::Ok;
+            std::vector<CellMask> now = ok ? Cells(grid) : std::vector<CellMask>();
+            if (time == 0) first = now;
+            EXPECT_EQ(now, first) << "round " << rounds;
+            grid.UndoTo(mark);
+            ASSERT_EQ(Cells(grid), root);
+        }
+        grid.SetTentative(false);
+        auto fresh = std::make_unique<FastGrid>();
+        ASSERT_TRUE(fresh->Load(model));
+        ASSERT_EQ(fresh->Propagate(), FastStep::Ok);
+        fresh->Narrow(cell, bit);
+        const bool ok = fresh->Propagate() == FastStep::Ok;
+        EXPECT_EQ(ok ? Cells(*fresh) : std::vector<CellMask>(), first) << "round " << rounds;
+    }
+    EXPECT_EQ(rounds, 12);
+    ModelFree(model);
+}
+
+// A copy for another thread keeps its remembered lines only while the clues are the same: the
+// open lines of two puzzles of one size look alike.
+TEST(FastGridTest, CopyOfAnotherPuzzleForgetsRememberedLines) {
+    std::mt19937 random(20261222);
+    Model first, second;
+    ASSERT_TRUE(ModelAllocate(first));
+    ASSERT_TRUE(ModelAllocate(second));
+    test::MakePuzzle(first, LargePicture(random, kLargePercent));
+    test::MakePuzzle(second, LargePicture(random, kLargePercent));
+    FastGrid caller, helper;
+    for (const Model* model : {&first, &second}) {
+        ASSERT_TRUE(caller.Load(*model));
+        helper.CopyStateFrom(caller);
+        helper.SetTentative(true);
+        helper.QueueAllLines();
+        ASSERT_EQ(caller.Propagate(), FastStep::Ok);
+        ASSERT_EQ(helper.Propagate(), FastStep::Ok);
+        EXPECT_EQ(Cells(helper), Cells(caller));
+    }
+    ModelFree(first);
+    ModelFree(second);
+}
+
 }  // namespace
 }  // namespace vanoria

@@ -317,6 +317,50 @@ TEST(FastLineSolverTest, LongLinesAgreeWithPlainCount) {
     EXPECT_GT(solved, 200);
 }
 
+// Long lines whose runs have little room (long runs too, some longer than a word), so that the
+// solver works on slices of the line a few words wide: a slice that left out a placement or kept
+// one beyond its window would show here.
+TEST(FastLineSolverTest, TightLongLinesAgreeWithPlainCount) {
+    std::mt19937 random(20261220);
+    FastLineSolver solver;
+    int solved = 0;
+    for (int round = 0; round < 600; ++round) {
+        const int length = 65 + random() % 256;
+        const int colors = 1 + random() % 2;
+        const int longest = round % 2 == 0 ? 8 : 100;
+        Line line;
+        std::vector<int> picture;  // runs of random lengths, one or two blanks apart
+        while (true) {
+            const int run = 1 + random() % longest;
+            const int color = 1 + random() % colors;
+            const int gap = int(random() % 3) == 0 ? 2 : 1;
+            if (int(picture.size()) + run + gap > length) break;
+            picture.insert(picture.end(), gap, 0);
+            picture.insert(picture.end(), run, color);
+            line.lengths.push_back(static_cast<int16_t>(run));
+            line.colors.push_back(static_cast<uint8_t>(color));
+        }
+        picture.resize(length, 0);
+        const CellMask all = CellMask((2u << colors) - 1);
+        std::vector<CellMask> in(length, all);
+        const int known = random() % 4;  // none, few, some or many cells given
+        for (int p = 0; p < length; ++p) {
+            if (int(random() % 8) >= known) continue;
+            in[p] = int(random() % 50) == 0 ? CellMask(1 + random() % all)  // may contradict
+                                            : CellMask(1u << picture[p]);
+        }
+        std::vector<CellMask> out(length), plain;
+        const bool ok = solver.Solve(line.Clue(), length, in.data(), out.data());
+        const bool plainOk = PlainLine(line, in).Solve(plain);
+        ASSERT_EQ(ok, plainOk) << "round " << round << " length " << length;
+        if (!ok) continue;
+        ++solved;
+        for (int p = 0; p < length; ++p) plain[p] &= in[p];
+        ASSERT_EQ(out, plain) << "round " << round << " length " << length;
+    }
+    EXPECT_GT(solved, 200);
+}
+
 TEST(FastLineSolverTest, SolvesInPlace) {
     const Line line = ParseClue("2:1 2:1");
     std::vector<CellMask> cells = ParseCells(line, "?????");

@@ -1,6 +1,6 @@
 // On pynogram-frans-faase (95 x 80, 5,363 cells open after probing) a reflection comes within
 // 38-166 disagreeing cells in 20,000 steps; from a miss of 38-68 cells the learner under the
-// cube finds two answers in 0.2-4.3 s, from one of 70 or more none in 30-60 s.
+// cube finds two answers in 0.2-4.3 s, from most misses of 62 cells or more none in 30-60 s.
 #include "analysis/fast/fast_reflect_learner.h"
 
 #include <algorithm>

@@ -73,6 +73,7 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     plan.threads = options.threads;
     plan.handOver = options.threads > 1 ? options.besideBranches : options.handOverBranches;
     plan.reflectCells = options.reflectCells;
+    plan.reflectLearnCells = options.reflectLearnCells;
     FastAnswers answers;
     answers.wanted = options.drawing;
     answers.keep = options.keepAnswers;

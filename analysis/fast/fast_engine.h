@@ -22,14 +22,19 @@ constexpr int kFastMaxThreads = 8;
 // beside the search: pictures this open would need millions of clauses, and the search goes a
 // cell at a time.
 constexpr long kFastReflectCells = 40000;
+// Open cells after probing from which a black-and-white puzzle whose clauses fit a learner is
+// also looked at by reflection guiding a learner (the set's pynogram-frans-faase has 5,363; the
+// next most open, webpbn-22336-gettys, 3,348 and needs no guide).
+constexpr long kFastReflectLearnCells = 4000;
 
 struct FastOptions {
     int maxAnswers = kFastDefaultAnswers;  // counting stops here; below 1 counts as 1
     FastStop stop;                         // asked on the calling thread only
     int threads = 1;                       // 2 or more run learning and search side by side
-    long handOverBranches = kFastHandOverBranches;  // 0 hands over before the first branch
-    long besideBranches = kFastBesideBranches;      // the same, where learning runs beside
-    long reflectCells = kFastReflectCells;          // negative: never by reflection
+    long handOverBranches = kFastHandOverBranches;    // 0 hands over before the first branch
+    long besideBranches = kFastBesideBranches;        // the same, where learning runs beside
+    long reflectCells = kFastReflectCells;            // negative: never by reflection
+    long reflectLearnCells = kFastReflectLearnCells;  // negative: never by reflection and learning
     // The user's own picture (row-major, DrawSize x by y; empty for none): when it is one of
     // the answers found, it is the answer the result holds, so showing the result keeps it.
     std::vector<uint8_t> drawing;

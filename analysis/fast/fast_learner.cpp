@@ -4,6 +4,7 @@
 // carry from one placement to its neighbours.
 #include "analysis/fast/fast_learner.h"
 
+#include <algorithm>
 #include <bit>
 #include <cadical.hpp>
 #include <memory>
@@ -15,6 +16,9 @@
 
 namespace vanoria {
 namespace {
+
+// Colours a cell's mask can hold.
+constexpr unsigned kCellMaskBits = 16;
 
 class StopPoll : public CaDiCaL::Terminator {
   public:
@@ -112,8 +116,14 @@ FastStep FastLearner::CountIn(int limit, FastAnswers& answers, FastStop stop) {
     if (e.out.Contradiction()) return FastStep::Ok;
     e.solver.connect_terminator(&poll);
     std::vector<uint8_t> colors;
+    int cube = static_cast<int>(cube_.cells.size());
     for (;;) {
+        const bool assumed = Assume(e, cube) > 0;
         const int outcome = e.solver.solve();
+        if (assumed && outcome != 10) {
+            if (poll.terminate() || (cube /= 2) < cube_.least) return FastStep::Stopped;
+            continue;
+        }
         if (outcome == 20) return FastStep::Ok;
         if (outcome != 10) return FastStep::Stopped;
         e.ReadAnswer(colors);
@@ -125,6 +135,23 @@ FastStep FastLearner::CountIn(int limit, FastAnswers& answers, FastStop stop) {
         }
         if (!e.Block(colors)) return FastStep::Ok;
     }
+}
+
+// Assumes the cube's first size open cells for the next solve; returns how many it assumed.
+int FastLearner::Assume(Encoding& e, int size) const {
+    int assumed = 0;
+    for (int i = 0; i < size && i < static_cast<int>(cube_.cells.size()); ++i) {
+        const int cell = cube_.cells[i];
+        if (cell < 0 || cell >= static_cast<int>(std::min(cells_.size(), cube_.colors.size())))
+            continue;
+        const unsigned color = cube_.colors[cell];
+        if (SingleColor(cells_[cell]) || color >= kCellMaskBits || !(cells_[cell] & (1u << color)))
+            continue;
+        e.solver.assume(e.Lit(cell, cube_.colors[cell]));
+        ++assumed;
+    }
+    if (assumed > 0) e.solver.limit("conflicts", static_cast<int>(cube_.conflicts));
+    return assumed;
 }
 
 FastLearner::FastLearner() = default;

@@ -2,7 +2,9 @@
 // counts the answers by blocking each one it finds.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analysis/fast/fast_grid.h"
@@ -14,6 +16,15 @@ namespace vanoria {
 // set that fits (179,000 states) peaks at 70 MiB with one learner after a minute, most of it
 // learnt clauses.
 constexpr long kFastMaxLearnStates = 200000;
+
+// Cells to assume, each taking its colour (colors is per cell of the grid, row-major), the surest
+// first: a count under them finds answers sooner, but only ever answers.
+struct FastCube {
+    std::vector<int> cells;
+    std::vector<uint8_t> colors;
+    long conflicts = 0;  // a cube that finds no answer within these is halved
+    int least = 1;       // the count gives up below this many cells assumed
+};
 
 class FastLearner {
   public:
@@ -31,6 +42,11 @@ class FastLearner {
     long States() const;
     // Another seed makes the solver take other ways through the same clauses.
     void SetSeed(int seed) { seed_ = seed; }
+    // Counts under the cube's first cells from then on: all of them first, half of them when
+    // they allow no answer or spend their conflicts, until fewer than its least are left and the
+    // count gives up (Stopped, with the answers it found). A count under a cube decides only by
+    // reaching the limit or by finding that the clues allow no answer at all.
+    void SetCube(FastCube cube) { cube_ = std::move(cube); }
 
     // Counts the answers of the loaded state, at most limit of them, into answers (which must
     // start empty). Ok when the count is complete or reached the limit, Stopped when the stop
@@ -41,6 +57,7 @@ class FastLearner {
     struct Encoding;
 
     FastStep CountIn(int limit, FastAnswers& answers, FastStop stop);
+    int Assume(Encoding& e, int size) const;
     int LineLength(int line) const { return line < width_ ? height_ : width_; }
     int CellOf(int line, int pos) const {
         return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
@@ -59,6 +76,7 @@ class FastLearner {
     std::vector<uint8_t> colors_;
     std::vector<int32_t> firstRun_;  // per line, with one more entry closing the last line
     int seed_ = 0;
+    FastCube cube_;
 };
 
 }  // namespace vanoria

@@ -13,6 +13,8 @@ namespace {
 constexpr long kMaxLearners = 3;
 // The finder keeps every answer it found apart, a whole picture each.
 constexpr int kReflectMostAnswers = 16;
+// Threads from which reflection with a learner starts: the search's, the learners' and its own.
+constexpr int kReflectLearnThreads = 2 + kMaxLearners;
 
 bool OneColor(const FastGrid& grid) {
     uint8_t color = 0;
@@ -103,24 +105,41 @@ void FastPortfolio::EndLearners() {
     if (finder_ && finder_->thread.joinable()) finder_->thread.join();
 }
 
-// Large black-and-white pictures that probing leaves mostly open: their clauses would not fit a
-// learner, and the search may never reach an answer.
+// Black-and-white pictures that probing leaves mostly open: the search goes a cell at a time,
+// and the learner alone may take minutes.
 bool FastPortfolio::Reflects() const {
-    return plan_.threads > 1 && plan_.reflectCells >= 0 && plan_.limit <= kReflectMostAnswers &&
-           grid_.Undecided() > 0 && grid_.Undecided() >= plan_.reflectCells && OneColor(grid_);
+    return plan_.threads > 1 && plan_.limit <= kReflectMostAnswers && grid_.Undecided() > 0 &&
+           (ReflectsAlone() || ReflectsLearning()) && OneColor(grid_);
 }
 
-// The finder takes every core but the search's: a probing team would only slow it down, and
-// the search alone goes on as it would have.
+// So open that their clauses would not fit a learner.
+bool FastPortfolio::ReflectsAlone() const {
+    return plan_.reflectCells >= 0 && grid_.Undecided() >= plan_.reflectCells;
+}
+
+// The finder beside the learners, on a thread of its own.
+bool FastPortfolio::ReflectsLearning() const {
+    return plan_.threads >= kReflectLearnThreads && plan_.reflectLearnCells >= 0 &&
+           grid_.Undecided() >= plan_.reflectLearnCells;
+}
+
+// The finder alone takes every core but the search's: a probing team would only slow it down,
+// and the search alone goes on as it would have.
 void FastPortfolio::StartFinder() {
-    finder_ = std::make_unique<Finder>(plan_.threads - 2);
-    finder_->finder.Load(grid_);
+    const bool learns = !ReflectsAlone();
+    finder_ = std::make_unique<Finder>(learns ? 0 : plan_.threads - 2, learns);
+    if (learns)
+        finder_->learner.Load(grid_);
+    else
+        finder_->finder.Load(grid_);
     finder_->answers.wanted = wanted_;
     finder_->answers.keep = keep_;
     try {
         finder_->thread = std::thread([this] {
-            const FastStep step =
-                finder_->finder.Find(plan_.limit, finder_->answers, {&PollLearner, this});
+            const FastStop poll{&PollLearner, this};
+            const FastStep step = finder_->learns
+                                      ? finder_->learner.Find(plan_.limit, finder_->answers, poll)
+                                      : finder_->finder.Find(plan_.limit, finder_->answers, poll);
             if (step == FastStep::Ok && !stopLearners_.load(std::memory_order_relaxed))
                 finderDecided_.store(true, std::memory_order_release);
         });
@@ -128,7 +147,7 @@ void FastPortfolio::StartFinder() {
         finder_.reset();
         return;
     }
-    prober_.SetTeam(nullptr);
+    if (!learns) prober_.SetTeam(nullptr);
 }
 
 // The learner counts from the start again: the answers the search found go.

@@ -11,6 +11,7 @@
 #include "analysis/fast/fast_learner.h"
 #include "analysis/fast/fast_probe.h"
 #include "analysis/fast/fast_reflect_finder.h"
+#include "analysis/fast/fast_reflect_learner.h"
 #include "analysis/fast/fast_search.h"
 
 namespace vanoria {
@@ -24,6 +25,10 @@ struct FastPlan {
     // Open cells, after probing, from which a black-and-white puzzle is also looked at by
     // reflection beside the search (negative: never).
     long reflectCells = -1;
+    // Open cells, after probing, from which a black-and-white puzzle below reflectCells is
+    // looked at by reflection and a learner together, when a thread is left beside the
+    // learners (negative: never).
+    long reflectLearnCells = -1;
 };
 
 class FastPortfolio {
@@ -51,8 +56,10 @@ class FastPortfolio {
 
     // The finder by reflection, with its answers and thread.
     struct Finder {
-        explicit Finder(int helpers) : finder(helpers) {}
+        Finder(int helpers, bool learns) : finder(helpers), learns(learns) {}
         FastReflectFinder finder;
+        FastReflectLearner learner;
+        bool learns;
         FastAnswers answers;
         std::thread thread;
     };
@@ -64,6 +71,8 @@ class FastPortfolio {
     bool StartLearners(int count);
     void EndLearners();
     bool Reflects() const;
+    bool ReflectsAlone() const;
+    bool ReflectsLearning() const;
     void StartFinder();
     FastStep CountAlone(FastAnswers& answers);
     FastStep CountBeside(FastStep searchStep, FastAnswers& answers);

@@ -1,6 +1,10 @@
 // Shared pieces of the analysis tests: a host that records, and an exhaustive answer counter.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,6 +163,26 @@ inline int CountAnswers(const Model& model, int cap, std::vector<Rows>* found = 
     };
     rowAt(0);
     return count;
+}
+
+// An engine's answer (row-major colours, width by height) as a picture.
+inline Rows ColorRows(const std::vector<uint8_t>& colors, int width, int height) {
+    Rows rows(height, std::string(width, '0'));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) rows[y][x] = "0123456789abcdef"[colors[y * width + x]];
+    return rows;
+}
+
+// Answers an engine gave: each one of found, none twice.
+inline void ExpectAnswersAmong(const std::vector<std::vector<uint8_t>>& answers, int width,
+                               int height, const std::vector<Rows>& found) {
+    std::vector<Rows> given;
+    for (const auto& colors : answers) {
+        given.push_back(ColorRows(colors, width, height));
+        EXPECT_NE(std::find(found.begin(), found.end(), given.back()), found.end());
+    }
+    std::sort(given.begin(), given.end());
+    EXPECT_EQ(std::unique(given.begin(), given.end()), given.end());
 }
 
 }  // namespace vanoria::test

@@ -18,13 +18,6 @@ namespace {
 
 using test::Rows;
 
-Rows AnswerRows(const std::vector<uint8_t>& colors, int width, int height) {
-    Rows rows(height, std::string(width, '0'));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) rows[y][x] = "0123456789abcdef"[colors[y * width + x]];
-    return rows;
-}
-
 // The cells where some answer differs from the first, row-major.
 std::vector<uint8_t> Differing(const std::vector<Rows>& answers) {
     std::vector<uint8_t> differs;
@@ -41,7 +34,22 @@ std::vector<uint8_t> Differing(const std::vector<Rows>& answers) {
 class FastLearnerTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(ModelAllocate(model), 1); }
+    // Makes the picture's puzzle, loads the grid and its cells as loaded (found holding the
+    // exhaustive count's answers, up to limit); returns that count.
+    int Prepare(const Rows& picture, int limit) {
+        test::MakePuzzle(model, picture);
+        found.clear();
+        const int count = test::CountAnswers(model, limit, &found);
+        loaded = grid.Load(model) == 1;
+        cells.resize(grid.CellCount());
+        for (int i = 0; i < grid.CellCount(); ++i) cells[i] = grid.Mask(i);
+        return count;
+    }
     Model model;
+    std::vector<Rows> found;
+    FastGrid grid;
+    bool loaded = false;
+    std::vector<CellMask> cells;
 };
 
 // Given every cell open, with no line logic before it, the clauses alone must count exactly:
@@ -52,20 +60,15 @@ TEST_F(FastLearnerTest, OpenGridsCountExactly) {
     for (int round = 0; round < 120; ++round) {
         const Rows picture = test::RandomSmallPicture(random, round);
         SCOPED_TRACE(::testing::PrintToString(picture));
-        test::MakePuzzle(model, picture);
-        std::vector<Rows> found;
-        const int count = test::CountAnswers(model, kLimit, &found);
-        FastGrid grid;
-        ASSERT_EQ(grid.Load(model), 1);
-        std::vector<CellMask> cells(grid.CellCount());
-        for (int i = 0; i < grid.CellCount(); ++i) cells[i] = grid.Mask(i);
+        const int count = Prepare(picture, kLimit);
+        ASSERT_TRUE(loaded);
         FastLearner learner;
         learner.Load(grid, cells);
         FastAnswers answers;
         ASSERT_EQ(learner.Count(kLimit, answers, {}), FastStep::Ok);
         ASSERT_EQ(answers.count, count);
         EXPECT_EQ(answers.limitReached, count == kLimit);
-        const Rows first = AnswerRows(answers.first, grid.Width(), grid.Height());
+        const Rows first = test::ColorRows(answers.first, grid.Width(), grid.Height());
         EXPECT_NE(std::find(found.begin(), found.end(), first), found.end());
         if (count < kLimit && count > 0) {
             std::swap(*std::find(found.begin(), found.end(), first), found[0]);
@@ -75,16 +78,82 @@ TEST_F(FastLearnerTest, OpenGridsCountExactly) {
     }
 }
 
+// A cube from the drawing, some of its cells given another colour: whatever the count under it
+// finds is an answer, each once; it decides only with the limit reached (or with no answer at
+// all), and a cube that gives up before no cell is assumed still counts exactly.
+struct CubeCase {
+    const char* name;
+    int wrongCells;  // cube cells whose colour is not the drawing's (-1: half of them)
+    int least;  // the cube's least size (0: it ends in a count without assumptions; -1: all cells)
+};
+constexpr CubeCase kCubeCases[] = {{"the drawing", 0, 1},
+                                   {"the drawing, never halved", 0, -1},
+                                   {"two cells wrong", 2, 1},
+                                   {"half wrong", -1, 1},
+                                   {"two cells wrong, then none assumed", 2, 0}};
+
+TEST_F(FastLearnerTest, CountsUnderCubesOnlyAnswers) {
+    constexpr int kLimit = 3;
+    constexpr int kCap = 200;  // the exhaustive count keeps every answer below it
+    for (const CubeCase& c : kCubeCases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(5521);
+        for (int round = 0; round < 90; ++round) {
+            const Rows picture = test::RandomSmallPicture(random, round);
+            SCOPED_TRACE(::testing::PrintToString(picture));
+            const int count = Prepare(picture, kCap);
+            ASSERT_TRUE(loaded);
+            if (count == kCap) continue;
+            FastCube cube;
+            cube.colors = FastDrawingOf(model);
+            for (int i = 0; i < grid.CellCount(); ++i) cube.cells.push_back(i);
+            std::shuffle(cube.cells.begin(), cube.cells.end(), random);
+            const int wrong = c.wrongCells < 0 ? grid.CellCount() / 2 : c.wrongCells;
+            for (int k = 0; k < wrong && k < grid.CellCount(); ++k) {
+                uint8_t& color = cube.colors[cube.cells[k]];
+                color = static_cast<uint8_t>(color == 0 ? 1 : 0);
+            }
+            std::shuffle(cube.cells.begin(), cube.cells.end(), random);
+            cube.conflicts = 50;
+            cube.least = c.least < 0 ? grid.CellCount() : c.least;
+            FastLearner learner;
+            learner.Load(grid, cells);
+            learner.SetCube(cube);
+            FastAnswers answers;
+            answers.keep = kLimit;
+            const FastStep step = learner.Count(kLimit, answers, {});
+            ASSERT_LE(answers.count, std::min(count, kLimit));
+            test::ExpectAnswersAmong(answers.kept, grid.Width(), grid.Height(), found);
+            if (step == FastStep::Ok || c.least == 0) {
+                EXPECT_EQ(step, FastStep::Ok);
+                EXPECT_EQ(answers.count, std::min(count, kLimit));
+                EXPECT_EQ(answers.limitReached, count >= kLimit);
+            }
+            // Every cell of the drawing assumed: the drawing is the cube's answer, and a cube
+            // never halved finds nothing else.
+            if (wrong == 0) {
+                EXPECT_GE(answers.count, 1);
+            }
+            if (c.least < 0) {
+                ASSERT_EQ(answers.count, 1);
+                EXPECT_EQ(test::ColorRows(answers.kept[0], grid.Width(), grid.Height()), picture);
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
 struct EngineSetting {
     const char* name;
     int threads;
     long handOver;
     long reflectCells = -1;
+    long reflectLearnCells = -1;
 };
 
 // The search alone, the learning layer taking over at once or after answers the search found
 // (which it counts again), both side by side, and the finder by reflection beside the search
-// on every black-and-white picture.
+// on every black-and-white picture, alone or guiding a learner of its own.
 constexpr EngineSetting kSettings[] = {
     {"search", 1, -1},
     {"learning", 1, 0},
@@ -94,6 +163,8 @@ constexpr EngineSetting kSettings[] = {
     {"portfolio of three learners", 4, 0},
     {"search and reflection", 3, -1, 0},
     {"search, learners and reflection", 4, 0, 0},
+    {"search, learners and reflection with a learner", 5, 0, -1, 0},
+    {"search and reflection with a learner, late", 5, 3, -1, 0},
 };
 
 TEST_F(FastLearnerTest, EverySettingCountsExactly) {
@@ -106,13 +177,14 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             const Rows picture = test::RandomSmallPicture(random, round);
             SCOPED_TRACE(::testing::PrintToString(picture));
             test::MakePuzzle(model, picture);
-            std::vector<Rows> found;
+            found.clear();
             const int count = test::CountAnswers(model, kLimit, &found);
             FastOptions options;
             options.maxAnswers = kLimit;
             options.threads = setting.threads;
             options.handOverBranches = options.besideBranches = setting.handOver;
             options.reflectCells = setting.reflectCells;
+            options.reflectLearnCells = setting.reflectLearnCells;
             options.drawing = FastDrawingOf(model);
             FastResult result;
             FastAnalyse(model, options, result);
@@ -120,11 +192,11 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             // The picture the clues came from is an answer; a complete count meets it.
             if (count < kLimit) {
                 EXPECT_TRUE(result.drawingFound);
-                EXPECT_EQ(AnswerRows(result.answer, result.width, result.height), picture);
+                EXPECT_EQ(test::ColorRows(result.answer, result.width, result.height), picture);
             }
             ASSERT_EQ(result.answers, count);
             EXPECT_EQ(result.limitReached, count == kLimit);
-            const Rows first = AnswerRows(result.answer, result.width, result.height);
+            const Rows first = test::ColorRows(result.answer, result.width, result.height);
             EXPECT_NE(std::find(found.begin(), found.end(), first), found.end());
             if (count < kLimit && count > 1) {
                 std::swap(*std::find(found.begin(), found.end(), first), found[0]);
@@ -174,6 +246,7 @@ TEST_F(FastLearnerTest, StopEndsEverySetting) {
         options.threads = setting.threads;
         options.handOverBranches = options.besideBranches = setting.handOver;
         options.reflectCells = setting.reflectCells;
+        options.reflectLearnCells = setting.reflectLearnCells;
         options.stop = {&StopAfter::Poll, &stop};
         FastResult result;
         FastAnalyse(model, options, result);

@@ -83,13 +83,6 @@ Rows RandomPicture(std::mt19937& random, int width, int height, char color) {
     return picture;
 }
 
-Rows AnswerRows(const std::vector<uint8_t>& colors, int width, int height) {
-    Rows rows(height, std::string(width, '0'));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) rows[y][x] = "0123456789abcdef"[colors[y * width + x]];
-    return rows;
-}
-
 // Stops after a number of polls.
 struct PollBudget {
     long polls;
@@ -128,13 +121,7 @@ TEST(FastReflectFinderTest, FindsOnlyAnswers) {
         ASSERT_LE(answers.count, limit);
         EXPECT_EQ(step == FastStep::Ok, answers.count == limit);
         EXPECT_EQ(answers.limitReached, step == FastStep::Ok);
-        std::vector<Rows> given;
-        for (const auto& a : answers.kept)
-            given.push_back(AnswerRows(a, grid.Width(), grid.Height()));
-        for (const Rows& a : given)
-            EXPECT_NE(std::find(found.begin(), found.end(), a), found.end());
-        std::sort(given.begin(), given.end());
-        EXPECT_EQ(std::unique(given.begin(), given.end()), given.end());
+        test::ExpectAnswersAmong(answers.kept, grid.Width(), grid.Height(), found);
         if (count >= limit) ++tried, decided += step == FastStep::Ok;
         if (HasFailure()) return;
     }

@@ -17,8 +17,8 @@ class FastPlacementFit {
     void Fit(const FastLineRuns& runs, int length, const float* gains, uint8_t* painted);
 
   private:
-    std::vector<double>
-        sums_;  // gains summed from the line's start (double: decided cells weigh far more)
+    // Gains summed from the line's start (double: decided cells weigh far more).
+    std::vector<double> sums_;
     // Per run and start offset from its leftmost start: the best sum with the run at or left
     // of that start.
     std::vector<double> best_;

@@ -33,7 +33,7 @@ bool EndSearch(void*) {
 void FastReflectFinder::Load(const FastGrid& grid) {
     grid_.CopyStateFrom(grid);
     prober_.Reset();
-    found_.clear();
+    found_.Clear();
 }
 
 FastStep FastReflectFinder::Find(int limit, FastAnswers& answers, FastStop stop) {
@@ -62,8 +62,7 @@ FastStep FastReflectFinder::Find(int limit, FastAnswers& answers, FastStop stop)
             sinceFewest = 0;
         }
     }
-    for (const auto& answer : found_)
-        FastRecordAnswer(answers, cells, [&answer](int i) { return answer[i]; });
+    found_.RecordInto(answers, cells);
     return FastStep::Stopped;
 }
 
@@ -71,9 +70,8 @@ FastStep FastReflectFinder::Find(int limit, FastAnswers& answers, FastStop stop)
 bool FastReflectFinder::Settle(int limit, FastAnswers& answers) {
     for (int radius = kFirstRadius; radius <= kLastRadius; radius *= 2) {
         if (SettleWithin(radius, limit) == FastStep::Stopped) return false;
-        if (static_cast<int>(found_.size()) < limit) continue;
-        for (const auto& answer : found_)
-            FastRecordAnswer(answers, grid_.CellCount(), [&answer](int i) { return answer[i]; });
+        if (found_.Count() < limit) continue;
+        found_.RecordInto(answers, grid_.CellCount());
         answers.limitReached = true;
         return true;
     }
@@ -106,12 +104,8 @@ FastStep FastReflectFinder::SettleWithin(int radius, int limit) {
     search_.SetHandOver({search_.Branches() + kSettleBranches, &EndSearch, nullptr});
     const FastStep step = search_.Count(limit, settled);
     grid_.UndoTo(mark);
-    for (const auto& answer : settled.kept) Note(answer);
+    for (const auto& answer : settled.kept) found_.Note(answer);
     return step;
-}
-
-void FastReflectFinder::Note(const std::vector<uint8_t>& answer) {
-    if (std::find(found_.begin(), found_.end(), answer) == found_.end()) found_.push_back(answer);
 }
 
 }  // namespace vanoria

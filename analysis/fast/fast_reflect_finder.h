@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/fast/fast_found_answers.h"
 #include "analysis/fast/fast_grid.h"
 #include "analysis/fast/fast_probe.h"
 #include "analysis/fast/fast_reflection.h"
@@ -29,14 +30,13 @@ class FastReflectFinder {
   private:
     bool Settle(int limit, FastAnswers& answers);
     FastStep SettleWithin(int radius, int limit);
-    void Note(const std::vector<uint8_t>& answer);
 
     FastGrid grid_;
     FastProber prober_{grid_};
     FastSearch search_{grid_, prober_};
     FastReflection reflection_;
     std::vector<uint8_t> near_;
-    std::vector<std::vector<uint8_t>> found_;
+    FastFoundAnswers found_;
 };
 
 }  // namespace vanoria

@@ -29,7 +29,7 @@ void FastReflectLearner::Load(const FastGrid& grid) {
     for (int i = 0; i < grid_.CellCount(); ++i) cells[i] = grid_.Mask(i);
     learner_.Load(grid_, cells);
     fits_ = learner_.States() <= kFastMaxLearnStates;
-    found_.clear();
+    found_.Clear();
 }
 
 FastStep FastReflectLearner::Find(int limit, FastAnswers& answers, FastStop stop) {
@@ -42,13 +42,13 @@ FastStep FastReflectLearner::Find(int limit, FastAnswers& answers, FastStop stop
         FastAnswers found;
         found.keep = limit;
         const FastStep step = learner_.Count(limit, found, stop);
-        Note(found);
-        if (static_cast<int>(found_.size()) >= limit || (step == FastStep::Ok && found.count == 0))
-            break;
+        for (const auto& answer : found.kept) found_.Note(answer);
+        // An Ok count under the cube reached the limit or, with nothing left to assume, is
+        // complete: no other reflection can add to it.
+        if (found_.Count() >= limit || step == FastStep::Ok) break;
     }
-    for (const auto& answer : found_)
-        FastRecordAnswer(answers, cells, [&answer](int i) { return answer[i]; });
-    answers.limitReached = static_cast<int>(found_.size()) >= limit;
+    found_.RecordInto(answers, cells);
+    answers.limitReached = found_.Count() >= limit;
     return answers.limitReached ? FastStep::Ok : FastStep::Stopped;
 }
 
@@ -102,12 +102,6 @@ FastCube FastReflectLearner::NearCube() const {
     cube.conflicts = kCubeConflicts;
     cube.least = std::min(kLeastCube, static_cast<int>(cube.cells.size()));
     return cube;
-}
-
-void FastReflectLearner::Note(const FastAnswers& found) {
-    for (const auto& answer : found.kept)
-        if (std::find(found_.begin(), found_.end(), answer) == found_.end())
-            found_.push_back(answer);
 }
 
 }  // namespace vanoria

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/fast/fast_found_answers.h"
 #include "analysis/fast/fast_grid.h"
 #include "analysis/fast/fast_learner.h"
 #include "analysis/fast/fast_reflection.h"
@@ -30,14 +31,13 @@ class FastReflectLearner {
   private:
     int Reflect(uint32_t seed, FastStop stop);
     FastCube NearCube() const;
-    void Note(const FastAnswers& found);
 
     FastGrid grid_;
     FastReflection reflection_;
     FastLearner learner_;
     bool fits_ = false;
     std::vector<uint8_t> painted_, differs_;  // the rows' fit and the disagreement, at the fewest
-    std::vector<std::vector<uint8_t>> found_;
+    FastFoundAnswers found_;
 };
 
 }  // namespace vanoria

@@ -8,7 +8,7 @@
 #include "analysis/line_solver.h"
 #include "analysis/search.h"
 #include "model/clues.h"
-#include "shell/text_tokens.h"
+#include "model/text_tokens.h"
 
 namespace vanoria {
 

@@ -1,7 +1,7 @@
 // The command line of either binary of the tool.
 #include "cli/cli_main.h"
 
-#include "shell/save_temporaries.h"
+#include "files/disk/save_temporaries.h"
 
 namespace vanoria::cli {
 

@@ -7,7 +7,7 @@
 #include "cli/puzzle_json.h"
 #include "cli/verbs.h"
 #include "model/clues.h"
-#include "shell/sjis.h"
+#include "model/sjis.h"
 
 namespace vanoria::cli {
 namespace {

@@ -9,8 +9,8 @@
 #include "cli/print_options.h"
 #include "cli/puzzle_files.h"
 #include "cli/verbs.h"
+#include "files/disk/atomic_write.h"
 #include "print/sheet_pdf.h"
-#include "shell/atomic_write.h"
 
 namespace vanoria::cli {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "shell/sjis.h"
+#include "model/sjis.h"
 
 namespace vanoria::cli {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "dialogs/dialog_buttons.h"
 #include "dialogs/dialog_messages.h"
-#include "shell/sjis.h"
+#include "model/sjis.h"
 
 namespace vanoria {
 namespace {

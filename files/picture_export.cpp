@@ -17,7 +17,7 @@
 
 #include "dialogs/dialog_buttons.h"
 #include "dialogs/dialog_messages.h"
-#include "shell/atomic_write.h"
+#include "files/disk/atomic_write.h"
 
 namespace vanoria {
 namespace {

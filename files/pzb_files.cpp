@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "files/disk/atomic_write.h"
+#include "files/disk/regular_file.h"
 #include "files/pzb_format.h"
 #include "files/pzb_layout.h"
 #include "imaging/ras_memory.h"
-#include "shell/atomic_write.h"
-#include "shell/regular_file.h"
 
 namespace vanoria {
 

@@ -6,7 +6,7 @@
 
 #include "files/pzb_format.h"
 #include "files/pzb_layout.h"
-#include "shell/text_tokens.h"
+#include "model/text_tokens.h"
 
 namespace vanoria {
 namespace {

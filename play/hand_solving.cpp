@@ -7,8 +7,8 @@
 
 #include "dialogs/dialog_messages.h"
 #include "model/clues.h"
+#include "model/sjis.h"
 #include "play/stopwatch.h"
-#include "shell/sjis.h"
 #include "views/clue_view.h"
 #include "views/edit_steps.h"
 #include "views/editor_state.h"

@@ -8,8 +8,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "files/disk/atomic_write.h"
 #include "print/sheet_pdf.h"
-#include "shell/atomic_write.h"
 
 namespace vanoria {
 namespace {

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string_view>
 
-#include "shell/atomic_write.h"
-#include "shell/regular_file.h"
+#include "files/disk/atomic_write.h"
+#include "files/disk/regular_file.h"
 
 namespace vanoria {
 namespace {

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/disk/regular_file.h"
+#include "files/disk/save_temporaries.h"
 #include "files/recent_files.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
@@ -18,8 +20,6 @@
 #include "shell/main_window.h"
 #include "shell/quit_signals.h"
 #include "shell/recovery_keeper.h"
-#include "shell/regular_file.h"
-#include "shell/save_temporaries.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "views/editor_state.h"

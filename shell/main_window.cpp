@@ -11,6 +11,7 @@
 
 #include "files/file_commands.h"
 #include "files/recent_files.h"
+#include "model/sjis.h"
 #include "play/color_sum_window.h"
 #include "play/stopwatch.h"
 #include "resources/resource_pictures.h"
@@ -21,7 +22,6 @@
 #include "shell/menu_ids.h"
 #include "shell/recovery_keeper.h"
 #include "shell/shell_analysis.h"
-#include "shell/sjis.h"
 #include "shell/tool_commands.h"
 #include "shell/window_fit.h"
 #include "views/cell_tiles.h"

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "files/disk/atomic_write.h"
 #include "files/pzb_format.h"
-#include "shell/atomic_write.h"
 
 namespace vanoria {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "shell/regular_file.h"
+#include "files/disk/regular_file.h"
+#include "model/text_tokens.h"
 #include "shell/settings.h"
 #include "shell/settings_keys.h"
-#include "shell/text_tokens.h"
 
 namespace vanoria {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/atomic_write.h"
+#include "files/disk/atomic_write.h"
 #include "shell/settings.h"
 #include "shell/settings_keys.h"
 

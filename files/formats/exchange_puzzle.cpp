@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "files/formats/color_words.h"
-#include "shell/sjis.h"
+#include "model/sjis.h"
 
 namespace vanoria {
 namespace {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "files/disk/atomic_write.h"
+#include "files/disk/regular_file.h"
 #include "files/formats/exchange_puzzle.h"
 #include "files/formats/g_format.h"
 #include "files/formats/non_format.h"
@@ -14,8 +16,6 @@
 #include "files/formats/text_scan.h"
 #include "files/formats/webpbn_xml.h"
 #include "files/pzb_layout.h"
-#include "shell/atomic_write.h"
-#include "shell/regular_file.h"
 
 namespace vanoria {
 namespace {

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "files/disk/atomic_write.h"
+#include "files/disk/regular_file.h"
+#include "files/disk/save_temporaries.h"
 #include "files/pzb_format.h"
-#include "shell/atomic_write.h"
-#include "shell/regular_file.h"
-#include "shell/save_temporaries.h"
 #include "shell/settings.h"
 
 namespace vanoria {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/sjis.h"
+#include "model/sjis.h"
 
 namespace vanoria {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/text_tokens.h"
+#include "model/text_tokens.h"
 
 namespace vanoria {
 namespace {

@@ -11,7 +11,7 @@
 #include "dialogs/edit_size_dialog.h"
 #include "dialogs/scale_dialog.h"
 #include "modal_driver.h"
-#include "shell/sjis.h"
+#include "model/sjis.h"
 
 namespace vanoria {
 

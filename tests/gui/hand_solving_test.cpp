@@ -10,13 +10,13 @@
 
 #include "dialogs/dialog_messages.h"
 #include "modal_driver.h"
+#include "model/sjis.h"
 #include "play/hand_solving.h"
 #include "play/stopwatch.h"
 #include "program_fixture.h"
 #include "resources/resource_pictures.h"
 #include "shell/main_client.h"
 #include "shell/menu_ids.h"
-#include "shell/sjis.h"
 #include "views/position_text.h"
 #include "views/toolbox_state.h"
 

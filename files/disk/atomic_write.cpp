@@ -1,6 +1,6 @@
 // Writes so that a failed or killed save never leaves a damaged file, and the file stays what it
 // was: its owner, mode, ACL, attributes and hard links.
-#include "shell/atomic_write.h"
+#include "files/disk/atomic_write.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "shell/file_metadata.h"
-#include "shell/regular_file.h"
-#include "shell/save_temporaries.h"
+#include "files/disk/file_metadata.h"
+#include "files/disk/regular_file.h"
+#include "files/disk/save_temporaries.h"
 
 namespace vanoria {
 

@@ -1,5 +1,5 @@
 // CP932 <-> UTF-8 through iconv; comments are stored as CP932 bytes and shown as UTF-8.
-#include "shell/sjis.h"
+#include "model/sjis.h"
 
 #include <iconv.h>
 

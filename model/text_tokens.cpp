@@ -1,6 +1,6 @@
 // Tokenizer, quoted-token reader, decimal and colour parsers shared by the settings and the
 // dialogs.
-#include "shell/text_tokens.h"
+#include "model/text_tokens.h"
 
 namespace vanoria {
 

@@ -1,5 +1,5 @@
 // Opening input that must be a plain file without blocking on FIFOs and devices.
-#include "shell/regular_file.h"
+#include "files/disk/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // Short temporary names that carry their owner's process id, and their removal.
-#include "shell/save_temporaries.h"
+#include "files/disk/save_temporaries.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // Owner, mode, ACL and extended attributes copied from one open file to another.
-#include "shell/file_metadata.h"
+#include "files/disk/file_metadata.h"
 
 #include <sys/acl.h>
 #include <sys/xattr.h>

@@ -146,8 +146,9 @@ int IsPzbName(const std::string& path) {
 }
 
 // The content picks the reader; what no puzzle reader knows goes to the picture import.
-int LoadByExtension(const std::string& path, std::string* reason) {
+int LoadByExtension(const std::string& path, std::string* reason, bool* imported) {
     const PuzzleFormat format = DetectPuzzleFile(path);
+    if (imported) *imported = format == PuzzleFormat::kUnknown;
     if (format == PuzzleFormat::kUnknown) {
         const int done = Host().ImportImageFile(path);
         if (!done && reason) *reason = Host().ImportFaultText().toStdString();
@@ -231,7 +232,8 @@ int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept) {
         return 0;
     }
     std::string reason;
-    if (!LoadByExtension(path, &reason)) {
+    bool imported = false;
+    if (!LoadByExtension(path, &reason, &imported)) {
         QString text = QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path));
         if (!reason.empty()) text += QLatin1Char('\n') + QString::fromStdString(reason);
         ShowDialogMessage(owner, text);
@@ -240,7 +242,8 @@ int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept) {
     Model& model = TheModel();
     CurrentPath() = path;
     AnswerStoreClear(model);
-    model.documentChanged = 0;
+    // A picture made into a puzzle is saved nowhere yet: its file is no puzzle file.
+    model.documentChanged = imported ? 1 : 0;
     model.analysisShown = 0;
     ComputeTotals(model);
     Host().UpdateTitle();
@@ -260,7 +263,9 @@ int OpenFileDialog(QWidget* owner) {
 }
 
 int SaveCommand(QWidget* owner) {
-    if (CurrentPath().empty()) return SaveAsDialog(owner);
+    // A document named after a picture it was made from has no puzzle file yet.
+    if (CurrentPath().empty() || PuzzleFormatFromExtension(CurrentPath()) == PuzzleFormat::kUnknown)
+        return SaveAsDialog(owner);
     if (!SaveByExtension(CurrentPath())) return 0;
     TheModel().documentChanged = 0;
     TheModel().analysisShown = 0;
@@ -273,14 +278,18 @@ int SaveAsDialog(QWidget* owner) {
     const QString chosen = Host().ChooseSaveName(
         owner, QString::fromStdString(*Context().currentFolder), DialogFilter(SaveFilters()));
     if (chosen.isEmpty()) return 0;
+    // Refused at once: as the document's name it would only bring the dialog back.
+    if (PuzzleFormatFromExtension(chosen.toStdString()) == PuzzleFormat::kUnknown)
+        return SaveByExtension(chosen.toStdString());
     CurrentPath() = chosen.toStdString();
     return Host().RunSaveCommand(owner);
 }
 
-int SavePrompt(QWidget* owner, bool mayCancel) {
+int SavePrompt(QWidget* owner, const QString& note) {
     if (!TheModel().documentChanged) return 1;
-    const Answer answer = AskQuestion(owner, QStringLiteral("セーブしますか？"),
-                                      QStringLiteral("変更箇所あり"), mayCancel);
+    QString text = QStringLiteral("セーブしますか？");
+    if (!note.isEmpty()) text += QLatin1Char('\n') + note;
+    const Answer answer = AskQuestion(owner, text, QStringLiteral("変更箇所あり"), true);
     if (answer == kAnswerCancel) return 0;
     if (answer == kAnswerNo) return 1;
     // Going on now would lose the changes that could not be written.

@@ -65,6 +65,7 @@ class FileCommandsTest : public QObject {
     QList<Answer> lossAnswers;  // what the question about a format's losses is answered
     QStringList lossQuestions;
     int questions = 0;
+    QList<bool> cancelOffered;  // whether each save question offered キャンセル
     QTemporaryDir dir;
 
     std::string Path(const char* name) { return dir.filePath(name).toStdString(); }
@@ -74,15 +75,18 @@ class FileCommandsTest : public QObject {
         QVERIFY(ModelAllocate(model));
         SetFileContext({&model, &settings, &currentPath, &currentFolder, &host});
         SetMessageHandler([this](QWidget*, const QString& text) { messages << text; });
-        SetQuestionHandler([this](QWidget*, const QString& text, const QString& caption, bool) {
-            if (caption == "保存されないもの") {
-                lossQuestions << text;
-                return lossAnswers.isEmpty() ? kAnswerNo : lossAnswers.takeFirst();
-            }
-            ++questions;
-            if (text != "セーブしますか？" || caption != "変更箇所あり") qFatal("wrong question");
-            return answers.isEmpty() ? kAnswerNo : answers.takeFirst();
-        });
+        SetQuestionHandler(
+            [this](QWidget*, const QString& text, const QString& caption, bool withCancel) {
+                if (caption == "保存されないもの") {
+                    lossQuestions << text;
+                    return lossAnswers.isEmpty() ? kAnswerNo : lossAnswers.takeFirst();
+                }
+                ++questions;
+                cancelOffered << withCancel;
+                if (text != "セーブしますか？" || caption != "変更箇所あり")
+                    qFatal("wrong question");
+                return answers.isEmpty() ? kAnswerNo : answers.takeFirst();
+            });
     }
     void init() {
         host = RecordingHost{};
@@ -93,6 +97,7 @@ class FileCommandsTest : public QObject {
         lossAnswers.clear();
         lossQuestions.clear();
         questions = 0;
+        cancelOffered.clear();
         currentPath.clear();
         currentFolder.clear();
         ModelResize(model, 10, 15, 10, 10, 1, 0);
@@ -202,13 +207,31 @@ class FileCommandsTest : public QObject {
         QCOMPARE(int(model.Cell(4, 4).mark), 1);
     }
 
-    void savingUnderAnImageNameIsRefused() {
+    // A document named after the picture it was made from asks for a puzzle name; a picture's
+    // name typed there is refused and does not become the document's.
+    void savingAPictureAsksForAPuzzleName_data() {
+        QTest::addColumn<QString>("chosen");  // what the save dialog answers ("" = Cancel)
+        QTest::addColumn<bool>("written");
+        QTest::newRow("cancelled") << "" << false;
+        QTest::newRow("a picture's name") << "again.bmp" << false;
+        QTest::newRow("a puzzle's name") << "made.pzb" << true;
+    }
+    void savingAPictureAsksForAPuzzleName() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, written);
         Paint(model, 0, 0, 1);
-        currentPath = Path("imported.bmp");
-        QCOMPARE(SaveCommand(nullptr), 0);
-        QCOMPARE(messages, QStringList{"ビットマップファイルには、セーブしません！"});
-        QVERIFY(!QFile::exists(QString::fromStdString(currentPath)));
-        QCOMPARE(model.documentChanged, 1);
+        const std::string picture = Path("imported.bmp");
+        currentPath = picture;
+        const std::string target = chosen.isEmpty() ? std::string() : Path(qPrintable(chosen));
+        host.saveName = QString::fromStdString(target);
+        QCOMPARE(SaveCommand(nullptr), written ? 1 : 0);
+        QCOMPARE(host.saveDialogs, 1);
+        QVERIFY(!QFile::exists(QString::fromStdString(picture)));
+        QCOMPARE(QFile::exists(QString::fromStdString(target)), written);
+        QCOMPARE(currentPath, written ? target : picture);
+        QCOMPARE(model.documentChanged, written ? 0 : 1);
+        const QStringList refusal = {"ビットマップファイルには、セーブしません！"};
+        QCOMPARE(messages, chosen.endsWith(".bmp") ? refusal : QStringList());
     }
 
     void failedWriteNamesTheFile() {
@@ -258,40 +281,49 @@ class FileCommandsTest : public QObject {
         QCOMPARE(currentPath, Path("other.pzb"));
     }
 
-    void closingPromptCanCancel() {
+    // Every save question can be cancelled; a Yes whose save cannot be written does not go on
+    // either.
+    void thePromptCanCancel() {
         Paint(model, 0, 0, 1);
         answers = {kAnswerCancel};
-        QCOMPARE(SavePrompt(nullptr, true), 0);
-        // Yes with a save that cannot be written keeps the program open too.
+        QCOMPARE(SavePrompt(nullptr), 0);
+        QCOMPARE(cancelOffered, QList<bool>{true});
         currentPath = Path("no-such-folder/y.pzb");
         answers = {kAnswerYes};
-        QCOMPARE(SavePrompt(nullptr, true), 0);
-        answers = {kAnswerYes};
-        QCOMPARE(SavePrompt(nullptr, false), 0);  // nor do the commands without Cancel go on
+        QCOMPARE(SavePrompt(nullptr), 0);
         answers = {kAnswerNo};
-        QCOMPARE(SavePrompt(nullptr, true), 1);
+        QCOMPARE(SavePrompt(nullptr), 1);
+        QCOMPARE(cancelOffered, (QList<bool>{true, true, true}));
+        QCOMPARE(model.documentChanged, 1);  // いいえ lets the caller go on; it has not acted yet
     }
 
-    // New and open must not go on when the save that Yes asked for did not happen.
+    // New and open must not go on when the question is cancelled or the save that Yes asked
+    // for did not happen.
     void failedOrCancelledSaveKeepsTheDocument_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("named");  // a document with a name fails to write; without one
                                           // the save dialog is cancelled
+        QTest::addColumn<int>("answer");
         for (const char* command : {"new", "open", "open dialog"}) {
-            QTest::newRow(qPrintable(QString(command) + ", save fails")) << command << true;
-            QTest::newRow(qPrintable(QString(command) + ", save cancelled")) << command << false;
+            QTest::newRow(qPrintable(QString(command) + ", save fails"))
+                << command << true << int(kAnswerYes);
+            QTest::newRow(qPrintable(QString(command) + ", save cancelled"))
+                << command << false << int(kAnswerYes);
+            QTest::newRow(qPrintable(QString(command) + ", question cancelled"))
+                << command << true << int(kAnswerCancel);
         }
     }
     void failedOrCancelledSaveKeepsTheDocument() {
         QFETCH(QString, command);
         QFETCH(bool, named);
+        QFETCH(int, answer);
         Model other;
         QVERIFY(ModelAllocate(other));
         QVERIFY(PzbSave(Path("other.pzb"), other));
         Paint(model, 1, 1, 5);
         const std::string mine = named ? Path("no-such-folder/mine.pzb") : std::string();
         currentPath = mine;
-        answers = {kAnswerYes};
+        answers = {Answer(answer)};
         host.openName = QString::fromStdString(Path("other.pzb"));
         int result = -1;
         bool kept = false;

@@ -1013,7 +1013,7 @@ class ShellWindowTest : public QObject {
         QVERIFY(HoldsTheSprite());
         QCOMPARE(App().currentPath, picture);
         QCOMPARE(App().settings.recentFiles[0], picture);
-        QCOMPARE(App().model.documentChanged, 0);
+        QCOMPARE(App().model.documentChanged, 1);  // no puzzle file holds it yet
 
         QFile cut(dir_.path() + "/cut.png");
         QVERIFY(cut.open(QIODevice::WriteOnly));
@@ -1026,12 +1026,14 @@ class ShellWindowTest : public QObject {
             told = box->findChild<QLabel*>("messageText")->text();
             QTest::keyClick(box, Qt::Key_Escape);
         });
+        WhenModalNamed("Question", [](QWidget* box) { ClickMessageButton(box, QMessageBox::No); });
         DropFile(window, cut.fileName().toStdString());
         QCOMPARE(told,
                  QStringLiteral("ファイル %1 を開けませんでした。\ndamaged").arg(cut.fileName()));
         QVERIFY(HoldsTheSprite());
         QCOMPARE(App().currentPath, picture);
         QCOMPARE(App().settings.recentFiles[0], picture);
+        App().model.documentChanged = 0;  // the next case starts without changes to ask about
     }
 
     void picturesOpenFromTheFileDialogAndTheRecentList() {
@@ -1050,6 +1052,7 @@ class ShellWindowTest : public QObject {
         QCOMPARE(seen, 2);
         QCOMPARE(App().settings.recentFiles[0], picture);
         QVERIFY(HoldsTheSprite());
+        WhenModalNamed("Question", [](QWidget* box) { ClickMessageButton(box, QMessageBox::No); });
         DropFile(window, WritePuzzle(dir_.path(), "between.pzb", kSmallPicture));
         QCOMPARE(App().settings.recentFiles[1], picture);
         QVERIFY(!HoldsTheSprite());
@@ -1058,6 +1061,7 @@ class ShellWindowTest : public QObject {
         QCOMPARE(seen, 4);
         QVERIFY(HoldsTheSprite());
         QCOMPARE(App().settings.recentFiles[0], picture);
+        App().model.documentChanged = 0;  // the next case starts without changes to ask about
     }
 
     void commandLinePictureIsImportedOnceAModeIsChosen() {
@@ -1065,7 +1069,7 @@ class ShellWindowTest : public QObject {
         WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) { ClickModeButton(dialog, 1); });
         int seen = 0;
         AnswerImportDialogs(&seen);
-        bool imported = false;
+        bool imported = false, asked = false;
         std::string current;
         int ticks = 0;
         auto* poll = new QTimer(this);
@@ -1077,6 +1081,11 @@ class ShellWindowTest : public QObject {
             if (!imported && ++ticks < 1000) return;
             poll->stop();
             current = App().currentPath;
+            // The picture is saved nowhere yet: the end asks, and いいえ lets it go.
+            WhenModalNamed("Question", [&asked](QWidget* box) {
+                asked = true;
+                ClickMessageButton(box, QMessageBox::No);
+            });
             window->Command(kCmdExit);
         });
         poll->start(5);
@@ -1084,6 +1093,7 @@ class ShellWindowTest : public QObject {
         QCOMPARE(seen, 2);
         QVERIFY(imported);
         QCOMPARE(current, picture);
+        QVERIFY(asked);
     }
 };
 

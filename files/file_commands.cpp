@@ -10,6 +10,7 @@
 #include "dialogs/dialog_messages.h"
 #include "files/formats/puzzle_formats.h"
 #include "files/pzb_format.h"
+#include "files/reason_words.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
 
@@ -190,18 +191,23 @@ int ConfirmLosses(const std::string& path, PuzzleFormat format) {
 }
 
 int SaveByExtension(const std::string& path) {
+    QWidget* owner = QApplication::activeWindow();
     const PuzzleFormat format = PuzzleFormatFromExtension(path);
     if (format == PuzzleFormat::kUnknown) {
-        ShowDialogMessage(QApplication::activeWindow(),
-                          QStringLiteral("ビットマップファイルには、セーブしません！"));
+        ShowDialogMessage(owner, QStringLiteral("ビットマップファイルには、セーブしません！"));
+        return 0;
+    }
+    // What the format cannot hold at all is refused before anything is asked or written.
+    std::string bytes, error;
+    if (!WritePuzzleBytes(format, TheModel(), bytes, error)) {
+        ShowDialogMessage(owner, QStringLiteral("%1 の形式では、このパズルをセーブできません。\n%2")
+                                     .arg(FileName(path), JapaneseReason(error)));
         return 0;
     }
     if (!ConfirmLosses(path, format)) return 0;
-    std::string error;
-    if (SaveInFormat(path, format, TheModel(), error)) return 1;
-    ShowDialogMessage(QApplication::activeWindow(),
-                      QStringLiteral("ファイル %1 に書き込めませんでした。\n%2")
-                          .arg(FileName(path), QString::fromStdString(error)));
+    if (SavePuzzleBytes(path, bytes, error)) return 1;
+    ShowDialogMessage(owner, QStringLiteral("ファイル %1 に書き込めませんでした。\n%2")
+                                 .arg(FileName(path), JapaneseReason(error)));
     return 0;
 }
 
@@ -235,7 +241,7 @@ int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept) {
     bool imported = false;
     if (!LoadByExtension(path, &reason, &imported)) {
         QString text = QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path));
-        if (!reason.empty()) text += QLatin1Char('\n') + QString::fromStdString(reason);
+        if (!reason.empty()) text += QLatin1Char('\n') + JapaneseReason(reason);
         ShowDialogMessage(owner, text);
         return 0;
     }

@@ -366,6 +366,64 @@ TEST(ColorWords, KnownWordsAndHexTexts) {
         EXPECT_EQ(ColorFromHex(bad, color), 0);
 }
 
+// What a reader would refuse is never written: the writer refuses it first, naming the line,
+// and the file on disk stays as it was.
+TEST_F(FormatReaders, WritersRefuseWhatTheirReadersRefuse) {
+    const struct {
+        const char* what;
+        bool column;
+        int line;
+        std::vector<int> counts;  // of colour 1
+        const char* says;
+    } cases[] = {
+        {"one count too long", true, 2, {7}, "column 3: the counts need 7 cells, the line has 5"},
+        {"two counts with their gap",
+         false,
+         1,
+         {3, 2},
+         "row 2: the counts need 6 cells, "
+         "the line has 5"},
+    };
+    const std::string path = ::testing::TempDir() + "/refused_by_its_reader";
+    for (const auto& c : cases)
+        for (F format : {F::kWebpbnXml, F::kNon, F::kGText}) {
+            SCOPED_TRACE(std::string(c.what) + " in " + PuzzleFormatName(format));
+            test::MakePuzzle(model, {"1", "0"});
+            NumLine& line = c.column ? model.Column(c.line) : model.Row(c.line);
+            line.count = int16_t(c.counts.size());
+            for (std::size_t k = 0; k < c.counts.size(); ++k) {
+                line.items[k].number = int16_t(c.counts[k]);
+                line.items[k].color = 1;
+            }
+            std::string text = "kept", error;
+            EXPECT_EQ(WritePuzzleBytes(format, model, text, error), 0);
+            EXPECT_EQ(error, c.says);
+            std::FILE* old = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(old, nullptr);
+            std::fputs("old", old);
+            std::fclose(old);
+            EXPECT_EQ(SaveInFormat(path, format, model, error), 0);
+            EXPECT_EQ(error, c.says);
+            std::FILE* back = std::fopen(path.c_str(), "rb");
+            ASSERT_NE(back, nullptr);
+            char bytes[8] = {};
+            EXPECT_EQ(std::fread(bytes, 1, sizeof bytes, back), 3u);
+            std::fclose(back);
+            EXPECT_STREQ(bytes, "old");
+        }
+    std::remove(path.c_str());
+}
+
+// Picture text holds nothing but a picture: clues alone are refused, not written empty.
+TEST_F(FormatReaders, PictureTextRefusesAPuzzleWithoutAPicture) {
+    test::MakePuzzle(model, {"1", "0"});
+    for (int x = 0; x < model.DrawSize.x; ++x)
+        for (int y = 0; y < model.DrawSize.y; ++y) model.Cell(x, y).picture = 0;
+    std::string text, error;
+    EXPECT_EQ(WritePuzzleBytes(F::kPictureText, model, text, error), 0);
+    EXPECT_EQ(error, "there is no picture to write");
+}
+
 class FormatLossesTest : public FormatReaders {};
 
 TEST_F(FormatLossesTest, EachFormatSaysWhatItCannotHold) {

@@ -13,6 +13,7 @@
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
 #include "files/pzb_format.h"
+#include "files/reason_words.h"
 #include "files/recent_files.h"
 #include "modal_driver.h"
 #include "model/clues.h"
@@ -368,12 +369,13 @@ class FileCommandsTest : public QObject {
         std::vector<uint8_t> good;
         QVERIFY(PzbWriteBytes(small, good));
         const QByteArray whole(reinterpret_cast<const char*>(good.data()), int(good.size()));
+        // The reader's reason, in the program's language.
         QTest::newRow("not a puzzle")
-            << QByteArray("hello, this is text") << "not a PZB puzzle file";
-        QTest::newRow("truncated") << whole.left(40) << "the file is truncated";
-        QTest::newRow("fifo") << QByteArray("fifo") << "not a regular file";
+            << QByteArray("hello, this is text") << "パズルファイル (PZB) ではありません";
+        QTest::newRow("truncated") << whole.left(40) << "ファイルが途中で切れています";
+        QTest::newRow("fifo") << QByteArray("fifo") << "ふつうのファイルではありません";
         QTest::newRow("missing") << QByteArray("missing")
-                                 << "cannot open the file (No such file or directory)";
+                                 << "ファイルを開けません（ファイルかフォルダがありません）";
     }
     void failedOpenSaysWhy() {
         QFETCH(QByteArray, bytes);
@@ -391,7 +393,8 @@ class FileCommandsTest : public QObject {
         QFile::remove(QString::fromStdString(path));
     }
 
-    // A text format's refusal reaches the user as the reader worded it; the document stays.
+    // A text format's refusal reaches the user with the line the reader named; the document
+    // stays.
     void failedTextOpenSaysWhy() {
         Paint(model, 2, 2, 3);
         model.documentChanged = 0;
@@ -400,7 +403,8 @@ class FileCommandsTest : public QObject {
         QCOMPARE(OpenPuzzle(nullptr, path), 0);
         QCOMPARE(messages, QStringList{QString("ファイル %1 を開けませんでした。\n%2")
                                            .arg(QString::fromStdString(path),
-                                                "row 1: the counts need 9 cells, the line has 1")});
+                                                "上から 1 行目：数字には 9 マスいりますが、"
+                                                "1 マスしかありません")});
         QCOMPARE(int(model.Cell(2, 2).picture), 3);
     }
 
@@ -413,7 +417,7 @@ class FileCommandsTest : public QObject {
             currentPath = Path(name);
             QCOMPARE(SaveCommand(nullptr), 0);
             QCOMPARE(messages, QStringList{QString("ファイル %1 に書き込めませんでした。\n"
-                                                   "not a regular file")
+                                                   "ふつうのファイルではありません")
                                                .arg(QString::fromStdString(currentPath))});
             QCOMPARE(model.documentChanged, 1);
         }
@@ -579,6 +583,67 @@ class FileCommandsTest : public QObject {
         std::string first;
         std::getline(in, first);
         QCOMPARE(first, std::string("<?xml version=\"1.0\"?>"));
+    }
+
+    // A format that cannot hold the puzzle at all is refused at once, in Japanese, before the
+    // question about what it would drop; nothing is written.
+    void aFormatThatCannotHoldThePuzzleRefusesAtOnce_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("picture");  // the picture stays; else only the clues
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("picture text without a picture") << "clues.txt" << false << "絵がありません";
+        for (const char* name : {"long.xml", "long.non", "long.g"})
+            QTest::newRow(name)
+                << name << true
+                << "左から 3 列目：数字には 12 マスいりますが、10 マスしかありません";
+    }
+    void aFormatThatCannotHoldThePuzzleRefusesAtOnce() {
+        QFETCH(QString, name);
+        QFETCH(bool, picture);
+        QFETCH(QString, reason);
+        Paint(model, 0, 0, 1);
+        model.elapsedSeconds = 9;  // a loss any text format would ask about
+        model.Column(2).items[0] = model.Column(0).items[0];
+        model.Column(2).items[0].number = 12;  // longer than its line of 10
+        if (!picture) model.Cell(0, 0).picture = model.Cell(0, 0).shown = 0;
+        const std::string path = Path(qPrintable(name));
+        host.saveName = QString::fromStdString(path);
+        lossAnswers = {kAnswerYes};
+        QCOMPARE(SaveAsDialog(nullptr), 0);
+        QCOMPARE(lossQuestions, QStringList());
+        QCOMPARE(messages, QStringList{QString("%1 の形式では、このパズルをセーブできません。\n%2")
+                                           .arg(QString::fromStdString(path), reason)});
+        QVERIFY(!QFile::exists(QString::fromStdString(path)));
+        QCOMPARE(model.documentChanged, 1);
+    }
+
+    // The reasons of the readers, the writers, the import and the disk, in Japanese; one this
+    // program does not know yet keeps its English words.
+    void reasonsAreGivenInJapanese_data() {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("japanese");
+        const std::pair<const char*, const char*> rows[] = {
+            {"not an image", "画像ではありません"},
+            {"there is no picture to write", "絵がありません"},
+            {"column 3: the counts need 7 cells, the line has 5",
+             "左から 3 列目：数字には 7 マスいりますが、5 マスしかありません"},
+            {"line 4: bad count \"x\"", "ファイルの 4 行目：数字 \"x\" が正しくありません"},
+            {"line 2: colour \"%1 %2\" named twice",
+             "ファイルの 2 行目：色 \"%1 %2\" が二度あります"},
+            {"cannot write the file (Permission denied)",
+             "ファイルに書き込めません（使う権限がありません）"},
+            {"cannot write the file (Stale file handle)",
+             "ファイルに書き込めません（Stale file handle）"},
+            {"a reason worded later", "ファイルに問題があります（a reason worded later）"},
+            {"", ""},
+        };
+        for (const auto& [english, japanese] : rows)
+            QTest::newRow(english) << QString::fromUtf8(english) << QString::fromUtf8(japanese);
+    }
+    void reasonsAreGivenInJapanese() {
+        QFETCH(QString, english);
+        QFETCH(QString, japanese);
+        QCOMPARE(JapaneseReason(english.toStdString()), japanese);
     }
 
     void savingInAFormatThatKeepsEverythingDoesNotAsk() {

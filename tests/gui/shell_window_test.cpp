@@ -141,7 +141,9 @@ class ShellWindowTest : public QObject {
     // Every case starts from the default settings.
     void init() { test::ShellFixture::Reset(); }
 
+    // A case that failed half-way must not leave changes for the next one's questions.
     void cleanup() {
+        App().model.documentChanged = 0;
         if (App().model.DrawGrid) ReleaseDocument();
     }
 
@@ -1028,12 +1030,12 @@ class ShellWindowTest : public QObject {
         });
         WhenModalNamed("Question", [](QWidget* box) { ClickMessageButton(box, QMessageBox::No); });
         DropFile(window, cut.fileName().toStdString());
-        QCOMPARE(told,
-                 QStringLiteral("ファイル %1 を開けませんでした。\ndamaged").arg(cut.fileName()));
+        QCOMPARE(
+            told,
+            QStringLiteral("ファイル %1 を開けませんでした。\n壊れています").arg(cut.fileName()));
         QVERIFY(HoldsTheSprite());
         QCOMPARE(App().currentPath, picture);
         QCOMPARE(App().settings.recentFiles[0], picture);
-        App().model.documentChanged = 0;  // the next case starts without changes to ask about
     }
 
     void picturesOpenFromTheFileDialogAndTheRecentList() {
@@ -1061,7 +1063,6 @@ class ShellWindowTest : public QObject {
         QCOMPARE(seen, 4);
         QVERIFY(HoldsTheSprite());
         QCOMPARE(App().settings.recentFiles[0], picture);
-        App().model.documentChanged = 0;  // the next case starts without changes to ask about
     }
 
     void commandLinePictureIsImportedOnceAModeIsChosen() {

@@ -447,5 +447,50 @@ TEST_F(FormatLossesTest, EachFormatSaysWhatItCannotHold) {
     EXPECT_EQ(FormatLosses(F::kPictureText, model) & kLoseClues, kLoseClues);
 }
 
+// Only what is there is reported lost: what an analysis shows lives in the working layer and
+// the placed flags, and is no solving state of the player's.
+TEST_F(FormatLossesTest, OnlyThePlayersOwnStateCountsAsProgress) {
+    const struct {
+        const char* what;
+        void (*change)(Model&);
+        uint32_t lost;
+    } cases[] = {
+        {"analysed, never solved by hand",
+         [](Model& m) {
+             for (int x = 0; x < m.DrawSize.x; ++x)
+                 for (int y = 0; y < m.DrawSize.y; ++y) {
+                     DrawCell& cell = m.Cell(x, y);
+                     cell.beforeCalc = cell.shown;
+                     cell.mark = cell.picture == 0;
+                     cell.searchMark = 1;
+                 }
+             for (LineSet* set : {&m.XLines, &m.YLines})
+                 for (int i = 0; i < set->lineCount; ++i)
+                     for (int k = 0; k < set->lines[i].count; ++k) set->lines[i].items[k].fixed = 1;
+             m.analysisShown = 1;
+         },
+         0},
+        {"a cell the player painted", [](Model& m) { m.Cell(0, 0).progress = 1; }, kLoseProgress},
+        {"a blank the player marked", [](Model& m) { m.Cell(1, 1).progressMark = 1; },
+         kLoseProgress},
+        {"a number the player marked done", [](Model& m) { m.Row(0).items[0].shownFixed = 1; },
+         kLoseProgress},
+        {"the player's time", [](Model& m) { m.elapsedSeconds = 3; }, kLoseTime},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::MakePuzzle(model, {"11", "10"});
+        // Nothing of the player's from the case before.
+        ClearShownFixed(model);
+        for (int x = 0; x < model.DrawSize.x; ++x)
+            for (int y = 0; y < model.DrawSize.y; ++y)
+                model.Cell(x, y).progress = model.Cell(x, y).progressMark = 0;
+        model.elapsedSeconds = 0;
+        c.change(model);
+        EXPECT_EQ(FormatLosses(F::kNon, model), c.lost);
+        EXPECT_EQ(FormatLosses(F::kWebpbnXml, model), c.lost);
+    }
+}
+
 }  // namespace
 }  // namespace vanoria

@@ -73,7 +73,8 @@ int IsPzbName(const std::string& path);
 int LoadByExtension(const std::string& path, std::string* reason = nullptr,
                     bool* imported = nullptr);
 // Writes in the format the extension names, after asking when the format cannot hold all of
-// the puzzle; any other name is refused with a message. 1 when written.
+// the puzzle; a puzzle the format cannot hold at all, and any other name, are refused with a
+// message before anything is asked. 1 when written.
 int SaveByExtension(const std::string& path);
 
 // 1 when the puzzle was emptied; 0 when the save question kept the document.
@@ -84,7 +85,8 @@ int NewPuzzle(QWidget* owner);
 int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept = nullptr);
 // 1 when a file was chosen and opened.
 int OpenFileDialog(QWidget* owner);
-// 1 when written.
+// 1 when written. A document without a puzzle file's name (new, or made from a picture) asks
+// for one first.
 int SaveCommand(QWidget* owner);
 int SaveAsDialog(QWidget* owner);
 // Asks "セーブしますか？" about a changed puzzle (with `note` on a line of its own when the

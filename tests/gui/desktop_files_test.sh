@@ -6,7 +6,7 @@ resources=$1
 mime_files=("$resources/vanoria-pzb.xml" "$resources/vanoria-text-formats.xml")
 
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$resources/vanoria.desktop"
+  desktop-file-validate "$resources/io.github.vanoria.Vanoria.desktop"
 fi
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$resources/io.github.vanoria.Vanoria.metainfo.xml"
@@ -15,8 +15,14 @@ if command -v xmllint >/dev/null; then
   xmllint --noout "${mime_files[@]}" "$resources/io.github.vanoria.Vanoria.metainfo.xml"
 fi
 
+# Every screenshot the software centre shows is one the project drew (scripts/make-screenshots.sh).
+for shot in $(sed -n 's#.*/resources/screenshots/\([^<]*\)</image>.*#\1#p' \
+  "$resources/io.github.vanoria.Vanoria.metainfo.xml"); do
+  [ -f "$resources/screenshots/$shot" ] || { echo "the metainfo shows $shot, which is not drawn"; exit 1; }
+done
+
 # Every type the entry opens is one the desktop knows: ours, or the plain text it already has.
-for type in $(sed -n 's/^MimeType=//p' "$resources/vanoria.desktop" | tr ';' ' '); do
+for type in $(sed -n 's/^MimeType=//p' "$resources/io.github.vanoria.Vanoria.desktop" | tr ';' ' '); do
   [ "$type" = text/plain ] || grep -q "<mime-type type=\"$type\">" "${mime_files[@]}" ||
     { echo "the desktop entry opens $type, which no file type declares"; exit 1; }
 done

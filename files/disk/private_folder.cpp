@@ -200,10 +200,12 @@ int ReplacePrivateFile(const PrivateFolder& folder, const std::string& name,
     return 1;
 }
 
-void SetFolderRefusalReporter(FolderRefusalReporter reporter) {
+FolderRefusalReporter SetFolderRefusalReporter(FolderRefusalReporter reporter) {
     Reporting& r = TheReporting();
     const std::lock_guard<std::mutex> hold(r.lock);
+    const FolderRefusalReporter before = r.reporter;
     r.reporter = reporter;
+    return before;
 }
 
 }  // namespace vanoria

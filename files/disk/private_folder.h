@@ -61,7 +61,7 @@ int ReplacePrivateFile(const PrivateFolder& folder, const std::string& name,
 
 // Told once per folder and run that the folder is not used; the program says so to the user.
 using FolderRefusalReporter = void (*)(const std::string& path, FolderRefusal why);
-// The default reporter writes a line to standard error.
-void SetFolderRefusalReporter(FolderRefusalReporter reporter);
+// Installs `reporter` and returns the one before; the default writes a line to standard error.
+FolderRefusalReporter SetFolderRefusalReporter(FolderRefusalReporter reporter);
 
 }  // namespace vanoria

@@ -129,9 +129,10 @@ QString RefusalReason(FolderRefusal why) {
 
 // Shown once the event that met the folder is done: it may be met in the middle of a save.
 void TellRefusedFolder(const std::string& path, FolderRefusal why) {
-    const QString text =
-        QStringLiteral("フォルダ %1 は%2ため、使いません。")
-            .arg(QFile::decodeName(QByteArray::fromStdString(path)), RefusalReason(why));
+    QString text = QStringLiteral("フォルダ %1 は%2ため、使いません。")
+                       .arg(QFile::decodeName(QByteArray::fromStdString(path)), RefusalReason(why));
+    if (path == RecoveryFolder())
+        text += QStringLiteral("\n保存されていない変更の復元用コピーは作られません。");
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [text] { ShowMessage(QApplication::activeWindow(), text); });
 }

@@ -275,7 +275,8 @@ class RecoveryTest : public QObject {
         QCOMPARE(RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria"}}), 0);
 
         QVERIFY(!offered);
-        QCOMPARE(told, QStringLiteral("フォルダ %1 はほかのユーザーも書き込めるため、使いません。")
+        QCOMPARE(told, QStringLiteral("フォルダ %1 はほかのユーザーも書き込めるため、使いません。\n"
+                                      "保存されていない変更の復元用コピーは作られません。")
                            .arg(folder));
         QVERIFY(changed);  // so a copy was due
         QVERIFY(!toldAgain);

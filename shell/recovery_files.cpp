@@ -84,8 +84,10 @@ bool PrivateCopyTime(const PrivateFolder& folder, const std::string& name, int64
     return known;
 }
 
+// The file and what a write killed on its way left of its replacement.
 void RemoveNamed(const PrivateFolder& folder, const std::string& name) {
     (void)unlinkat(folder.Descriptor(), name.c_str(), 0);
+    (void)unlinkat(folder.Descriptor(), ReplacementName(name).c_str(), 0);
 }
 
 }  // namespace
@@ -125,8 +127,12 @@ void RemoveRecoveryCopy(const std::string& folder, int pid) {
 }
 
 void RemoveRecoveryCopy(const RecoveryCopy& copy) {
-    unlink(copy.copyPath.c_str());
-    if (!copy.pathFile.empty()) unlink(copy.pathFile.c_str());
+    // What a write killed on its way left beside the copy goes with it.
+    for (const std::string& path : {copy.copyPath, copy.pathFile}) {
+        if (path.empty()) continue;
+        unlink(path.c_str());
+        unlink(ReplacementName(path).c_str());
+    }
 }
 
 void SetAsideOwnRecoveryCopy(const std::string& folder, int pid) {

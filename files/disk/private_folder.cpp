@@ -118,7 +118,9 @@ PrivateFolder::PrivateFolder(const std::string& path, bool create) : path_(path)
         return;
     const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOTDIR) refusal_ = FolderRefusal::kNotAFolder;
+        // A link that leads nowhere is no folder either, and nothing is made through it.
+        if (errno == ENOTDIR || (errno == ENOENT && lstat(path.c_str(), &st) == 0))
+            refusal_ = FolderRefusal::kNotAFolder;
     } else {
         refusal_ = TrustedLink(path) ? CheckFolder(fd) : FolderRefusal::kOtherOwner;
         if (refusal_ == FolderRefusal::kNone)
@@ -179,9 +181,13 @@ int ReadPrivateFile(const PrivateFolder& folder, const std::string& name, std::s
     return ok;
 }
 
+std::string ReplacementName(const std::string& name) {
+    return name + kNewSuffix;
+}
+
 int ReplacePrivateFile(const PrivateFolder& folder, const std::string& name,
                        std::string_view bytes) {
-    const std::string temp = name + kNewSuffix;
+    const std::string temp = ReplacementName(name);
     // Only this user writes in the folder: a file of that name is one a killed write left.
     (void)unlinkat(folder.Descriptor(), temp.c_str(), 0);
     const int fd = CreatePrivateFile(folder, temp);

@@ -58,6 +58,8 @@ int ReadPrivateFile(const PrivateFolder& folder, const std::string& name, std::s
 // stood under the name (a link too) is replaced, never written through. 1, or 0 with errno.
 int ReplacePrivateFile(const PrivateFolder& folder, const std::string& name,
                        std::string_view bytes);
+// The name of the file on its way to replace `name`, which a killed write may leave behind.
+std::string ReplacementName(const std::string& name);
 
 // Told once per folder and run that the folder is not used; the program says so to the user.
 using FolderRefusalReporter = void (*)(const std::string& path, FolderRefusal why);

@@ -118,9 +118,11 @@ TEST_F(RecoveryFilesTest, OnlyCopiesOfEndedProgramsAreOfferedWithTheirPaths) {
     ASSERT_EQ(PzbLoad(RecoveryCopyPath(folder, kGonePid), back), 1);
     EXPECT_EQ(back.Cell(1, 2).picture, 3);
 
+    Put("recovery-999999999.pzb.new", "what a killed write left");
     RemoveRecoveryCopy(folder, kGonePid);
     EXPECT_FALSE(std::filesystem::exists(RecoveryCopyPath(folder, kGonePid)));
     EXPECT_FALSE(std::filesystem::exists(folder + "/recovery-999999999.path"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/recovery-999999999.pzb.new"));
 }
 
 // A program that gets the id of one that ended with a copy kept must neither hide that copy nor
@@ -180,13 +182,18 @@ TEST_F(RecoveryFilesTest, TheFolderFollowsTheStateVariables) {
 // Another user who could write in the folder could read the unsaved work, plant links that the
 // next write follows, or a copy that a restore and a save would put over the user's own file.
 TEST_F(RecoveryFilesTest, AFolderNotTheUsersAloneIsNeitherWrittenNorOffered) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    const bool asRoot = geteuid() == 0;
     ASSERT_EQ(chmod(root.c_str(), 0755), 0);  // the other user reaches the cases' folders
     const std::string victim = root + "/work.pzb";
+    // Without root, what the other user would plant is planted by this one.
+    auto asOther = [&](const std::function<bool()>& work) {
+        return asRoot ? test::RunAs(test::kNobody, work) : work();
+    };
     struct Case {
         const char* name;
         std::function<void(const std::string& base, const std::string& folder)> make;
         FolderRefusal why;
+        bool needsRoot;
     } cases[] = {
         {"another user's open folder",
          [&](const std::string&, const std::string& f) {
@@ -196,7 +203,7 @@ TEST_F(RecoveryFilesTest, AFolderNotTheUsersAloneIsNeitherWrittenNorOffered) {
                  return true;
              }));
          },
-         FolderRefusal::kOtherOwner},
+         FolderRefusal::kOtherOwner, true},
         {"a link to another user's open folder",
          [&](const std::string& base, const std::string& f) {
              const std::string elsewhere = base + "/elsewhere";
@@ -208,7 +215,7 @@ TEST_F(RecoveryFilesTest, AFolderNotTheUsersAloneIsNeitherWrittenNorOffered) {
              }));
              ASSERT_EQ(symlink(elsewhere.c_str(), f.c_str()), 0);
          },
-         FolderRefusal::kOtherOwner},
+         FolderRefusal::kOtherOwner, true},
         {"another user's link to this user's folder",
          [&](const std::string& base, const std::string& f) {
              const std::string own = base + "/own";
@@ -217,29 +224,35 @@ TEST_F(RecoveryFilesTest, AFolderNotTheUsersAloneIsNeitherWrittenNorOffered) {
              ASSERT_TRUE(
                  test::RunAs(test::kNobody, [&] { return symlink(own.c_str(), f.c_str()) == 0; }));
          },
-         FolderRefusal::kOtherOwner},
+         FolderRefusal::kOtherOwner, true},
         {"this user's folder open to others",
          [&](const std::string&, const std::string& f) {
              ASSERT_EQ(mkdir(f.c_str(), 0700), 0);
              ASSERT_EQ(chmod(f.c_str(), 0777), 0);
-             ASSERT_TRUE(test::RunAs(test::kNobody, [&] {
+             ASSERT_TRUE(asOther([&] {
                  Plant(f, kGonePid, victim);
                  return true;
              }));
          },
-         FolderRefusal::kOpenToOthers},
+         FolderRefusal::kOpenToOthers, false},
+        {"a link that leads nowhere",
+         [&](const std::string& base, const std::string& f) {
+             ASSERT_EQ(symlink((base + "/missing").c_str(), f.c_str()), 0);
+         },
+         FolderRefusal::kNotAFolder, false},
         {"this user's folder open to the group",
          [&](const std::string&, const std::string& f) {
              ASSERT_EQ(mkdir(f.c_str(), 0700), 0);
              ASSERT_EQ(chmod(f.c_str(), 0770), 0);
              Plant(f, kGonePid, victim);
          },
-         FolderRefusal::kOpenToOthers},
+         FolderRefusal::kOpenToOthers, false},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string base = root + "/case-" + std::to_string(++n);
+        if (c.needsRoot && !asRoot) continue;
         ASSERT_EQ(mkdir(base.c_str(), 0777), 0);
         ASSERT_EQ(chmod(base.c_str(), 0777), 0);
         const std::string f = base + "/vanoria";

@@ -176,9 +176,13 @@ std::string SaveCacheFolder(bool create) {
 
 int CreateCacheTemporary(const std::string& target, SaveTemporary kind, std::string& made,
                          std::string& folder) {
-    const PrivateFolder cache(CacheFolderPath(), true);
     // The caller's errno (why the file's own folder took no copy) stays the reason.
-    if (!cache.Usable()) return -1;
+    const int reason = errno;
+    const PrivateFolder cache(CacheFolderPath(), true);
+    if (!cache.Usable()) {
+        errno = reason;
+        return -1;
+    }
     const std::string stem = NameStem(target, kind) + std::to_string(getpid()) + "-";
     for (int attempt = 0; attempt < kUniqueAttempts; ++attempt) {
         const std::string name = stem + UniqueLetters();

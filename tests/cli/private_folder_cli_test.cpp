@@ -67,6 +67,8 @@ TEST(PrivateFolderCliTest, AnOpenCacheFolderIsNamedOnceAndNotUsed) {
         "vanoria-cli: " + cache.string() + ": folder not used (owned by another user)\n";
     EXPECT_NE(err.find(line), std::string::npos) << err;
     EXPECT_EQ(err.find(line), err.rfind(line)) << err;
+    // And the save's own line names the file that was not written.
+    EXPECT_NE(err.find("vanoria-cli: " + out.string() + ": "), std::string::npos) << err;
     fs::permissions(shared, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(folder);
 }

@@ -137,11 +137,7 @@ int SaveOldContents(const std::string& target, const std::string& folder, std::s
                     std::string& copy) {
     std::string copyFolder = folder;
     int fd = CreateSaveTemporary(folder, target, SaveTemporary::kOldContents, copy);
-    if (fd < 0) {
-        copyFolder = SaveCacheFolder(true);
-        if (copyFolder.empty()) return 0;
-        fd = CreateSaveTemporary(copyFolder, target, SaveTemporary::kOldContents, copy);
-    }
+    if (fd < 0) fd = CreateCacheTemporary(target, SaveTemporary::kOldContents, copy, copyFolder);
     if (fd < 0) return 0;
     int ok = WriteAll(fd, old) && fsync(fd) == 0;
     const int error = errno;

@@ -21,13 +21,6 @@ namespace {
 
 constexpr int kLargestSide = 100;
 
-AidPicture DrawingOf(const Model& model) {
-    AidPicture drawing;
-    for (int y = 0; y < model.DrawSize.y; ++y)
-        for (int x = 0; x < model.DrawSize.x; ++x) drawing.push_back(model.Cell(x, y).picture);
-    return drawing;
-}
-
 const char* OutcomeText(RepairOutcome outcome) {
     switch (outcome) {
         case RepairOutcome::Repaired:
@@ -68,7 +61,7 @@ void Run(const Model& model, RepairGoal goal, double seconds) {
     RepairOptions options;
     options.goal = goal;
     options.stop = {&TimeLimit::Poll, &limit};
-    options.drawing = DrawingOf(model);
+    options.drawing = PictureLayer(model);
     RepairResult result;
     limit.Start(seconds);
     RepairPicture(model, options, result);
@@ -81,13 +74,8 @@ void Run(const Model& model, RepairGoal goal, double seconds) {
 
 void BenchPuzzle(const BenchOptions& options, const PuzzleEntry& entry) {
     Model model;
-    if (!ModelAllocate(model) || !PzbLoad(options.dir + "/" + entry.file, model)) {
-        std::printf("%-44s cannot be read\n", entry.file.c_str());
-        return;
-    }
-    ComputeTotals(model);
-    std::printf("%-44s %3dx%-3d %3d", entry.file.c_str(), entry.width, entry.height,
-                entry.colours);
+    if (!LoadSetPuzzle(options, entry, model)) return;
+    std::printf("%-44s %3dx%-3d %3d", entry.file.c_str(), entry.width, entry.height, entry.colours);
     Run(model, RepairGoal::Unique, options.seconds);
     Run(model, RepairGoal::LogicAlone, options.seconds);
     std::printf("\n");
@@ -103,16 +91,10 @@ int main(int argc, char** argv) {
     if (!ParseBenchOptions(argc, argv, "repair_bench [--puzzles DIR] [--seconds N] [--only NAME]",
                            options))
         return 2;
-    const std::vector<PuzzleEntry> rows = ReadManifest(options.dir);
-    if (rows.empty()) {
-        std::fprintf(stderr, "no manifest in %s\n", options.dir.c_str());
-        return 1;
-    }
+    const std::vector<PuzzleEntry> rows = AmbiguousPuzzles(options, kLargestSide);
+    if (rows.empty()) return 1;
     std::printf("%-44s %7s %3s | %-11s %5s %6s %7s %6s %-10s | (the same to logic alone)\n",
                 "puzzle", "size", "col", "unique", "cells", "share", "seconds", "tried", "check");
-    for (const PuzzleEntry& entry : rows)
-        if (entry.answers == "multiple" && entry.width <= kLargestSide &&
-            entry.height <= kLargestSide && Selected(options, entry.file))
-            BenchPuzzle(options, entry);
+    for (const PuzzleEntry& entry : rows) BenchPuzzle(options, entry);
     return 0;
 }

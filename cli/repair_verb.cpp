@@ -47,13 +47,6 @@ const std::map<std::string, RepairGoal>& Goals() {
     return goals;
 }
 
-AidPicture PictureOf(const Model& model) {
-    AidPicture picture;
-    for (int y = 0; y < model.DrawSize.y; ++y)
-        for (int x = 0; x < model.DrawSize.x; ++x) picture.push_back(model.Cell(x, y).picture);
-    return picture;
-}
-
 // The repaired picture becomes the puzzle's picture, with its clues.
 void TakePicture(Model& model, const RepairResult& result) {
     for (int y = 0; y < result.height; ++y)
@@ -114,7 +107,7 @@ int RunRepair(const RepairVerbOptions& options) {
     repair.goal = Goals().at(options.goal);
     repair.maxChanges = options.maxChanges;
     repair.seed = options.seed;
-    repair.drawing = PictureOf(*model);
+    repair.drawing = PictureLayer(*model);
     repair.stop = {&StopAsked, nullptr};
     const auto previous = std::signal(SIGINT, OnInterrupt);
     const auto start = std::chrono::steady_clock::now();

@@ -43,9 +43,12 @@ int RunFullWith(const Options&) {
 // The same verbs as AllVerbs(), in the same order.
 const std::vector<VerbFactory>& LightVerbs() {
     static const std::vector<VerbFactory> verbs = {
-        InfoVerb, ConvertVerb, AnalyseVerb,
+        InfoVerb,
+        ConvertVerb,
+        AnalyseVerb,
         DeclaredVerb<PrintOptions, DeclarePrint, RunFullWith<PrintOptions>>,
-        DeclaredVerb<ImportOptions, DeclareImport, RunFullWith<ImportOptions>>};
+        DeclaredVerb<ImportOptions, DeclareImport, RunFullWith<ImportOptions>>,
+        RepairVerb};
     return verbs;
 }
 

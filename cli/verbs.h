@@ -37,5 +37,6 @@ Verb ConvertVerb(CLI::App& app);  // convert_verb.cpp
 Verb AnalyseVerb(CLI::App& app);  // analyse_verb.cpp
 Verb PrintVerb(CLI::App& app);    // print_verb.cpp
 Verb ImportVerb(CLI::App& app);   // import_verb.cpp
+Verb RepairVerb(CLI::App& app);   // repair_verb.cpp
 
 }  // namespace vanoria::cli

@@ -1,0 +1,76 @@
+// `vanoria-cli repair` run as a process: what it writes has one answer and differs from the
+// input in the cells it lists; a goal it cannot reach writes nothing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "../core/test_pictures.h"
+#include "files/pzb_format.h"
+#include "run_tool.h"
+
+namespace vanoria {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RepairCliTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("repair_cli_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        input = (folder / "in.pzb").string();
+        output = (folder / "out.non").string();
+        Model model;
+        ASSERT_EQ(ModelAllocate(model), 1);
+        test::MakePuzzle(model, test::DiagonalPairs(6));
+        ASSERT_EQ(PzbSave(input, model), 1);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    nlohmann::json Json(const std::string& text) {
+        return nlohmann::json::parse(text, nullptr, false);
+    }
+    fs::path folder;
+    std::string input, output;
+};
+
+TEST_F(RepairCliTest, TheRepairedPuzzleHasOneAnswerAndItsChangesAreListed) {
+    for (const char* goal : {"unique", "logic"}) {
+        SCOPED_TRACE(goal);
+        const test::ToolResult repaired = test::RunTool(
+            "repair --json --goal " + std::string(goal) + " '" + input + "' -o '" + output + "'",
+            "");
+        ASSERT_EQ(repaired.status, 0) << repaired.out;
+        const nlohmann::json report = Json(repaired.out);
+        ASSERT_TRUE(report.is_object()) << repaired.out;
+        EXPECT_EQ(report["changes"].size(), report["changed"].get<size_t>());
+        EXPECT_GE(report["changed"].get<int>(), 1);
+        if (std::string(goal) == "logic") EXPECT_TRUE(report["logicAlone"].get<bool>());
+
+        const test::ToolResult count =
+            test::RunTool("analyse --json --engine fast '" + output + "'", "");
+        ASSERT_EQ(count.status, 0) << count.out;
+        EXPECT_EQ(Json(count.out)["answers"], 1);
+        // Each listed cell is what the answer holds now.
+        const nlohmann::json rows = Json(count.out)["answer"];
+        for (const auto& change : report["changes"]) {
+            const char cell =
+                rows[change["y"].get<int>()].get<std::string>()[change["x"].get<int>()];
+            EXPECT_EQ(cell - '0', change["to"].get<int>());
+        }
+    }
+}
+
+TEST_F(RepairCliTest, AGoalOutOfReachWritesNothing) {
+    const test::ToolResult result =
+        test::RunTool("repair --max-changes 0 '" + input + "' -o '" + output + "'");
+    EXPECT_EQ(result.status, 2) << result.out;
+    EXPECT_NE(result.out.find("not reached within 0 changed cells"), std::string::npos)
+        << result.out;
+    EXPECT_FALSE(fs::exists(output));
+}
+
+}  // namespace
+}  // namespace vanoria

@@ -48,7 +48,8 @@ const std::vector<VerbFactory>& LightVerbs() {
         AnalyseVerb,
         DeclaredVerb<PrintOptions, DeclarePrint, RunFullWith<PrintOptions>>,
         DeclaredVerb<ImportOptions, DeclareImport, RunFullWith<ImportOptions>>,
-        RepairVerb};
+        RepairVerb,
+        GenerateVerb};
     return verbs;
 }
 

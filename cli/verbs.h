@@ -32,11 +32,12 @@ Verb DeclaredVerb(CLI::App& app) {
 // Every verb the tool knows, in the order --help lists them.
 const std::vector<VerbFactory>& AllVerbs();
 
-Verb InfoVerb(CLI::App& app);     // info_verb.cpp
-Verb ConvertVerb(CLI::App& app);  // convert_verb.cpp
-Verb AnalyseVerb(CLI::App& app);  // analyse_verb.cpp
-Verb PrintVerb(CLI::App& app);    // print_verb.cpp
-Verb ImportVerb(CLI::App& app);   // import_verb.cpp
-Verb RepairVerb(CLI::App& app);   // repair_verb.cpp
+Verb InfoVerb(CLI::App& app);      // info_verb.cpp
+Verb ConvertVerb(CLI::App& app);   // convert_verb.cpp
+Verb AnalyseVerb(CLI::App& app);   // analyse_verb.cpp
+Verb PrintVerb(CLI::App& app);     // print_verb.cpp
+Verb ImportVerb(CLI::App& app);    // import_verb.cpp
+Verb RepairVerb(CLI::App& app);    // repair_verb.cpp
+Verb GenerateVerb(CLI::App& app);  // generate_verb.cpp
 
 }  // namespace vanoria::cli

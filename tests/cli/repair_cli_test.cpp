@@ -1,9 +1,12 @@
-// `vanoria-cli repair` run as a process: what it writes has one answer and differs from the
-// input in the cells it lists; a goal it cannot reach writes nothing.
+// `vanoria-cli repair` and `generate` run as a process: what they write has one answer, a
+// repair differs from its input in the cells it lists, a goal out of reach writes nothing, and
+// a seed makes the same puzzle again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -70,6 +73,38 @@ TEST_F(RepairCliTest, AGoalOutOfReachWritesNothing) {
     EXPECT_NE(result.out.find("not reached within 0 changed cells"), std::string::npos)
         << result.out;
     EXPECT_FALSE(fs::exists(output));
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(RepairCliTest, AGeneratedPuzzleIsMadeAgainByItsSeed) {
+    const std::string again = (folder / "again.pzb").string();
+    const std::string first = (folder / "first.pzb").string();
+    const std::string args = "generate --json --size 20x15 --colors 3 --seed 99 -o ";
+    const test::ToolResult made = test::RunTool(args + "'" + first + "'", "");
+    ASSERT_EQ(made.status, 0) << made.out;
+    EXPECT_EQ(Json(made.out)["seed"], 99);
+    ASSERT_EQ(test::RunTool(args + "'" + again + "'", "").status, 0);
+    EXPECT_EQ(Bytes(first), Bytes(again));
+    const test::ToolResult count =
+        test::RunTool("analyse --json --engine fast '" + first + "'", "");
+    EXPECT_EQ(Json(count.out)["answers"], 1);
+    const test::ToolResult info = test::RunTool("info '" + first + "'");
+    EXPECT_NE(info.out.find("ランダム問題 シード 99"), std::string::npos) << info.out;
+}
+
+TEST_F(RepairCliTest, AGenerateSizeOutOfRangeIsRefused) {
+    for (const char* size : {"4x10", "10x101", "10", "10x"}) {
+        SCOPED_TRACE(size);
+        const test::ToolResult result =
+            test::RunTool("generate --size " + std::string(size) + " -o '" + output + "'");
+        EXPECT_EQ(result.status, 1) << result.out;
+        EXPECT_NE(result.out.find("--size wants WxH"), std::string::npos) << result.out;
+        EXPECT_FALSE(fs::exists(output));
+    }
 }
 
 }  // namespace

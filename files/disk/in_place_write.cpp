@@ -42,6 +42,14 @@ std::string Reason(int error) {
     return std::string(" (") + std::strerror(error) + ")";
 }
 
+std::string CacheFailure(const std::string& cache, int error) {
+    if (cache.empty()) return "no cache folder (HOME is not set)";
+    // The cache folder is made when missing: missing still, it could not be made.
+    if (error == ENOENT)
+        return "not in the cache folder " + cache + " (it is missing and cannot be made)";
+    return "not in the cache folder " + cache + Reason(error);
+}
+
 // Beside the file first, where it shares the file's fate; else in the cache folder.
 int PlaceRecordSomewhere(const std::string& folder, const SaveRecord& record, std::string& made) {
     if (PlaceSaveRecord(folder, record, made)) return 1;
@@ -49,11 +57,8 @@ int PlaceRecordSomewhere(const std::string& folder, const SaveRecord& record, st
     const std::string cache = SaveCacheFolder(true);
     if (!cache.empty() && PlaceSaveRecord(cache, record, made)) return 1;
     const int cacheError = cache.empty() ? ENOENT : errno;
-    const std::string inCache = cache.empty()
-                                    ? std::string("no cache folder (HOME is not set)")
-                                    : "not in the cache folder " + cache + Reason(cacheError);
     return Explain(cacheError, "no folder for a safe copy: not beside the file in " + folder +
-                                   Reason(besideError) + ", " + inCache);
+                                   Reason(besideError) + ", " + CacheFailure(cache, cacheError));
 }
 
 int RewriteOpenFile(int fd, const std::string& target, const std::string& folder,

@@ -26,6 +26,7 @@ constexpr off_t kMaxRecordBytes = off_t{1} << 30;
 constexpr mode_t kRecordMode = 0600;
 constexpr uint64_t kHashBasis = 14695981039346656037ull;
 constexpr uint64_t kHashPrime = 1099511628211ull;
+constexpr int kHashShift = 29;
 
 std::string RecordName(uint64_t device, uint64_t inode) {
     return kPrefix + std::to_string(device) + "-" + std::to_string(inode);
@@ -93,7 +94,14 @@ int CreateRecordFile(const std::string& name) {
 }  // namespace
 
 uint64_t ContentHash(std::string_view bytes) {
-    uint64_t hash = kHashBasis;
+    // A word at a time: a save hashes the old and the new contents whole.
+    uint64_t hash = kHashBasis ^ bytes.size();
+    for (; bytes.size() >= kWordBytes; bytes.remove_prefix(kWordBytes)) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data(), kWordBytes);
+        hash = (hash ^ word) * kHashPrime;
+        hash ^= hash >> kHashShift;
+    }
     for (unsigned char c : bytes) hash = (hash ^ c) * kHashPrime;
     return hash;
 }

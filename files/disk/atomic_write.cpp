@@ -111,7 +111,10 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // must keep should it be interrupted too.
     (void)RecoverInterruptedSave(target);
     struct stat st;
-    const bool exists = stat(target.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    const bool found = stat(target.c_str(), &st) == 0;
+    // What cannot be looked at is not taken for missing: a rename would cut its other links.
+    if (!found && errno != ENOENT) return 0;
+    const bool exists = found && !S_ISDIR(st.st_mode);
     // A rename over a device or a FIFO would put a plain file in its place.
     if (exists && !S_ISREG(st.st_mode)) return Fail(EINVAL);
     RemoveStaleTemporaries(folder, target, SaveTemporary::kNewContents);

@@ -45,8 +45,10 @@ DeferredSignals::DeferredSignals() {
     recorder.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kCount; ++i) {
         arrived[i] = 0;
-        replaced[i] = sigaction(kDeferred[i], nullptr, &kept[i]) == 0 && !Ignored(kept[i]) &&
-                      sigaction(kDeferred[i], &recorder, nullptr) == 0;
+        replaced[i] = sigaction(kDeferred[i], &recorder, &kept[i]) == 0;
+        // What the program ignores it goes on ignoring.
+        if (replaced[i] && Ignored(kept[i]))
+            replaced[i] = sigaction(kDeferred[i], &kept[i], nullptr) != 0;
     }
 }
 

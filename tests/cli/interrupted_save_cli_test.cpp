@@ -9,8 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "run_tool.h"
+#include "tests/core/interrupted_save_support.h"
 
 namespace vanoria {
 namespace {
@@ -31,11 +30,6 @@ const std::set<std::string> kMemoryCalls = {"mmap", "munmap", "madvise", "mprote
 
 // The sanitizers' leak check stops the world with ptrace, which a traced process cannot do.
 constexpr char kUntracedChecks[] = "ASAN_OPTIONS=detect_leaks=0 ";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string Quote(const fs::path& path) {
     return "'" + path.string() + "'";
@@ -108,10 +102,10 @@ class InterruptedSaveCliTest : public ::testing::Test {
             fs::copy_file(fs::path(VANORIA_FORMATS) / documents.input, Input());
             const fs::path fresh = folder / "fresh.xml";
             test::RunTool("convert " + Quote(Input()) + " " + Quote(fresh));
-            newBytes = ReadText(fresh);
+            newBytes = test::FileText(fresh);
             fs::remove(fresh);
         }
-        oldBytes = ReadText(Target());
+        oldBytes = test::FileText(Target());
         ASSERT_NE(oldBytes, newBytes);
     }
 
@@ -129,19 +123,12 @@ class InterruptedSaveCliTest : public ::testing::Test {
         const fs::path trace = folder / "trace.txt";
         test::RunCommand(kUntracedChecks + std::string("strace -o ") + Quote(trace) + " '" +
                          VANORIA_CLI + "' convert " + Quote(Input()) + " " + Quote(Target()));
-        const std::vector<Step> steps = StepsFrom(ReadText(trace), Target().string());
+        const std::vector<Step> steps = StepsFrom(test::FileText(trace), Target().string());
         EXPECT_GT(steps.size(), 10u);
         return steps;
     }
 
-    int Records() const {
-        int count = 0;
-        for (const fs::path& in : {folder, cache / "vanoria"})
-            if (fs::is_directory(in))
-                for (const auto& entry : fs::directory_iterator(in))
-                    count += entry.path().filename().string().starts_with(".vnb-");
-        return count;
-    }
+    int Records() const { return test::RecordsIn({folder, cache / "vanoria"}); }
 
     bool Whole(const std::string& bytes) const { return bytes == oldBytes || bytes == newBytes; }
 
@@ -154,7 +141,7 @@ class InterruptedSaveCliTest : public ::testing::Test {
         struct stat st {};
         ASSERT_EQ(stat(Target().c_str(), &st), 0);
         EXPECT_EQ(st.st_nlink, 2u);
-        EXPECT_EQ(ReadText(OtherName()), ReadText(Target()));
+        EXPECT_EQ(test::FileText(OtherName()), test::FileText(Target()));
     }
 
     // Kills the save at each of its calls in turn; after each, the next open (through either
@@ -167,10 +154,10 @@ class InterruptedSaveCliTest : public ::testing::Test {
             ConvertTraced("-e inject=" + step.name +
                           ":signal=KILL:when=" + std::to_string(step.ordinal));
             EXPECT_LE(Records(), 1);
-            const bool damaged = !Whole(ReadText(Target()));
+            const bool damaged = !Whole(test::FileText(Target()));
             const std::string said = OpenAgain(step.ordinal % 2 ? Target() : OtherName());
             EXPECT_EQ(said.find("are restored") != std::string::npos, damaged) << said;
-            EXPECT_TRUE(Whole(ReadText(Target())));
+            EXPECT_TRUE(Whole(test::FileText(Target())));
             ExpectOneFileWithTwoNames();
             EXPECT_EQ(Records(), 0);
         }
@@ -185,12 +172,12 @@ TEST_F(InterruptedSaveCliTest, AKillBeforeTheCutIsRepairedByTheNextOpen) {
     Prepare(kDocuments[0]);
     EXPECT_EQ(ConvertTraced("-e inject=ftruncate:signal=KILL"), kKilledStatus);
     EXPECT_EQ(Records(), 1);
-    EXPECT_FALSE(Whole(ReadText(Target())));
+    EXPECT_FALSE(Whole(test::FileText(Target())));
     EXPECT_EQ(OpenAgain(Target()),
               "vanoria-cli: " + Target().string() +
                   ": an interrupted save had left the file damaged; its contents from before "
                   "that save are restored\n");
-    EXPECT_EQ(ReadText(Target()), oldBytes);
+    EXPECT_EQ(test::FileText(Target()), oldBytes);
     ExpectOneFileWithTwoNames();
     EXPECT_EQ(Records(), 0);
     EXPECT_EQ(OpenAgain(Target()), "");
@@ -213,14 +200,14 @@ TEST_F(InterruptedSaveCliTest, AFailedCallOfTheSaveLeavesAWholeDocument) {
         Prepare(documents);
         const int status = ConvertTraced("-e inject=" + step.name +
                                          ":error=EIO:when=" + std::to_string(step.ordinal));
-        const std::string now = ReadText(Target());
+        const std::string now = test::FileText(Target());
         EXPECT_TRUE(Whole(now));
         if (status == 0) {
             EXPECT_EQ(now, newBytes);
         }
         ExpectOneFileWithTwoNames();
         OpenAgain(Target());
-        EXPECT_EQ(ReadText(Target()), now);
+        EXPECT_EQ(test::FileText(Target()), now);
         EXPECT_EQ(Records(), 0);
     }
 }
@@ -240,7 +227,7 @@ TEST_F(InterruptedSaveCliTest, SignalsDuringTheWriteWaitForTheWholeFile) {
             EXPECT_NE(ConvertTraced("-e inject=" + step->name + ":signal=" + signal +
                                     ":when=" + std::to_string(step->ordinal)),
                       0);
-            EXPECT_EQ(ReadText(Target()), newBytes);
+            EXPECT_EQ(test::FileText(Target()), newBytes);
             ExpectOneFileWithTwoNames();
             EXPECT_EQ(Records(), 0);
         }

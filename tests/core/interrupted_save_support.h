@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -16,6 +17,16 @@ namespace vanoria::test {
 inline std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// How many records stand in the folders (".vnb-" names).
+inline int RecordsIn(std::initializer_list<std::filesystem::path> folders) {
+    int count = 0;
+    for (const std::filesystem::path& in : folders)
+        if (std::filesystem::is_directory(in))
+            for (const auto& entry : std::filesystem::directory_iterator(in))
+                count += entry.path().filename().string().starts_with(".vnb-");
+    return count;
 }
 
 // Rewrites the file's bytes without giving it a new inode.

@@ -21,6 +21,7 @@
 #include "files/disk/atomic_write.h"
 #include "files/disk/interrupted_save.h"
 #include "interrupted_save_support.h"
+#include "run_as_user.h"
 
 namespace vanoria {
 namespace {
@@ -29,23 +30,13 @@ namespace fs = std::filesystem;
 using Outcome = SaveRecovery::Outcome;
 using test::FileText;
 using test::LeaveInterruptedSave;
+using test::RunAs;
 
 constexpr uid_t kNobody = 65534;
 constexpr uid_t kOtherUser = 12345;
 constexpr unsigned kHangSeconds = 60;
 constexpr int kKillRounds = 40;
 constexpr int kTimedSaves = 2;
-
-bool RunAs(uid_t uid, const std::function<bool()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(uid) != 0 || setuid(uid) != 0) _exit(2);
-        _exit(work() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
 
 class InterruptedSaveTest : public ::testing::Test {
   protected:
@@ -64,14 +55,7 @@ class InterruptedSaveTest : public ::testing::Test {
     }
 
     // The records standing beside the files and in the cache folder.
-    int Records() const {
-        int count = 0;
-        for (const fs::path& in : {folder, cache / "vanoria"})
-            if (fs::is_directory(in))
-                for (const auto& entry : fs::directory_iterator(in))
-                    count += entry.path().filename().string().starts_with(".vnb-");
-        return count;
-    }
+    int Records() const { return test::RecordsIn({folder, cache / "vanoria"}); }
 
     fs::path folder, cache;
 };

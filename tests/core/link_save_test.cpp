@@ -12,17 +12,13 @@
 
 #include "files/disk/atomic_write.h"
 #include "files/pzb_format.h"
+#include "interrupted_save_support.h"
 #include "shell/settings.h"
 
 namespace vanoria {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class LinkSaveTest : public ::testing::Test {
   protected:
@@ -90,7 +86,7 @@ TEST_F(LinkSaveTest, SavesGoThroughLinksOfEveryKind) {
         EXPECT_EQ(WriteFileAtomically(link, "new"), c.written ? 1 : 0);
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
         if (c.written) {
-            EXPECT_EQ(ReadText(folder / c.written), "new");
+            EXPECT_EQ(test::FileText(folder / c.written), "new");
             continue;
         }
         EXPECT_EQ(errno, c.error);

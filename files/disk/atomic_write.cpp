@@ -80,6 +80,13 @@ Replaced ReplaceByRename(const std::string& target, const std::string& folder,
     return Replaced::kDone;
 }
 
+// Copies of old contents that earlier versions of the program kept under their process's name.
+void RemoveStaleCopies(const std::string& target, const std::string& folder) {
+    RemoveStaleTemporaries(folder, target, SaveTemporary::kOldContents);
+    const std::string cache = SaveCacheFolder(false);
+    if (!cache.empty()) RemoveStaleTemporaries(cache, target, SaveTemporary::kOldContents);
+}
+
 }  // namespace
 
 int EnsureFolderOf(const std::string& path) {
@@ -124,7 +131,9 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes) {
                           : ReplaceByRename(target, folder, bytes, exists ? &st : nullptr);
     if (result == Replaced::kCannotKeep)
         result = WriteInPlace(target, folder, bytes) ? Replaced::kDone : Replaced::kFailed;
-    return result == Replaced::kDone ? 1 : 0;
+    if (result != Replaced::kDone) return 0;
+    RemoveStaleCopies(target, folder);
+    return 1;
 }
 
 }  // namespace vanoria

@@ -129,8 +129,12 @@ std::vector<std::string> SaveRecordsIn(const std::string& folder, uint64_t inode
     if (!dir) return found;
     const std::string ending = "-" + std::to_string(inode);
     while (const dirent* entry = readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name.starts_with(kPrefix) && name.ends_with(ending))
+        std::string_view name = entry->d_name;
+        const bool room = name.size() > sizeof kPrefix - 1 + ending.size();
+        if (!room || !name.starts_with(kPrefix) || !name.ends_with(ending)) continue;
+        // ".vnb-DEVICE-INODE", whatever the device: not a copy another version named otherwise.
+        name = name.substr(sizeof kPrefix - 1, name.size() - (sizeof kPrefix - 1) - ending.size());
+        if (!name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos)
             found.push_back(InFolder(folder, entry->d_name));
     }
     closedir(dir);

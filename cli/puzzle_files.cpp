@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "files/disk/interrupted_save.h"
+
 namespace vanoria::cli {
 namespace {
 
@@ -27,6 +29,9 @@ std::string FormatNames() {
 
 int LoadPuzzle(const std::string& path, Model& model, LoadedPuzzle& loaded, std::string& error,
                PuzzleFormat from) {
+    // A file an interrupted save damaged is whole again before it is read, and the user is told.
+    const std::string restored = SaveRecoveryText(RecoverInterruptedSave(path));
+    if (!restored.empty()) ReportFileError(path, restored);
     PuzzleLoadReport report;
     const int ok = LoadAnyPuzzle(path, model, error, &report, from);
     if (!ok) return 0;

@@ -9,6 +9,7 @@
 #include "analysis/answer_store.h"
 #include "dialogs/dialog_messages.h"
 #include "files/formats/puzzle_formats.h"
+#include "files/interrupted_save_notice.h"
 #include "files/pzb_format.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
@@ -230,6 +231,7 @@ int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept) {
         if (documentKept) *documentKept = true;
         return 0;
     }
+    RestoreInterruptedSave(owner, path);
     std::string reason;
     if (!LoadByExtension(path, &reason)) {
         QString text = QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/disk/interrupted_save.h"
 #include "files/disk/regular_file.h"
 #include "model/text_tokens.h"
 #include "shell/settings.h"
@@ -193,6 +194,8 @@ void LoadSettings(Settings& settings, Model& model, const std::string& path,
     settings.EditSpaceColor = system.buttonHighlight;
 
     // A FIFO or a device in its place must not hold up the start: the defaults stay.
+    // What an interrupted save of the settings damaged comes back quietly, as the rest does.
+    (void)RecoverInterruptedSave(path);
     std::FILE* file = nullptr;
     if (OpenRegularFile(path, file) != InputOpen::kOpened) return;
     LineReader reader(file);

@@ -30,6 +30,7 @@ namespace vanoria {
 namespace {
 
 namespace fs = std::filesystem;
+using test::RunAs;
 
 constexpr uid_t kOtherUser = 12345;
 constexpr gid_t kOtherGroup = 23456;

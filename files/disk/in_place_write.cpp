@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "files/disk/deferred_signals.h"
+#include "files/disk/private_folder.h"
 #include "files/disk/save_record.h"
 #include "files/disk/save_temporaries.h"
 #include "files/disk/whole_io.h"
@@ -42,10 +43,14 @@ std::string Reason(int error) {
     return std::string(" (") + std::strerror(error) + ")";
 }
 
-std::string CacheFailure(const std::string& cache, int error) {
+// Why the cache folder took no record: `cache` is the folder's path, empty when there is none.
+std::string CacheFailure(const std::string& cache, const PrivateFolder* folder, int error) {
     if (cache.empty()) return "no cache folder (HOME is not set)";
+    if (folder && folder->Refusal() != FolderRefusal::kNone)
+        return "not in the cache folder " + cache + " (" + FolderRefusalText(folder->Refusal()) +
+               ")";
     // The cache folder is made when missing: missing still, it could not be made.
-    if (error == ENOENT)
+    if (!folder || !folder->Usable() || error == ENOENT)
         return "not in the cache folder " + cache + " (it is missing and cannot be made)";
     return "not in the cache folder " + cache + Reason(error);
 }
@@ -54,11 +59,17 @@ std::string CacheFailure(const std::string& cache, int error) {
 int PlaceRecordSomewhere(const std::string& folder, const SaveRecord& record, std::string& made) {
     if (PlaceSaveRecord(folder, record, made)) return 1;
     const int besideError = errno;
-    const std::string cache = SaveCacheFolder(true);
-    if (!cache.empty() && PlaceSaveRecord(cache, record, made)) return 1;
-    const int cacheError = cache.empty() ? ENOENT : errno;
+    const std::string cachePath = CacheFolderPath();
+    int cacheError = ENOENT;
+    std::string failure = CacheFailure(cachePath, nullptr, cacheError);
+    if (!cachePath.empty()) {
+        const PrivateFolder cache(cachePath, true);
+        if (cache.Usable() && PlaceSaveRecord(cache.Path(), record, made)) return 1;
+        if (cache.Usable()) cacheError = errno;
+        failure = CacheFailure(cachePath, &cache, cacheError);
+    }
     return Explain(cacheError, "no folder for a safe copy: not beside the file in " + folder +
-                                   Reason(besideError) + ", " + CacheFailure(cache, cacheError));
+                                   Reason(besideError) + ", " + failure);
 }
 
 int RewriteOpenFile(int fd, const std::string& target, const std::string& folder,

@@ -90,17 +90,6 @@ std::string Environment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-// ($XDG_CACHE_HOME or ~/.cache)/vanoria; empty when neither variable says where.
-std::string CacheFolderPath() {
-    std::string base = Environment("XDG_CACHE_HOME");
-    if (!base.starts_with('/')) {
-        const std::string home = Environment("HOME");
-        if (home.empty()) return {};
-        base = home + kDefaultCache;
-    }
-    return base + kCacheSubfolder;
-}
-
 // Six letters no other save of this process has used, as mkstemp would put in.
 std::string UniqueLetters() {
     static std::atomic<uint32_t> counter{0};
@@ -167,32 +156,21 @@ void RemoveTemporaryOnSignals() {
     }
 }
 
+std::string CacheFolderPath() {
+    std::string base = Environment("XDG_CACHE_HOME");
+    if (!base.starts_with('/')) {
+        const std::string home = Environment("HOME");
+        if (home.empty()) return {};
+        base = home + kDefaultCache;
+    }
+    return base + kCacheSubfolder;
+}
+
 std::string SaveCacheFolder(bool create) {
     const std::string folder = CacheFolderPath();
     if (folder.empty()) return {};
     const PrivateFolder cache(folder, create);
     return cache.Usable() ? folder : std::string();
-}
-
-int CreateCacheTemporary(const std::string& target, SaveTemporary kind, std::string& made,
-                         std::string& folder) {
-    // The caller's errno (why the file's own folder took no copy) stays the reason.
-    const int reason = errno;
-    const PrivateFolder cache(CacheFolderPath(), true);
-    if (!cache.Usable()) {
-        errno = reason;
-        return -1;
-    }
-    const std::string stem = NameStem(target, kind) + std::to_string(getpid()) + "-";
-    for (int attempt = 0; attempt < kUniqueAttempts; ++attempt) {
-        const std::string name = stem + UniqueLetters();
-        const int fd = CreatePrivateFile(cache, name);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd >= 0) made = cache.PathOf(name), folder = cache.Path();
-        return fd;
-    }
-    errno = EEXIST;
-    return -1;
 }
 
 }  // namespace vanoria

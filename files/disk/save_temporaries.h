@@ -36,11 +36,7 @@ void RemoveTemporaryOnSignals();
 // missing and not made, and when it is not this user's alone (owned by another user, writable
 // by the group or others): such a folder is not used, and the refusal is reported once.
 std::string SaveCacheFolder(bool create);
-// Creates an empty private file (O_EXCL | O_NOFOLLOW, mode 0600) for a save of `target` in
-// the cache folder, made when missing; named as CreateSaveTemporary names them. Returns the
-// descriptor (`made` its path, `folder` the cache folder) or -1; errno is left as it was when
-// the cache folder is not usable.
-int CreateCacheTemporary(const std::string& target, SaveTemporary kind, std::string& made,
-                         std::string& folder);
+// ($XDG_CACHE_HOME or ~/.cache)/vanoria, checked or not; empty when neither variable says where.
+std::string CacheFolderPath();
 
 }  // namespace vanoria

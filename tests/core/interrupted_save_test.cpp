@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 using Outcome = SaveRecovery::Outcome;
 using test::FileText;
 using test::LeaveInterruptedSave;
+using test::kNobody;
 using test::RunAs;
 
 constexpr uid_t kOtherUser = 12345;

@@ -43,13 +43,10 @@ void ResetLines(LineSet& set, int lines) {
     }
 }
 
-void KeepResult(Model& model) {
-    for (int x = 0; x < model.DrawSize.x; ++x)
-        for (int y = 0; y < model.DrawSize.y; ++y) {
-            DrawCell& cell = model.Cell(x, y);
-            cell.progress = cell.shown;
-            cell.progressMark = cell.mark;
-        }
+// The numbers the run settled are drawn as such. The cells it found stay in the working layer
+// (and the chosen answer goes to the picture): the progress layer is the player's alone, so a
+// puzzle analysed and saved by its maker does not open solved in solving mode.
+void KeepSettledNumbers(Model& model) {
     for (LineSet* set : {&model.XLines, &model.YLines})
         for (int i = 0; i < set->lineCount; ++i) {
             NumLine& line = set->lines[i];
@@ -188,7 +185,7 @@ void PrepareRun(Model& model, AnalysisState& state) {
 
 void FinishRun(Model& model) {
     model.analysisShown = 1;
-    KeepResult(model);
+    KeepSettledNumbers(model);
 }
 
 void EndCountRun(Model& model, AnalysisState& state) {

@@ -175,14 +175,15 @@ TEST_F(AnalysisCommandTest, TheFastAlgorithmCountsInOneRun) {
         EXPECT_EQ(state.outcome.limitReached, c.limitReached);
         EXPECT_EQ(model.analysisRunning, 0);
         EXPECT_EQ(model.analysisShown, 1);
-        // The answer is in every layer an analysis leaves, and the next count starts afresh.
+        // The answer is in the working layer and the picture, and the next count starts
+        // afresh; the player's progress layer stays empty.
         const Rows shown = test::ShownRows(model);
         EXPECT_TRUE(test::MatchesClues(model, shown));
         EXPECT_EQ(PictureRows(), shown);
         for (int y = 0; y < model.DrawSize.y; ++y)
             for (int x = 0; x < model.DrawSize.x; ++x) {
                 const DrawCell& cell = model.Cell(x, y);
-                EXPECT_EQ(cell.progress, cell.shown);
+                EXPECT_EQ(cell.progress, 0);
                 EXPECT_EQ(cell.mark, cell.shown == 0);
             }
         EXPECT_EQ(AnswerStoreFindOther(model), 0);
@@ -198,6 +199,37 @@ TEST_F(AnalysisCommandTest, TheFastAlgorithmCountsInOneRun) {
 }
 
 // The pump's stop request ends a fast count; a stop before the first answer claims nothing.
+// Every engine leaves the progress layer as the player left it: the answer goes to the working
+// layer and the picture only, so a maker's analysed puzzle does not open solved for a player.
+TEST_F(AnalysisCommandTest, TheAnswerStaysOutOfThePlayersProgress) {
+    const std::pair<int, const char*> engines[] = {{kMenuAlgorithmAuto, "auto"},
+                                                   {kMenuAlgorithmSequential, "sequential"},
+                                                   {kMenuAlgorithmExtended, "extended"},
+                                                   {kMenuAlgorithmFast, "fast"}};
+    for (const Rows& rows : {kByLogic, kBySearch, kThree}) {
+        for (const auto& [menuId, name] : engines) {
+            SCOPED_TRACE(name);
+            Puzzle(rows);
+            // What a player did: a colour, a blank mark, and nothing elsewhere.
+            model.Cell(0, 0).progress = 3;
+            model.Cell(1, 0).progressMark = 1;
+            SetAlgorithm(model, state, menuId);
+            state.calcTurn = 32;
+            AnalysisCommand(model, state);
+            ASSERT_GE(state.outcome.answers, 1);
+            EXPECT_EQ(PictureRows(), test::ShownRows(model));
+            for (int y = 0; y < model.DrawSize.y; ++y)
+                for (int x = 0; x < model.DrawSize.x; ++x) {
+                    const DrawCell& cell = model.Cell(x, y);
+                    EXPECT_EQ(cell.progress, x == 0 && y == 0 ? 3 : 0) << x << "," << y;
+                    EXPECT_EQ(cell.progressMark, x == 1 && y == 0 ? 1 : 0) << x << "," << y;
+                }
+            model.Cell(0, 0).progress = 0;
+            model.Cell(1, 0).progressMark = 0;
+        }
+    }
+}
+
 TEST_F(AnalysisCommandTest, AStoppedFastCountClaimsNoAnswerItDidNotFind) {
     constexpr int kSide = 50;  // a diagonal line: every permutation of it is an answer
     Rows diagonal(kSide, std::string(kSide, '0'));

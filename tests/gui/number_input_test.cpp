@@ -67,6 +67,15 @@ const std::vector<std::pair<bool, Numbers>> kFrameClues = {
 };
 const char* const kFramePicture[] = {"22222", "20002", "00000", "20002", "22222"};
 
+// "セーブ(&S)" on a puzzle without a file: the save dialog is given `path`.
+void SaveNew(MainWindow* window, const QString& path) {
+    WhenModal([path](QDialog* d) {
+        if (auto* files = qobject_cast<QFileDialog*>(d)) files->selectFile(path);
+        d->accept();
+    });
+    window->Command(kCmdSave);
+}
+
 }  // namespace
 
 class NumberInputTest : public QObject {
@@ -161,13 +170,7 @@ class NumberInputTest : public QObject {
 
         // Saved, opened again after a new puzzle, and analysed: the same clues, one answer.
         const QString path = session_.dir.filePath("typed.pzb");
-        WhenModal([&](QDialog* d) {
-            auto* files = qobject_cast<QFileDialog*>(d);
-            QVERIFY(files);
-            files->selectFile(path);
-            d->accept();
-        });
-        window->Command(kCmdSave);
+        SaveNew(window, path);
         QVERIFY(QFile::exists(path));
         window->Command(kCmdNew);
         QCOMPARE(LineOf(true, 0), Numbers{0});
@@ -202,13 +205,7 @@ class NumberInputTest : public QObject {
         QVERIFY(model.Cell(0, 0).shown != 0);  // the answer is on screen
         CloseLogicStat();
         const QString path = session_.dir.filePath("analysed.pzb");
-        WhenModal([&](QDialog* d) {
-            auto* files = qobject_cast<QFileDialog*>(d);
-            QVERIFY(files);
-            files->selectFile(path);
-            d->accept();
-        });
-        window->Command(kCmdSave);
+        SaveNew(window, path);
         QCOMPARE(model.documentChanged, 0);
 
         WhenModalNamed("EDITMODEDLG", [](QWidget* dialog) {

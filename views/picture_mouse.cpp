@@ -5,6 +5,7 @@
 
 #include "analysis/answer_store.h"
 #include "model/clues.h"
+#include "views/clue_guard.h"
 #include "views/clue_view.h"
 #include "views/edit_steps.h"
 #include "views/mouse_buttons.h"
@@ -130,6 +131,14 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
     const CellPos c = PixelToCell(pixel.x(), pixel.y());
     if (!EditsCells(Editor().mode) || !IsCell(c)) return;
     BeginEdit();
+    if (Editor().mode == kModePicture && !dragActive_) {
+        const PictureEditPermission permission = AskBeforePictureEdit();
+        if (permission != PictureEditPermission::kFree) {
+            FinishAskedPress(permission == PictureEditPermission::kConfirmed,
+                             mb.button == Qt::LeftButton, c);
+            return;
+        }
+    }
     if (Editor().mode == kModePicture && !CurrentShapeTool()) {
         paintWithColor_ = mb.button == Qt::LeftButton;
         EditPictureCell(c.x, c.y);
@@ -142,6 +151,24 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
     }
     dragActive_ = true;
     dragLast_ = c;
+}
+
+// The question took the mouse, and its release with it: the press ends here as a gesture of its
+// own. Let go on, a Pencil press is a click and edits its cell; a shape is drawn by the next
+// drag. Either way the clues are the picture's from now on, which is what the user agreed to.
+void PictureView::FinishAskedPress(bool confirmed, bool left, CellPos c) {
+    Model& model = *Editor().model;
+    if (confirmed) {
+        if (!CurrentShapeTool()) {
+            paintWithColor_ = left;
+            EditPictureCell(c.x, c.y);
+        }
+        AnswerStoreClear(model);
+        FinishPictureEdit();
+        ComputeTotals(model);
+        Editor().listener->DocumentEdited();
+    }
+    CommitEdit();
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {

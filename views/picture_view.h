@@ -69,6 +69,7 @@ class PictureView : public BufferedView {
     void ApplyRelease(bool left, CellPos cell);
     void ApplySolvingRect(bool left, CellPos from, CellPos to);
     void FinishPictureEdit();
+    void FinishAskedPress(bool confirmed, bool left, CellPos cell);
     void TogglePreview(CellPos from, CellPos to);
     // The Pencil paints every cell on the line between two successive mouse positions, so a
     // quick stroke leaves no gaps. The cells are counted past the picture's edges too: a stroke

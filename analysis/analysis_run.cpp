@@ -130,6 +130,8 @@ void TakeResult(Model& model, AnalysisState& state, int result, int findOther,
         c.shownDifficulty = AnswerDifficulty(model, index);
         c.count = AnswerCount(model);
         c.last = i;
+        // Kept as every other end of a count keeps its answers: drawing may start from it.
+        state.keptAnswers = StoredAnswers(model, kKeptAnswersMax);
         AnswerStoreClear(model);
         c.finished = true;
     } else {

@@ -43,17 +43,6 @@ void ResetLines(LineSet& set, int lines) {
     }
 }
 
-// The numbers the run settled are drawn as such. The cells it found stay in the working layer
-// (and the chosen answer goes to the picture): the progress layer is the player's alone, so a
-// puzzle analysed and saved by its maker does not open solved in solving mode.
-void KeepSettledNumbers(Model& model) {
-    for (LineSet* set : {&model.XLines, &model.YLines})
-        for (int i = 0; i < set->lineCount; ++i) {
-            NumLine& line = set->lines[i];
-            for (int k = 0; k < line.count; ++k) line.items[k].shownFixed = line.items[k].fixed;
-        }
-}
-
 void RestoreStoredAnswer(Model& model) {
     for (int x = 0; x < model.DrawSize.x; ++x)
         for (int y = 0; y < model.DrawSize.y; ++y) {
@@ -185,9 +174,11 @@ void PrepareRun(Model& model, AnalysisState& state) {
     state.host->RepaintPictureGrid();
 }
 
+// What a run found stays in the working layer and the chosen answer goes to the picture. The
+// progress layer and the done marks of the numbers are the player's alone: written here, they
+// would make a puzzle analysed and saved by its maker open solved in solving mode.
 void FinishRun(Model& model) {
     model.analysisShown = 1;
-    KeepSettledNumbers(model);
 }
 
 void EndCountRun(Model& model, AnalysisState& state) {

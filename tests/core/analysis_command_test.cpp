@@ -187,7 +187,7 @@ TEST_F(AnalysisCommandTest, TheFastAlgorithmCountsInOneRun) {
                 EXPECT_EQ(cell.mark, cell.shown == 0);
             }
         EXPECT_EQ(AnswerStoreFindOther(model), 0);
-        EXPECT_EQ(model.Row(0).items[0].shownFixed, c.answers == 1);
+        EXPECT_EQ(model.Row(0).items[0].shownFixed, 0);  // done marks are the player's
     }
     // Back to a run-by-run count with its difficulty.
     SetAlgorithm(model, state, kMenuAlgorithmAuto);
@@ -199,8 +199,9 @@ TEST_F(AnalysisCommandTest, TheFastAlgorithmCountsInOneRun) {
 }
 
 // The pump's stop request ends a fast count; a stop before the first answer claims nothing.
-// Every engine leaves the progress layer as the player left it: the answer goes to the working
-// layer and the picture only, so a maker's analysed puzzle does not open solved for a player.
+// Every engine leaves the progress layer and the done marks as the player left them: the answer
+// goes to the working layer and the picture only, so a maker's analysed puzzle does not open
+// solved for a player.
 TEST_F(AnalysisCommandTest, TheAnswerStaysOutOfThePlayersProgress) {
     const std::pair<int, const char*> engines[] = {{kMenuAlgorithmAuto, "auto"},
                                                    {kMenuAlgorithmSequential, "sequential"},
@@ -210,9 +211,10 @@ TEST_F(AnalysisCommandTest, TheAnswerStaysOutOfThePlayersProgress) {
         for (const auto& [menuId, name] : engines) {
             SCOPED_TRACE(name);
             Puzzle(rows);
-            // What a player did: a colour, a blank mark, and nothing elsewhere.
+            // What a player did: a colour, a blank mark, a number marked done, nothing else.
             model.Cell(0, 0).progress = 3;
             model.Cell(1, 0).progressMark = 1;
+            model.Column(0).items[0].shownFixed = 1;
             SetAlgorithm(model, state, menuId);
             state.calcTurn = 32;
             AnalysisCommand(model, state);
@@ -224,8 +226,14 @@ TEST_F(AnalysisCommandTest, TheAnswerStaysOutOfThePlayersProgress) {
                     EXPECT_EQ(cell.progress, x == 0 && y == 0 ? 3 : 0) << x << "," << y;
                     EXPECT_EQ(cell.progressMark, x == 1 && y == 0 ? 1 : 0) << x << "," << y;
                 }
+            for (const LineSet* set : {&model.XLines, &model.YLines})
+                for (int i = 0; i < set->lineCount; ++i)
+                    for (int k = 0; k < set->lines[i].count; ++k)
+                        EXPECT_EQ(set->lines[i].items[k].shownFixed,
+                                  set == &model.XLines && i == 0 && k == 0);
             model.Cell(0, 0).progress = 0;
             model.Cell(1, 0).progressMark = 0;
+            model.Column(0).items[0].shownFixed = 0;
         }
     }
 }

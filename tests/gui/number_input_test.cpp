@@ -223,6 +223,11 @@ class NumberInputTest : public QObject {
                 QCOMPARE(int(model.Cell(x, y).shown), 0);
                 QCOMPARE(int(model.Cell(x, y).mark), 0);
             }
+        // No number is marked done either.
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(int(model.Column(i).items[0].shownFixed), 0);
+            QCOMPARE(int(model.Row(i).items[0].shownFixed), 0);
+        }
         QStringList messages;
         SetMessageHandler([&](QWidget*, const QString& text) { messages << text; });
         const QPoint stop = StopwatchWindow::kStopButton.center();

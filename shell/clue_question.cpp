@@ -62,10 +62,8 @@ bool AskClueReplacement(QWidget* owner) {
                     QStringLiteral("いまの数字は、絵から作られたものではありません。"),
                     QMessageBox::NoButton, owner);
     box.setObjectName(QStringLiteral("ClueQuestion"));
-    box.setInformativeText(
-        answer ? QStringLiteral("答えから描くと、数字はそのままで答えの絵から描きはじめます。\n"
-                                "数字を作り直すと、いまの絵から数字がすべて作り直されます。")
-               : QStringLiteral("絵を描くと、いまの絵から数字がすべて作り直されます。"));
+    box.setInformativeText(answer ? QStringLiteral("答えから描くと、数字はそのままです。")
+                                  : QStringLiteral("絵を描くと、数字はすべて作り直されます。"));
     QPushButton* fromAnswer =
         answer ? box.addButton(QStringLiteral("答えから描く"), QMessageBox::AcceptRole) : nullptr;
     QPushButton* replace =

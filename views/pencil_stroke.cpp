@@ -1,6 +1,4 @@
 // The Pencil's stroke: the cells between two successive mouse positions, painted as a line.
-#include <algorithm>
-
 #include "views/picture_tools.h"
 #include "views/picture_view.h"
 #include "views/shape_raster.h"

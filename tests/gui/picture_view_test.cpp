@@ -87,6 +87,66 @@ class PictureViewTest : public QObject {
         QCOMPARE(f.listener.framesGrown, 1);
     }
 
+    // A quick stroke from (2,2) to (12,2) reported in 8 moves, more than a cell apart: every
+    // cell between two reported positions is edited, whatever the mode and the button.
+    void quickStrokesLeaveNoGaps_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("wantShown");
+        QTest::addColumn<int>("wantMark");
+        const int left = Qt::LeftButton, right = Qt::RightButton, ctrl = Qt::ControlModifier;
+        QTest::newRow("picture, left paints") << int(kModePicture) << left << 0 << 2 << 0;
+        QTest::newRow("picture, right erases") << int(kModePicture) << right << 0 << 0 << 0;
+        QTest::newRow("picture, Ctrl+left erases") << int(kModePicture) << left << ctrl << 0 << 0;
+        QTest::newRow("solving, left colours") << int(kModeSolving) << left << 0 << 2 << 0;
+        QTest::newRow("solving, right marks blank") << int(kModeSolving) << right << 0 << 0 << 1;
+    }
+    void quickStrokesLeaveNoGaps() {
+        QFETCH(int, mode);
+        QFETCH(int, button);
+        QFETCH(int, modifiers);
+        QFETCH(int, wantShown);
+        QFETCH(int, wantMark);
+        ViewsFixture f(15, 5, 5, 5, 15, {250, 100}, mode);
+        // Erasing needs something to erase: the whole row starts painted in colour 1.
+        if (wantShown == 0 && wantMark == 0) f.SetPicture({"", "", "111111111111111"});
+        Editor().currentColor = 2;
+        const auto b = Qt::MouseButton(button);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        const QPoint from = f.CellCentre(2, 2), to = f.CellCentre(12, 2);
+        // The moves carry the held button and Ctrl, as the window system reports them.
+        constexpr int kMoves = 8;
+        std::vector<QPoint> path{from};
+        for (int i = 1; i <= kMoves; ++i) path.push_back(from + (to - from) * i / kMoves);
+        Drag(f.pv(), b, path, mods);
+        for (int x = 0; x < 15; ++x) {
+            const bool inStroke = x >= 2 && x <= 12;
+            const DrawCell& cell = f.model.Cell(x, 2);
+            const int before = wantShown == 0 && wantMark == 0 ? 1 : 0;
+            QCOMPARE(int(cell.shown), inStroke ? wantShown : before);
+            QCOMPARE(int(cell.mark), inStroke ? wantMark : 0);
+        }
+    }
+
+    // A stroke that leaves the picture and comes back in paints only where the mouse was.
+    void strokesOutsideThePictureDoNotCutCorners() {
+        ViewsFixture f(10, 10, 5, 5, 15, {300, 300}, kModePicture);
+        Editor().currentColor = 1;
+        QTest::mousePress(f.pv(), Qt::LeftButton, {}, f.CellCentre(8, 1));
+        QTest::mouseMove(f.pv(), f.CellCentre(12, 1));  // out to the right
+        QTest::mouseMove(f.pv(), f.CellCentre(12, 8));  // down outside
+        QTest::mouseMove(f.pv(), f.CellCentre(8, 8));   // back in
+        QTest::mouseRelease(f.pv(), Qt::LeftButton, {}, f.CellCentre(8, 8));
+        int painted = 0;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y) painted += f.model.Cell(x, y).shown != 0;
+        QCOMPARE(painted, 4);  // (8,1), (9,1), (9,8), (8,8)
+        QCOMPARE(int(f.model.Cell(9, 1).shown), 1);
+        QCOMPARE(int(f.model.Cell(9, 8).shown), 1);
+        QCOMPARE(int(f.model.Row(1).items[0].number), 2);
+    }
+
     void ctrlLeftActsAsRight() {
         ViewsFixture f(10, 10, 5, 5, 15, {200, 200}, kModePicture);
         f.SetPicture({"1111", "1111"});

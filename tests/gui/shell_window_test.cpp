@@ -912,7 +912,7 @@ class ShellWindowTest : public QObject {
                 if (puzzle == 0) QCOMPARE(int(cell.shown), want);
                 QCOMPARE(int(cell.mark), cell.shown == 0 ? 1 : 0);
                 QCOMPARE(int(cell.picture), int(cell.shown));
-                QCOMPARE(int(cell.progress), int(cell.shown));
+                QCOMPARE(int(cell.progress), 0);  // the player's, not the analysis's
             }
         }
         QVERIFY(CluesSatisfied(model));

@@ -31,8 +31,7 @@ class GridPainter {
 
     bool HorizontalLines() {
         const SheetLayout& l = layout_;
-        const int thin = LineThickness(l.page.pixelsPerMmY, kThinMm);
-        const int heavy = LineThickness(l.page.pixelsPerMmY, kHeavyMm);
+        const int thin = l.thinY, heavy = l.heavyY;
         const int right = PrintColumnX(l, l.drawSize.x);
         for (int r = -l.numberSize.x; r <= l.drawSize.y; ++r) {
             const int y = PrintRowY(l, r);
@@ -49,8 +48,7 @@ class GridPainter {
 
     bool VerticalLines() {
         const SheetLayout& l = layout_;
-        const int thin = LineThickness(l.page.pixelsPerMmX, kThinMm);
-        const int heavy = LineThickness(l.page.pixelsPerMmX, kHeavyMm);
+        const int thin = l.thinX, heavy = l.heavyX;
         const int bottom = PrintRowY(l, l.drawSize.y);
         for (int c = -l.numberSize.y; c <= l.drawSize.x; ++c) {
             const int x = PrintColumnX(l, c);
@@ -140,6 +138,20 @@ SheetLayout MakeSheetLayout(const PageGeometry& page, const Model& model, int ma
     layout.topMargin = int(kMarginMm * page.pixelsPerMmY);
     layout.cw = magnification * page.pixelsPerMmX * kMmPerMag;
     layout.ch = magnification * page.pixelsPerMmY * kMmPerMag;
+    layout.thinX = LineThickness(page.pixelsPerMmX, kThinMm);
+    layout.heavyX = LineThickness(page.pixelsPerMmX, kHeavyMm);
+    layout.thinY = LineThickness(page.pixelsPerMmY, kThinMm);
+    layout.heavyY = LineThickness(page.pixelsPerMmY, kHeavyMm);
+    return layout;
+}
+
+SheetLayout MakeSheetLayout(const PageGeometry& page, const Model& model, int magnification,
+                            const std::optional<PixelLines>& lines) {
+    SheetLayout layout = MakeSheetLayout(page, model, magnification);
+    if (!lines) return layout;
+    layout.thinX = layout.thinY = lines->thin;
+    layout.heavyX = layout.heavyY = lines->heavy;
+    layout.boxNumbers = true;
     return layout;
 }
 
@@ -162,10 +174,8 @@ int LineThickness(double pixelsPerMm, double mm) {
 }
 
 int SheetFits(const SheetLayout& layout) {
-    const int right =
-        PrintColumnX(layout, layout.drawSize.x) + LineThickness(layout.page.pixelsPerMmX, kHeavyMm);
-    const int bottom =
-        PrintRowY(layout, layout.drawSize.y) + LineThickness(layout.page.pixelsPerMmY, kHeavyMm);
+    const int right = PrintColumnX(layout, layout.drawSize.x) + layout.heavyX;
+    const int bottom = PrintRowY(layout, layout.drawSize.y) + layout.heavyY;
     return right <= layout.page.width && bottom <= layout.page.height ? 1 : 0;
 }
 
@@ -184,7 +194,7 @@ int HasAnswerPicture(const Model& model) {
 
 int DrawPuzzlePage(QPainter& painter, const PageGeometry& page, const Model& model,
                    int magnification, int sheet, const SheetStyle& style, PagePoll& poll) {
-    const SheetLayout layout = MakeSheetLayout(page, model, magnification);
+    const SheetLayout layout = MakeSheetLayout(page, model, magnification, style.pixelLines);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     GridPainter grid(painter, layout, poll);

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "model/number_colors.h"
+
 namespace vanoria {
 namespace {
 
@@ -11,7 +13,6 @@ constexpr double kFontPaddingMm = 0.3;
 constexpr int kHeavyEvery = 5;
 // A number is centred when it leaves this many pixels of the cell free.
 constexpr int kCentreSpare = 3;
-constexpr int kColorHalf = 128;
 constexpr int kMaxStretch = 4000;
 // The one face whose bold two-digit font at height 10 and width 5 is unreadable: made regular.
 const QString kThinBoldFace = QStringLiteral("ＭＳ ゴシック");
@@ -28,13 +29,10 @@ int Blue(uint32_t color) {
     return (color >> 16) & 0xFF;
 }
 
-// On a coloured frame: black on a colour with red or green in it and some part above half,
-// white on the rest (pure blues, dark colours).
-QColor TextOnFrame(uint32_t frame) {
-    const bool redOrGreen = Red(frame) != 0 || Green(frame) != 0;
-    const bool light =
-        Red(frame) > kColorHalf || Green(frame) > kColorHalf || Blue(frame) > kColorHalf;
-    return redOrGreen && light ? Qt::black : Qt::white;
+// On a coloured frame black or white, whichever the clue views use on it; without frames the
+// number's own colour.
+QColor TextColor(uint32_t color, bool framed) {
+    return FromColorRef(NumberTextColor(color, framed));
 }
 
 // A font whose line height is `height` pixels and whose digits are `width` pixels wide.
@@ -151,7 +149,7 @@ void NumberPainter::DrawBoxNumber(const QRect& box, int color, int value) {
     painter_.save();
     painter_.setClipRect(box, Qt::IntersectClip);
     painter_.setFont(fonts_[k]);
-    painter_.setPen(style_.colorNumBorder ? TextOnFrame(frame) : FromColorRef(frame));
+    painter_.setPen(TextColor(frame, style_.colorNumBorder));
     painter_.drawText(QPoint(x, y + metrics.ascent()), text);
     painter_.restore();
 }
@@ -175,7 +173,7 @@ void NumberPainter::DrawNumber(int x, int y, int color, int value) {
     if (!style_.colorNumBorder)
         painter_.fillRect(QRect(x, y, w, h), FromColorRef(style_.background));
     painter_.setFont(fonts_[k]);
-    painter_.setPen(style_.colorNumBorder ? TextOnFrame(frame) : FromColorRef(frame));
+    painter_.setPen(TextColor(frame, style_.colorNumBorder));
     painter_.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 

@@ -71,8 +71,9 @@ int PrintRowY(const SheetLayout& layout, int r);
 int LineThickness(double pixelsPerMm, double mm);
 // 1 when the grid with both clue bands lies wholly inside the printable area.
 int SheetFits(const SheetLayout& layout);
-// A page just large enough for the whole sheet with its margins on every side (millimetres).
-QSizeF FitPageSizeMm(const Model& model, int magnification);
+// A page just large enough for the whole sheet with its margins on every side (millimetres),
+// and `headingMm` more above the grid for the title and comment.
+QSizeF FitPageSizeMm(const Model& model, int magnification, double headingMm = 0);
 
 // 1 when some cell in use has a picture colour: there is an answer to print.
 int HasAnswerPicture(const Model& model);
@@ -83,7 +84,16 @@ struct SheetStyle {
     bool colorNumBorder = true;      // coloured number frames
     uint32_t background = 0xFFFFFF;  // behind numbers without frames (0x00BBGGRR)
     std::optional<PixelLines> pixelLines;  // pictures; unset on paper
+    bool heading = true;                   // the puzzle's title and comment above the grid
+    bool centred = true;  // the sheet in the middle of the page; off: 10 mm from its corner
 };
+
+// Where DrawPuzzlePage puts the grid of `sheet` in `style`: the heading above it and the whole
+// centred on the page when it fits with its margins, else at the margins.
+SheetLayout PlaceSheet(const PageGeometry& page, const Model& model, int magnification, int sheet,
+                       const SheetStyle& style);
+// The height the title and comment of `sheet` take above the grid in `style`.
+double SheetHeadingMm(const Model& model, int sheet, const SheetStyle& style);
 
 // Asked after every line, number and cell drawn; true stops the drawing.
 class PagePoll {

@@ -119,6 +119,8 @@ class PictureExportTest : public QObject {
         NeverStop never;
         SheetStyle pixelLines;
         pixelLines.pixelLines = PixelLines{};
+        pixelLines.heading = false;
+        pixelLines.centred = false;
         QVERIFY(DrawPuzzlePage(painter, {page.width(), page.height(), double(cell), double(cell)},
                                model, kMinPrintMag, kProblemSheet, pixelLines, never));
         painter.end();

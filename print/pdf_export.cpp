@@ -3,13 +3,13 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 
 #include "files/disk/atomic_write.h"
+#include "files/file_dialogs.h"
 #include "print/sheet_pdf.h"
 
 namespace vanoria {
@@ -18,12 +18,8 @@ namespace {
 QString ChoosePdfName(QWidget* owner, const QString& folder, const QString& documentPath) {
     const QString base = documentPath.isEmpty() ? QStringLiteral("logic")
                                                 : QFileInfo(documentPath).completeBaseName();
-    QFileDialog dialog(owner, QString(), QDir(folder).filePath(base + QStringLiteral(".pdf")),
-                       QStringLiteral("PDF (*.pdf *.PDF)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    return SaveFileName(owner, QDir(folder).filePath(base + QStringLiteral(".pdf")),
+                        DialogFilter({{QStringLiteral("PDF ファイル"), QStringLiteral("*.pdf")}}));
 }
 
 }  // namespace

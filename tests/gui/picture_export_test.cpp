@@ -215,7 +215,7 @@ class PictureExportTest : public QObject {
                 if (button->text() == "OK") QTest::mouseClick(button, Qt::LeftButton);
         });
         ExportPictureCommand(nullptr);
-        QVERIFY(host.lastFilter.startsWith("ピング(*.PNG) (*.PNG *.png);;SVG 画像(*.SVG)"));
+        QCOMPARE(host.lastFilter, QString("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
         const QImage png(host.saveName);
         QCOMPARE(png.size(), PuzzleSheetSize(model, SheetContent::kAnswer, 12));
         QVERIFY(messages.isEmpty());

@@ -23,15 +23,20 @@ ClueView* View(bool isColumn) {
 void HideSizeColumn(QFontDialog& dialog) {
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (!grid) return;
+    int sizeColumn = -1;
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
-        if (!qobject_cast<const QIntValidator*>(edit->validator())) continue;
         const int index = grid->indexOf(edit);
-        if (index < 0) continue;
+        if (index < 0 || !qobject_cast<const QIntValidator*>(edit->validator())) continue;
+        int row = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &sizeColumn, &rowSpan, &columnSpan);
+    }
+    if (sizeColumn < 0) return;
+    // Only what lies in that column alone: the sample and the buttons reach into it too.
+    for (int i = 0; i < grid->count(); ++i) {
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (QLayoutItem* item = grid->itemAtPosition(r, column))
-                if (item->widget()) item->widget()->hide();
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        QWidget* widget = grid->itemAt(i)->widget();
+        if (widget && column == sizeColumn && columnSpan == 1) widget->hide();
     }
 }
 

@@ -43,10 +43,15 @@ bool ClickFace(const QFontDialog& dialog, const QString& face) {
     return false;
 }
 
-void ClickOk(const QFontDialog& dialog) {
-    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
-        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
-            QTest::mouseClick(ok, Qt::LeftButton);
+// Clicks the dialog's OK button; false when it is not to be seen.
+bool ClickOk(const QFontDialog& dialog) {
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        QPushButton* ok = box->button(QDialogButtonBox::Ok);
+        if (!ok || !ok->isVisible()) continue;
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -66,17 +71,18 @@ class NumberFontTest : public QObject {
         });
         QVERIFY(window);
         const int cellSized = NumberFont(1).pixelSize();
-        bool sizeOffered = true, faceFound = false;
+        bool sizeOffered = true, faceFound = false, okShown = false;
         WhenModal([&](QDialog* d) {
             auto* dialog = qobject_cast<QFontDialog*>(d);
             QVERIFY(dialog);
             sizeOffered = OffersASize(*dialog);
             faceFound = ClickFace(*dialog, QString::fromLatin1(kChosenFace));
-            ClickOk(*dialog);
+            okShown = ClickOk(*dialog);
         });
         window->Action(kCmdNumberFont)->trigger();
         QVERIFY(!sizeOffered);
         QVERIFY(faceFound);
+        QVERIFY(okShown);
         QCOMPARE(NumberFontDescription().family(), QString::fromLatin1(kChosenFace));
         QCOMPARE(QFontInfo(NumberFont(1)).family(), QString::fromLatin1(kChosenFace));
         QCOMPARE(NumberFont(1).pixelSize(), cellSized);

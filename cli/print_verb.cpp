@@ -49,6 +49,7 @@ PdfSheet RequestFrom(const PrintOptions& options) {
     request.style.font.setBold(defaults.EditFontBold);
     request.style.font.setItalic(defaults.EditFontItalic);
     request.style.colorNumBorder = defaults.ColorNumBorder;
+    request.style.heading = !options.noTitle;
     request.fitPage = options.page == kFitPage;
     if (!request.fitPage) request.pageSize = QPageSize(PageId(options.page));
     return request;

@@ -415,6 +415,34 @@ class NumberInputTest : public QObject {
         QCOMPARE(PositionBox(), QStringLiteral("解析中"));
         QCOMPARE(LineOf(true, 3), Numbers{0});
     }
+    // A refused text's reason leaves the position box with the input, however it closes.
+    void aRefusalGoesWithTheInput() {
+        MainWindow* window = OpenMainWindow();
+        QVERIFY(window);
+        const std::function<void()> closers[] = {
+            [&] { QTest::keyClick(InputEdit(), Qt::Key_Escape); },
+            [&] {
+                QTest::keyClick(InputEdit(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(InputEdit(), Qt::Key_Delete);
+                PressInputButton(kInputFinish);  // an empty field closes without applying
+            },
+            [&] {
+                QWidget* rows = window->RowClues()->viewport();
+                QTest::mousePress(rows, Qt::LeftButton, {}, {5, 5});
+                QTest::mouseRelease(rows, Qt::LeftButton, {}, {-5, 5});
+            },
+            [&] { window->Command(kCmdNew); },
+            [&] { window->Command(kCmdToolboxPopup); },
+        };
+        for (const auto& close : closers) {
+            ClickLine(window->ColumnClues(), 2);
+            TypeLine(QStringLiteral("321"));
+            QCOMPARE(PositionBox(), QStringLiteral("320まで"));
+            close();
+            QVERIFY(!IsNumberInputOpen().open);
+            QTRY_COMPARE(PositionBox(), QStringLiteral("横,   3"));
+        }
+    }
     // In the window's first size the position box lies beyond its right edge; the reason for a
     // refusal shows beside the field all the same, and goes once the line takes a text.
     void aRefusalIsExplainedAtTheFirstWindowSize() {

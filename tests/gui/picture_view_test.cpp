@@ -18,6 +18,14 @@ QRgb CellPixel(PictureView* view, int x, int y) {
     return b.pixel(x * m + m / 2 - Editor().scrollX, y * m + m / 2 - Editor().scrollY);
 }
 
+// Whether cell (x, y) of the back buffer shows `tile` pixel for pixel.
+bool CellShows(PictureView* view, int x, int y, const QImage& tile) {
+    const int m = Editor().EditMag();
+    const QImage& b = view->BackBuffer();
+    const QPoint at(x * m + 2 - Editor().scrollX, y * m + 2 - Editor().scrollY);
+    return b.copy(QRect(at, tile.size())) == tile;
+}
+
 QRgb Colour(const Model& model, int index) {
     return RgbFromColorRef(model.ColorTable[index]);
 }
@@ -275,8 +283,44 @@ class PictureViewTest : public QObject {
             QCOMPARE(int(f.model.Cell(x, 0).shown), 0);
             QCOMPARE(int(f.model.Cell(x, 0).progress), 0);
             QCOMPARE(int(f.model.Cell(x, 0).progressMark), 1);
-            QCOMPARE(CellPixel(f.picture, x, 0), RgbFromColorRef(f.settings.EditSpaceColor));
+            QVERIFY(CellShows(f.picture, x, 0, Tiles().mark));
         }
+    }
+
+    void marksStandOutFromUndecidedCells_data() {
+        QTest::addColumn<int>("mag");
+        QTest::addColumn<uint>("mark");   // EditSpaceColor, 0x00BBGGRR
+        QTest::addColumn<uint>("clear");  // EditClearColor
+        QTest::newRow("smallest cells that hold a cross") << 5 << 0xFFFFFFu << 0xEFEFEFu;
+        QTest::newRow("first start's cells and colours") << 16 << 0xFFFFFFu << 0xEFEFEFu;
+        QTest::newRow("largest cells") << 50 << 0xFFFFFFu << 0xEFEFEFu;
+        QTest::newRow("a dark mark colour") << 16 << 0x202020u << 0xEFEFEFu;
+    }
+
+    // A cell marked blank with the right button differs clearly from an undecided one,
+    // whatever the two colours are: a dark cross on a light mark, a light one on a dark mark.
+    void marksStandOutFromUndecidedCells() {
+        QFETCH(int, mag);
+        QFETCH(uint, mark);
+        QFETCH(uint, clear);
+        ViewsFixture f(10, 10, 5, 5, mag, {200, 200}, kModeSolving);
+        f.settings.EditSpaceColor = mark;
+        f.settings.EditClearColor = clear;
+        RecreateCellTiles();
+        RepaintPictureCells();
+        Drag(f.pv(), Qt::RightButton, {f.CellCentre(1, 1)});
+        QCOMPARE(int(f.model.Cell(1, 1).mark), 1);
+        const QImage& b = f.picture->BackBuffer();
+        const int blank = qGray(RgbFromColorRef(clear));
+        int far = 0;
+        for (int y = 2; y < mag; ++y)
+            for (int x = 2; x < mag; ++x)
+                far += std::abs(
+                           qGray(b.pixel(mag + x - Editor().scrollX, mag + y - Editor().scrollY)) -
+                           blank) >= 96;
+        QVERIFY2(far >= mag - 2, qPrintable(QString::number(far)));
+        // An undecided neighbour stays its flat colour.
+        QCOMPARE(CellPixel(f.picture, 2, 1), RgbFromColorRef(clear));
     }
 
     void solvingReleaseOutsideOnlyRemovesTheBand() {
@@ -311,13 +355,13 @@ class PictureViewTest : public QObject {
         f.model.Cell(6, 7).mark = 1;
         PaintCellRange(6, 6, 6, 7);
         QCOMPARE(CellPixel(f.picture, 3, 4), Colour(f.model, 5));
-        QCOMPARE(CellPixel(f.picture, 5, 5), RgbFromColorRef(f.settings.EditSpaceColor));
+        QVERIFY(CellShows(f.picture, 5, 5, Tiles().mark));
         QCOMPARE(CellPixel(f.picture, 6, 6), Colour(f.model, 2));
-        QCOMPARE(CellPixel(f.picture, 6, 7), RgbFromColorRef(f.settings.EditSpaceColor));
+        QVERIFY(CellShows(f.picture, 6, 7, Tiles().mark));
         // A coloured cell with the mark shows the mark through PaintColoredCell.
         f.model.Cell(3, 4).mark = 1;
         PaintColoredCell(3, 4, 1);
-        QCOMPARE(CellPixel(f.picture, 3, 4), RgbFromColorRef(f.settings.EditSpaceColor));
+        QVERIFY(CellShows(f.picture, 3, 4, Tiles().mark));
         // (The full repaint would test the colour first; no edit leaves both.)
         f.model.Cell(3, 4).mark = 0;
         PaintColoredCell(3, 4, 1);

@@ -18,15 +18,6 @@
 namespace vanoria {
 namespace {
 
-AidPicture PictureLayer(const Model& model) {
-    const int width = model.DrawSize.x;
-    AidPicture picture(size_t(width) * model.DrawSize.y);
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < model.DrawSize.y; ++y)
-            picture[size_t(y) * width + x] = uint8_t(model.Cell(x, y).picture);
-    return picture;
-}
-
 // An answer of the clues as they are: the saved picture, then what the last analysis found.
 // Answers of clues since changed do not fit and are passed over.
 std::optional<AidPicture> KnownAnswer(const Model& model) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/escaped_text.h"
 #include "cli/import_options.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
@@ -131,13 +132,14 @@ class QuietStandardError {
     int saved_;
 };
 
-int ImportQuietly(Model& model, const std::string& path, ImportHost& host, ImageFault* fault) {
+int ImportQuietly(Model& model, const std::string& path, ImportHost& host, ImageFault* fault,
+                  int* systemError) {
     QuietStandardError quiet;
-    return ImportImageFile(model, path, host, fault);
+    return ImportImageFile(model, path, host, fault, systemError);
 }
 
 int UsageError(const std::string& what) {
-    std::fprintf(stderr, "vanoria-cli: import: %s\n", what.c_str());
+    std::fprintf(stderr, "vanoria-cli: import: %s\n", EscapedText(what).c_str());
     return kExitFailure;
 }
 
@@ -162,8 +164,9 @@ int RunImport(const ImportOptions& options) {
     }
     ToolImportHost host(options, choice);
     ImageFault fault = ImageFault::kNone;
-    if (!ImportQuietly(model, options.image, host, &fault)) {
-        ReportFileError(options.image, ImageFaultText(fault));
+    int systemError = 0;
+    if (!ImportQuietly(model, options.image, host, &fault, &systemError)) {
+        ReportFileError(options.image, ImageFaultLine(fault, systemError));
         return kExitFileError;
     }
     if (host.BadIndex() >= 0)
@@ -180,7 +183,7 @@ int RunImport(const ImportOptions& options) {
     LoadedPuzzle loaded;
     if (!AllocateAndLoad(options.output, written, loaded)) return kExitFileError;
     ComputeTotals(written);
-    std::printf("%s\n", PuzzleJson(written, loaded.numberSize).dump(2).c_str());
+    PrintJson(PuzzleJson(written, loaded.numberSize));
     return kExitOk;
 }
 

@@ -285,8 +285,8 @@ TEST_F(AnalyseCliTest, JsonLinesStayValidForNamesAndMessagesThatAreNotUtf8) {
 }
 
 // A Ctrl+C at any moment after the tool has begun to listen for it, however early, is a stop
-// reported as one: the JSON says "stopped", -o is saved, the status is 3. The count of a large
-// diagonal outlasts any start, so no run may complete first.
+// reported as one by either engine: the JSON says "stopped", -o is saved, the status is 3. The
+// count of a large diagonal outlasts any start, so no run may complete first.
 TEST_F(AnalyseCliTest, AnInterruptRightAfterTheStartIsAStop) {
     constexpr int kRuns = 40;
     constexpr int kSide = 50;
@@ -300,8 +300,9 @@ TEST_F(AnalyseCliTest, AnInterruptRightAfterTheStartIsAStop) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             if (!std::freopen(report.c_str(), "w", stdout)) ::_exit(126);
-            ::execl(VANORIA_CLI, VANORIA_CLI, "analyse", "--json", "-o", out.c_str(),
-                    puzzle.c_str(), nullptr);
+            const char* engine = run % 2 ? "fast" : "standard";
+            ::execl(VANORIA_CLI, VANORIA_CLI, "analyse", "--json", "--engine", engine, "-o",
+                    out.c_str(), puzzle.c_str(), nullptr);
             ::_exit(127);
         }
         ASSERT_GT(pid, 0);

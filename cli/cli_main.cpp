@@ -1,15 +1,12 @@
 // The command line of either binary of the tool.
 #include "cli/cli_main.h"
 
-#include <signal.h>
-
 #include <cstdio>
 #include <sstream>
 #include <string>
 
 #include "cli/escaped_text.h"
 #include "cli/stop_request.h"
-#include "files/disk/save_temporaries.h"
 
 namespace vanoria::cli {
 namespace {
@@ -41,15 +38,7 @@ int ExitEscaped(CLI::App& app, const CLI::ParseError& error, int argc, char** ar
 }  // namespace
 
 int RunCli(int argc, char** argv, const std::vector<VerbFactory>& factories) {
-    // A save cut short by a kill leaves no temporary file behind. Ctrl+C stays a stop request
-    // until the verb is known; blocked meanwhile, it never meets the handler in between.
-    sigset_t interrupt, before;
-    sigemptyset(&interrupt);
-    sigaddset(&interrupt, SIGINT);
-    sigprocmask(SIG_BLOCK, &interrupt, &before);
-    RemoveTemporaryOnSignals();
-    ListenForStops();
-    sigprocmask(SIG_SETMASK, &before, nullptr);
+    CatchSignals();
     CLI::App app{"vanoria-cli: inspect, convert, analyse and print colour picture-logic puzzles"};
     app.require_subcommand(1);
     std::vector<Verb> verbs;

@@ -45,6 +45,16 @@ void ListenForStops() {
     sigaction(SIGINT, &action, nullptr);
 }
 
+void CatchSignals() {
+    // Blocked meanwhile, a Ctrl+C never meets the disk seam's handler for it.
+    const sigset_t interrupt = InterruptOnly();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &interrupt, &before);
+    RemoveTemporaryOnSignals();
+    ListenForStops();
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 void UnblockStops() {
     const sigset_t interrupt = InterruptOnly();
     sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);

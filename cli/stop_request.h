@@ -10,9 +10,12 @@ namespace vanoria::cli {
 // Set by the first Ctrl+C; a second one ends the tool at once.
 volatile std::sig_atomic_t* StopRequest();
 
-// Takes Ctrl+C as a stop request (done once when the program is loaded, and again after the
-// signal handlers of the disk seam are put in place).
+// Takes Ctrl+C as a stop request; done when the program is loaded.
 void ListenForStops();
+
+// A save cut short by SIGTERM or SIGHUP leaves no temporary file behind, while Ctrl+C stays a stop
+// request until the verb is known (EndOnInterrupt).
+void CatchSignals();
 
 // A parent that started the tool with SIGINT blocked would keep a stop from ever arriving.
 void UnblockStops();

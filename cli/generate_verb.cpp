@@ -1,8 +1,5 @@
 // `vanoria-cli generate -o OUT --size WxH`: a random puzzle, made from a seed, whose clues have
 // one answer (or that line logic alone solves).
-#include <signal.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,6 +11,7 @@
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
 #include "cli/size_text.h"
+#include "cli/stop_request.h"
 #include "cli/verbs.h"
 #include "model/generated_comment.h"
 #include "model/puzzle_model.h"
@@ -21,15 +19,8 @@
 namespace vanoria::cli {
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnInterrupt(int) {
-    stopSignal = 1;
-    std::signal(SIGINT, SIG_DFL);
-}
-
 bool StopAsked(void*) {
-    return stopSignal != 0;
+    return *StopRequest() != 0;
 }
 
 struct GenerateVerbOptions {
@@ -62,10 +53,9 @@ int RunGenerate(const GenerateVerbOptions& options) {
     generate.goal = options.goal == "logic" ? RepairGoal::LogicAlone : RepairGoal::Unique;
     generate.seed = options.seedGiven ? options.seed : std::random_device{}();
     generate.stop = {&StopAsked, nullptr};
-    const auto previous = std::signal(SIGINT, OnInterrupt);
+    UnblockStops();
     GenerateResult made;
     GeneratePuzzle(generate, made);
-    std::signal(SIGINT, previous);
     if (made.outcome == GenerateOutcome::Stopped) return kExitStopped;
     if (made.outcome != GenerateOutcome::Made)
         return UsageError("no puzzle reached the goal from seed " + std::to_string(generate.seed));
@@ -113,7 +103,7 @@ Verb GenerateVerb(CLI::App& app) {
         ->each([options](const std::string&) { options->seedGiven = true; });
     command->add_flag("--json", options->json, "print the seed and the size as one JSON object");
     command->footer("The seed is printed and kept in the puzzle's comment.");
-    return {command, [options] { return RunGenerate(*options); }};
+    return {command, [options] { return RunGenerate(*options); }, true};
 }
 
 }  // namespace vanoria::cli

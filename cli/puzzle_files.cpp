@@ -1,6 +1,8 @@
 // The tool's way to the core's puzzle formats.
 #include "cli/puzzle_files.h"
 
+#include "cli/escaped_text.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -65,7 +67,8 @@ int SavePuzzle(const std::string& path, const Model& model, std::string& error, 
 }
 
 void ReportFileError(const std::string& path, const std::string& what) {
-    std::fprintf(stderr, "vanoria-cli: %s: %s\n", path.c_str(), what.c_str());
+    std::fprintf(stderr, "vanoria-cli: %s: %s\n", EscapedText(path).c_str(),
+                 EscapedText(what).c_str());
 }
 
 }  // namespace vanoria::cli

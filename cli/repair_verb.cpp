@@ -1,9 +1,6 @@
 // `vanoria-cli repair FILE -o OUT`: the nearest picture whose clues have one answer, or that
 // line logic alone solves, saved as a puzzle.
-#include <signal.h>
-
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -13,21 +10,15 @@
 #include "analysis/aids/repair.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
+#include "cli/stop_request.h"
 #include "cli/verbs.h"
 #include "model/clues.h"
 
 namespace vanoria::cli {
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnInterrupt(int) {
-    stopSignal = 1;
-    std::signal(SIGINT, SIG_DFL);
-}
-
 bool StopAsked(void*) {
-    return stopSignal != 0;
+    return *StopRequest() != 0;
 }
 
 struct RepairVerbOptions {
@@ -109,13 +100,12 @@ int RunRepair(const RepairVerbOptions& options) {
     repair.seed = options.seed;
     repair.drawing = PictureLayer(*model);
     repair.stop = {&StopAsked, nullptr};
-    const auto previous = std::signal(SIGINT, OnInterrupt);
+    UnblockStops();
     const auto start = std::chrono::steady_clock::now();
     RepairResult result;
     RepairPicture(*model, repair, result);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::signal(SIGINT, previous);
     const int limit = options.maxChanges < 0
                           ? RepairDefaultLimit(repair.goal, result.width, result.height)
                           : options.maxChanges;
@@ -162,7 +152,7 @@ Verb RepairVerb(CLI::App& app) {
     command->footer(
         "A puzzle that does not reach the goal within --max-changes is not written (status 2).\n"
         "Ctrl+C stops the repair and writes nothing (status 3).");
-    return {command, [options] { return RunRepair(*options); }};
+    return {command, [options] { return RunRepair(*options); }, true};
 }
 
 }  // namespace vanoria::cli

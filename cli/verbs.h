@@ -17,6 +17,7 @@ constexpr int kExitStopped = 3;  // Ctrl+C stopped an analysis; what it found is
 struct Verb {
     CLI::App* command = nullptr;
     std::function<int()> run;
+    bool stops = false;  // Ctrl+C asks it to stop (StopRequest) instead of ending the tool
 };
 
 using VerbFactory = Verb (*)(CLI::App& app);

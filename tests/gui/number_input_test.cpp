@@ -158,12 +158,7 @@ class NumberInputTest : public QObject {
 
         // Saved, opened again after a new puzzle, and analysed: the same clues, one answer.
         const QString path = session_.dir.filePath("typed.pzb");
-        WhenModal([&](QDialog* d) {
-            auto* files = qobject_cast<QFileDialog*>(d);
-            QVERIFY(files);
-            files->selectFile(path);
-            d->accept();
-        });
+        WhenFileDialog(path);
         window->Command(kCmdSave);
         QVERIFY(QFile::exists(path));
         window->Command(kCmdNew);
@@ -338,10 +333,7 @@ class NumberInputTest : public QObject {
         ClickLine(window->ColumnClues(), 1);
         TypeInto({"3", {3}});
         const QString path = session_.dir.filePath("one.pzb");
-        WhenModal([&](QDialog* d) {
-            qobject_cast<QFileDialog*>(d)->selectFile(path);
-            d->accept();
-        });
+        WhenFileDialog(path);
         window->Command(kCmdSaveAs);
         QVERIFY(IsNumberInputOpen().open);
         window->Command(kCmdRecentFirst);

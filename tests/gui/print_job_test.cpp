@@ -325,19 +325,10 @@ void PrintJobTest::cancelledJobSendsNothing() {
 void PrintJobTest::exportWritesTheChosenSheet() {
     Puzzle puzzle({"1122000003", "0120000033"});
     const QString path = OutputPath(QStringLiteral("sheet.pdf"));
-    auto typeName = [&](QDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        edit->clear();
-        QTest::keyClicks(edit, QStringLiteral("sheet.pdf"));  // the dialog opens in the folder
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        QVERIFY(buttons);
-        for (QAbstractButton* button : buttons->buttons())
-            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                QTest::mouseClick(button, Qt::LeftButton);
-    };
+    // The dialog opens in the folder.
+    auto typeName = [](QDialog* dialog) { return test::ChooseFile(dialog, "sheet.pdf"); };
     test::WhenModal([&](QDialog* choice) {
-        test::WhenModal(typeName);
+        test::WhenModal([&](QDialog* save) { QVERIFY(typeName(save)); });
         ClickButton(choice, QStringLiteral("解答"));
     });
     QCOMPARE(ExportPdf(&owner_, Request(puzzle.model, kProblemSheet), folder_.path()), 1);

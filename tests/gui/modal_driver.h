@@ -61,6 +61,14 @@ inline void WhenActiveModal(std::function<bool(QWidget*)> wanted,
     timer->start();
 }
 
+// A failed check returns from an answer early; the dialog must still close.
+inline void RejectIfLeftOpen(const QPointer<QDialog>& dialog) {
+    if (!dialog || !dialog->isVisible()) return;
+    qWarning("WhenModal: the dialog %s was still open after the answer and is rejected",
+             qPrintable(dialog->objectName()));
+    dialog->reject();
+}
+
 }  // namespace modal_detail
 
 // Waits (polling the event loop) for the next modal dialog and hands it to `act`, which must
@@ -70,9 +78,7 @@ inline void WhenModal(std::function<void(QDialog*)> act) {
                                   [act](QWidget* w) {
                                       QPointer<QDialog> dialog = qobject_cast<QDialog*>(w);
                                       act(dialog);
-                                      // A failed check returns from `act` early; the dialog
-                                      // must still close.
-                                      if (dialog && dialog->isVisible()) dialog->reject();
+                                      modal_detail::RejectIfLeftOpen(dialog);
                                   });
 }
 

@@ -351,10 +351,11 @@ void PrintJobTest::exportWritesTheChosenSheet() {
             test::WhenModal([&](QDialog* replace) {
                 askedToReplace = true;
                 ClickMessage(replace, QMessageBox::No);
-                // Back in the save dialog: give up.
-                QTimer::singleShot(0, save, [save] { save->reject(); });
             });
-            typeName(save);
+            // No keeps the save dialog open; then the user gives up.
+            QVERIFY(!typeName(save));
+            QVERIFY(save->isVisible());
+            save->reject();
         });
         ClickButton(choice, QStringLiteral("問題"));
     });

@@ -45,6 +45,9 @@ void NumberBoxPainter::Draw(int x, int y, bool coloredBox, int color, int value)
     const int left = cx < m - 2 ? x + 1 + (m - cx) / 2 : x + 1;
     const int top = cy < m - 2 ? y + (m - cy) / 2 : y;
     QPainter& p = Painter();
+    // A glyph that reaches past its box would stay on the neighbour's pixels until that box is
+    // drawn again, so a repaint of some boxes would not match a repaint of all of them.
+    p.setClipRect(QRect(x + 1, y, m - 2, m - 2));
     p.setFont(font);
     p.setPen(QColor(RgbFromColorRef(hasColor ? NumberTextColor(c, coloredBox) : kBlack)));
     p.drawText(QPoint(left, top + metrics.ascent()), text);

@@ -69,10 +69,7 @@ const char* const kFramePicture[] = {"22222", "20002", "00000", "20002", "22222"
 
 // "セーブ(&S)" on a puzzle without a file: the save dialog is given `path`.
 void SaveNew(MainWindow* window, const QString& path) {
-    WhenModal([path](QDialog* d) {
-        if (auto* files = qobject_cast<QFileDialog*>(d)) files->selectFile(path);
-        d->accept();
-    });
+    WhenFileDialog(path);
     window->Command(kCmdSave);
 }
 
@@ -395,10 +392,7 @@ class NumberInputTest : public QObject {
         ClickLine(window->ColumnClues(), 1);
         TypeInto({"3", {3}});
         const QString path = session_.dir.filePath("one.pzb");
-        WhenModal([&](QDialog* d) {
-            qobject_cast<QFileDialog*>(d)->selectFile(path);
-            d->accept();
-        });
+        WhenFileDialog(path);
         window->Command(kCmdSaveAs);
         QVERIFY(IsNumberInputOpen().open);
         window->Command(kCmdRecentFirst);

@@ -329,19 +329,10 @@ void PrintJobTest::cancelledJobSendsNothing() {
 void PrintJobTest::exportWritesTheChosenSheet() {
     Puzzle puzzle({"1122000003", "0120000033"});
     const QString path = OutputPath(QStringLiteral("sheet.pdf"));
-    auto typeName = [&](QDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        edit->clear();
-        QTest::keyClicks(edit, QStringLiteral("sheet.pdf"));  // the dialog opens in the folder
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        QVERIFY(buttons);
-        for (QAbstractButton* button : buttons->buttons())
-            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                QTest::mouseClick(button, Qt::LeftButton);
-    };
+    // The dialog opens in the folder.
+    auto typeName = [](QDialog* dialog) { return test::ChooseFile(dialog, "sheet.pdf"); };
     test::WhenModal([&](QDialog* choice) {
-        test::WhenModal(typeName);
+        test::WhenModal([&](QDialog* save) { QVERIFY(typeName(save)); });
         ClickButton(choice, QStringLiteral("解答"));
     });
     QCOMPARE(ExportPdf(&owner_, Request(puzzle.model, kProblemSheet), folder_.path()), 1);
@@ -364,10 +355,11 @@ void PrintJobTest::exportWritesTheChosenSheet() {
             test::WhenModal([&](QDialog* replace) {
                 askedToReplace = true;
                 ClickMessage(replace, QMessageBox::No);
-                // Back in the save dialog: give up.
-                QTimer::singleShot(0, save, [save] { save->reject(); });
             });
-            typeName(save);
+            // No keeps the save dialog open; then the user gives up.
+            QVERIFY(!typeName(save));
+            QVERIFY(save->isVisible());
+            save->reject();
         });
         ClickButton(choice, QStringLiteral("問題"));
     });
@@ -574,13 +566,7 @@ void PrintJobTest::headingFollowsTheChoice() {
         auto* box = choice->findChild<QCheckBox*>(QStringLiteral("printHeading"));
         shown = box && box->isChecked();
         if (box) box->click();
-        test::WhenModal([&](QDialog* save) {
-            auto* edit = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(edit);
-            edit->clear();
-            QTest::keyClicks(edit, path);
-            ClickBox(save, QDialogButtonBox::Save);
-        });
+        test::WhenFileDialog(path);
         ClickButton(choice, QStringLiteral("問題"));
     });
     QCOMPARE(ExportPdf(&owner_, Request(puzzle.model, kProblemSheet), folder_.path()), 1);

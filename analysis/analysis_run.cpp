@@ -43,20 +43,6 @@ void ResetLines(LineSet& set, int lines) {
     }
 }
 
-void KeepResult(Model& model) {
-    for (int x = 0; x < model.DrawSize.x; ++x)
-        for (int y = 0; y < model.DrawSize.y; ++y) {
-            DrawCell& cell = model.Cell(x, y);
-            cell.progress = cell.shown;
-            cell.progressMark = cell.mark;
-        }
-    for (LineSet* set : {&model.XLines, &model.YLines})
-        for (int i = 0; i < set->lineCount; ++i) {
-            NumLine& line = set->lines[i];
-            for (int k = 0; k < line.count; ++k) line.items[k].shownFixed = line.items[k].fixed;
-        }
-}
-
 void RestoreStoredAnswer(Model& model) {
     for (int x = 0; x < model.DrawSize.x; ++x)
         for (int y = 0; y < model.DrawSize.y; ++y) {
@@ -133,6 +119,8 @@ void TakeResult(Model& model, AnalysisState& state, int result, int findOther,
         c.shownDifficulty = AnswerDifficulty(model, index);
         c.count = AnswerCount(model);
         c.last = i;
+        // Kept as every other end of a count keeps its answers: drawing may start from it.
+        state.keptAnswers = StoredAnswers(model, kKeptAnswersMax);
         AnswerStoreClear(model);
         c.finished = true;
     } else {
@@ -186,9 +174,11 @@ void PrepareRun(Model& model, AnalysisState& state) {
     state.host->RepaintPictureGrid();
 }
 
+// What a run found stays in the working layer and the chosen answer goes to the picture. The
+// progress layer and the done marks of the numbers are the player's alone: written here, they
+// would make a puzzle analysed and saved by its maker open solved in solving mode.
 void FinishRun(Model& model) {
     model.analysisShown = 1;
-    KeepResult(model);
 }
 
 void EndCountRun(Model& model, AnalysisState& state) {

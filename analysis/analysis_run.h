@@ -41,8 +41,9 @@ int AnalyzePuzzle(Model& model, AnalysisState& state, int findOther, int32_t& di
 
 // Steps every engine's run shares. A run begins with the result window open and the working
 // layer saved (BeginCountRun), clears the working layer and the placed flags (PrepareRun),
-// keeps what it found as the progress layer (FinishRun) and ends with the button back
-// (EndCountRun). `found` is the count shown while the run works.
+// leaves its result in the working layer (FinishRun; the player's progress and done marks are
+// never touched) and ends with the button back (EndCountRun). `found` is the count shown while the
+// run works.
 void BeginCountRun(Model& model, AnalysisState& state, int found);
 void PrepareRun(Model& model, AnalysisState& state);
 void FinishRun(Model& model);

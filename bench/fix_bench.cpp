@@ -24,19 +24,12 @@ struct Timed {
     double seconds = 0;
 };
 
-AidPicture DrawingOf(const Model& model) {
-    AidPicture drawing;
-    for (int y = 0; y < model.DrawSize.y; ++y)
-        for (int x = 0; x < model.DrawSize.x; ++x) drawing.push_back(model.Cell(x, y).picture);
-    return drawing;
-}
-
 Timed Search(const Model& model, int maxFixes, double seconds) {
     TimeLimit limit;
     FixOptions options;
     options.maxFixes = maxFixes;
     options.stop = {&TimeLimit::Poll, &limit};
-    options.drawing = DrawingOf(model);
+    options.drawing = PictureLayer(model);
     Timed timed;
     limit.Start(seconds);
     FixSearch(model, options, timed.result);
@@ -64,11 +57,7 @@ const char* OutcomeText(FixOutcome outcome) {
 
 void BenchPuzzle(const BenchOptions& options, const PuzzleEntry& entry) {
     Model model;
-    if (!ModelAllocate(model) || !PzbLoad(options.dir + "/" + entry.file, model)) {
-        std::printf("%-44s cannot be read\n", entry.file.c_str());
-        return;
-    }
-    ComputeTotals(model);
+    if (!LoadSetPuzzle(options, entry, model)) return;
     const Timed first = Search(model, 1, options.seconds);
     const Timed all = Search(model, kFixDefaultCount, options.seconds);
     std::printf("%-44s %3dx%-3d %3d %-10s %8.3f %6d %6d %-10s %8.3f %3zu\n", entry.file.c_str(),
@@ -87,16 +76,10 @@ int main(int argc, char** argv) {
     if (!ParseBenchOptions(argc, argv, "fix_bench [--puzzles DIR] [--seconds N] [--only NAME]",
                            options))
         return 2;
-    const std::vector<PuzzleEntry> rows = ReadManifest(options.dir);
-    if (rows.empty()) {
-        std::fprintf(stderr, "no manifest in %s\n", options.dir.c_str());
-        return 1;
-    }
-    std::printf("%-44s %7s %3s %-10s %8s %6s %6s %-10s %8s %3s\n", "puzzle", "size", "col",
-                "first", "seconds", "tried", "cands", "all", "seconds", "fix");
-    for (const PuzzleEntry& entry : rows)
-        if (entry.answers == "multiple" && entry.width <= kLargestSide &&
-            entry.height <= kLargestSide && Selected(options, entry.file))
-            BenchPuzzle(options, entry);
+    const std::vector<PuzzleEntry> rows = AmbiguousPuzzles(options, kLargestSide);
+    if (rows.empty()) return 1;
+    std::printf("%-44s %7s %3s %-10s %8s %6s %6s %-10s %8s %3s\n", "puzzle", "size", "col", "first",
+                "seconds", "tried", "cands", "all", "seconds", "fix");
+    for (const PuzzleEntry& entry : rows) BenchPuzzle(options, entry);
     return 0;
 }

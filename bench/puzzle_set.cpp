@@ -1,9 +1,15 @@
 // Reads the benchmark puzzle set's manifest and answer pictures.
 #include "puzzle_set.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "bench_options.h"
+#include "files/pzb_format.h"
+#include "model/clues.h"
+#include "model/puzzle_model.h"
 
 namespace vanoria {
 namespace {
@@ -80,6 +86,26 @@ bool AgreesWithManifest(const PuzzleEntry& entry, const std::string& verdict,
     if (entry.answers == "unique") return verdict == "unique" && matchesSolution;
     if (entry.answers == "multiple") return verdict == "multiple";
     return true;
+}
+
+bool LoadSetPuzzle(const BenchOptions& options, const PuzzleEntry& entry, Model& model) {
+    if (!ModelAllocate(model) || !PzbLoad(options.dir + "/" + entry.file, model)) {
+        std::printf("%-44s cannot be read\n", entry.file.c_str());
+        return false;
+    }
+    ComputeTotals(model);
+    return true;
+}
+
+std::vector<PuzzleEntry> AmbiguousPuzzles(const BenchOptions& options, int largestSide) {
+    const std::vector<PuzzleEntry> rows = ReadManifest(options.dir);
+    if (rows.empty()) std::fprintf(stderr, "no manifest in %s\n", options.dir.c_str());
+    std::vector<PuzzleEntry> chosen;
+    for (const PuzzleEntry& entry : rows)
+        if (entry.answers == "multiple" && entry.width <= largestSide &&
+            entry.height <= largestSide && Selected(options, entry.file))
+            chosen.push_back(entry);
+    return chosen;
 }
 
 }  // namespace vanoria

@@ -17,6 +17,18 @@ struct PuzzleEntry {
 // The rows of dir/manifest.tsv; empty when the manifest is missing. Short lines are skipped.
 std::vector<PuzzleEntry> ReadManifest(const std::string& dir);
 
+struct BenchOptions;
+
+// The manifest's puzzles with several answers, neither side over largestSide, that the options
+// select; empty (with a line on standard error) when the manifest is missing.
+std::vector<PuzzleEntry> AmbiguousPuzzles(const BenchOptions& options, int largestSide);
+
+struct Model;
+
+// Allocates the model and loads the entry's file into it with its totals; false (with the
+// entry's line saying so) when it cannot be read.
+bool LoadSetPuzzle(const BenchOptions& options, const PuzzleEntry& entry, Model& model);
+
 // The faster of the peers that decided the puzzle within limit seconds; negative when none did.
 double FasterPeer(const PuzzleEntry& entry, double limit);
 

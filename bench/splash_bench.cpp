@@ -96,9 +96,10 @@ int main(int argc, char** argv) {
     rmdir(folder);
     std::sort(times.begin(), times.end());
     double median = times[times.size() / 2];
-    std::printf("splash on screen after launch: median %.1f ms, best %.1f ms, worst %.1f ms "
-                "(%d launches; aim < %.0f ms): %s\n",
-                median, times.front(), times.back(), launches, kAimMilliseconds,
-                median < kAimMilliseconds ? "ok" : "TOO SLOW");
+    std::printf(
+        "splash on screen after launch: median %.1f ms, best %.1f ms, worst %.1f ms "
+        "(%d launches; aim < %.0f ms): %s\n",
+        median, times.front(), times.back(), launches, kAimMilliseconds,
+        median < kAimMilliseconds ? "ok" : "TOO SLOW");
     return median < kAimMilliseconds ? 0 : 1;
 }

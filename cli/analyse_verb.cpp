@@ -1,10 +1,7 @@
 // `vanoria-cli analyse FILE...`: the automatic analysis of the editor, run on files' clues.
-#include <signal.h>
-
 #include <algorithm>
 #include <chrono>
 
-#include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -16,34 +13,17 @@
 #include "analysis/answer_store.h"
 #include "analysis/fast/fast_engine.h"
 #include "analysis/headless_host.h"
+#include "cli/escaped_text.h"
 #include "cli/explain_report.h"
 #include "cli/fast_analyse.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
+#include "cli/stop_request.h"
 #include "cli/verbs.h"
 #include "model/clues.h"
 
 namespace vanoria::cli {
 namespace {
-
-volatile std::sig_atomic_t stopSignal = 0;
-
-// The first Ctrl+C stops the count as the stop button would; a second one ends the tool.
-void OnInterrupt(int) {
-    stopSignal = 1;
-    std::signal(SIGINT, SIG_DFL);
-}
-
-// Catches Ctrl+C for the count. A parent that started the tool with SIGINT blocked would keep
-// the stop from ever arriving, so it is unblocked; one that came while blocked stops at once.
-void (*CatchInterrupt())(int) {
-    const auto previous = std::signal(SIGINT, OnInterrupt);
-    sigset_t interrupt;
-    sigemptyset(&interrupt);
-    sigaddset(&interrupt, SIGINT);
-    sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
-    return previous;
-}
 
 struct AnalyseOptions {
     std::vector<std::string> paths;
@@ -109,7 +89,8 @@ void PrintPlain(const HeadlessHost& host, const AnalysisState& state, const nloh
 // A file that cannot be read is one line on standard error, and in a stream also one object.
 void ReportUnreadable(const std::string& path, const std::string& error, ReportStyle style) {
     ReportFileError(path, error);
-    if (style == ReportStyle::kJsonLine) PrintJsonReport({{"error", error}}, style, path);
+    if (style == ReportStyle::kJsonLine)
+        PrintJsonReport({{"error", EscapedText(error)}}, style, path);
 }
 
 int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
@@ -123,26 +104,20 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
         return kExitFileError;
     }
     PrepareAsOpened(model);
-    const auto previous = CatchInterrupt();
-    const nlohmann::json explained = ExplainReport(model, options.explain, &stopSignal);
-    if (options.engine == kFastEngineName) {
-        const int code =
-            RunFastAnalyse(model, {options.maxAnswers, options.threads, style, path, explained},
-                           options.output, &stopSignal);
-        std::signal(SIGINT, previous);
-        return code;
-    }
+    const nlohmann::json explained = ExplainReport(model, options.explain, StopRequest());
+    if (options.engine == kFastEngineName)
+        return RunFastAnalyse(model, {options.maxAnswers, options.threads, style, path, explained},
+                              options.output, StopRequest());
 
     AnalysisState state(host);
     state.engine = Engines().at(options.engine);
     state.calcTurn = options.maxAnswers;
     SetAlgorithm(model, state, AlgorithmMenuIds().at(options.algorithm));
-    host.stopFlag = &stopSignal;
+    host.stopFlag = StopRequest();
     const auto start = std::chrono::steady_clock::now();
     AnalysisCommand(model, state);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::signal(SIGINT, previous);
 
     const nlohmann::json rows = CellRowsJson(model, ShownChar);
     if (style != ReportStyle::kPlain) {
@@ -159,7 +134,7 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
         report.update(explained);
         PrintJsonReport(report, style, path);
     } else {
-        if (options.paths.size() > 1) std::printf("file:       %s\n", path.c_str());
+        if (options.paths.size() > 1) std::printf("file:       %s\n", EscapedText(path).c_str());
         PrintPlain(host, state, rows, seconds);
         PrintExplainPlain(explained);
     }
@@ -171,8 +146,10 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
 }
 
 // Every file is analysed even when one cannot be read; the status is the worst of them. A
-// stop by Ctrl+C ends the run after the file it stopped.
+// stop by Ctrl+C ends the run after the file it stopped; one that comes between two counts stops
+// the next, so that it is reported too.
 int RunAnalyse(const AnalyseOptions& options) {
+    UnblockStops();
     std::string error;
     if (!options.output.empty() && !CanSave(options.output, error)) {
         ReportFileError(options.output, error);
@@ -180,8 +157,9 @@ int RunAnalyse(const AnalyseOptions& options) {
     }
     int status = kExitOk;
     for (const std::string& path : options.paths) {
-        status = std::max(status, AnalyseOne(options, path));
-        if (stopSignal) break;
+        const int code = AnalyseOne(options, path);
+        status = std::max(status, code);
+        if (code == kExitStopped) break;
     }
     return status;
 }
@@ -234,7 +212,7 @@ Verb AnalyseVerb(CLI::App& app) {
     command->footer(
         "Ctrl+C stops the count: the tool reports what it found (\"stopped\": true in JSON),\n"
         "saves -o, and ends with status 3. A second Ctrl+C ends it at once.");
-    return {command, [options] { return RunAnalyse(*options); }};
+    return {command, [options] { return RunAnalyse(*options); }, true};
 }
 
 }  // namespace vanoria::cli

@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "cli/escaped_text.h"
 #include "cli/import_options.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
+#include "cli/size_text.h"
 #include "cli/verbs.h"
 #include "imaging/image_file.h"
 #include "imaging/loaded_image.h"
@@ -28,18 +30,6 @@ struct ImportChoice {
     bool hasColor = false;
     uint32_t color = 0;  // red + green * 256 + blue * 65536
 };
-
-bool ParseSide(std::string_view text, int& side) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    return error == std::errc() && end == text.data() + text.size() && side >= 1 &&
-           side <= kGridExtent;
-}
-
-bool ParseSize(const std::string& text, ImportChoice& choice) {
-    const std::size_t x = text.find_first_of("xX");
-    return x != std::string::npos && ParseSide(std::string_view(text).substr(0, x), choice.width) &&
-           ParseSide(std::string_view(text).substr(x + 1), choice.height);
-}
 
 bool ParseColor(const std::string& text, ImportChoice& choice) {
     if (text.size() != 1 + kHexColorDigits || text[0] != '#') return false;
@@ -131,13 +121,14 @@ class QuietStandardError {
     int saved_;
 };
 
-int ImportQuietly(Model& model, const std::string& path, ImportHost& host, ImageFault* fault) {
+int ImportQuietly(Model& model, const std::string& path, ImportHost& host, ImageFault* fault,
+                  int* systemError) {
     QuietStandardError quiet;
-    return ImportImageFile(model, path, host, fault);
+    return ImportImageFile(model, path, host, fault, systemError);
 }
 
 int UsageError(const std::string& what) {
-    std::fprintf(stderr, "vanoria-cli: import: %s\n", what.c_str());
+    std::fprintf(stderr, "vanoria-cli: import: %s\n", EscapedText(what).c_str());
     return kExitFailure;
 }
 
@@ -145,7 +136,8 @@ int UsageError(const std::string& what) {
 
 int RunImport(const ImportOptions& options) {
     ImportChoice choice;
-    if (!options.size.empty() && !ParseSize(options.size, choice))
+    if (!options.size.empty() &&
+        !ParseCellSize(options.size, kGridExtent, choice.width, choice.height))
         return UsageError("--size wants WxH with sides from 1 to 320, not \"" + options.size +
                           "\"");
     if (!options.background.empty() && !ParseColor(options.background, choice))
@@ -162,8 +154,9 @@ int RunImport(const ImportOptions& options) {
     }
     ToolImportHost host(options, choice);
     ImageFault fault = ImageFault::kNone;
-    if (!ImportQuietly(model, options.image, host, &fault)) {
-        ReportFileError(options.image, ImageFaultText(fault));
+    int systemError = 0;
+    if (!ImportQuietly(model, options.image, host, &fault, &systemError)) {
+        ReportFileError(options.image, ImageFaultLine(fault, systemError));
         return kExitFileError;
     }
     if (host.BadIndex() >= 0)
@@ -180,7 +173,7 @@ int RunImport(const ImportOptions& options) {
     LoadedPuzzle loaded;
     if (!AllocateAndLoad(options.output, written, loaded)) return kExitFileError;
     ComputeTotals(written);
-    std::printf("%s\n", PuzzleJson(written, loaded.numberSize).dump(2).c_str());
+    PrintJson(PuzzleJson(written, loaded.numberSize));
     return kExitOk;
 }
 

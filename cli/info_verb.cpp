@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/escaped_text.h"
 #include "cli/puzzle_files.h"
 #include "cli/puzzle_json.h"
 #include "cli/verbs.h"
@@ -14,9 +15,6 @@ namespace {
 
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
-constexpr unsigned char kDelete = 0x7F;
-constexpr unsigned char kUtf8C1Lead = 0xC2;
-constexpr unsigned char kC1First = 0x80, kC1Last = 0x9F;
 
 struct InfoOptions {
     std::string path;
@@ -44,39 +42,13 @@ std::string TimeText(int32_t seconds) {
     return text;
 }
 
-// A byte below 0x80 as "\x1b", a C1 character as "\u009b".
-std::string HexEscape(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, value >= kC1First ? "\\u%04x" : "\\x%02x", value);
-    return text;
-}
-
-// A name or comment could move the cursor, recolour the terminal or start lines of its own;
-// its control characters (C0, DEL and C1 written in UTF-8) are shown as escapes.
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (c < 0x20 || c == kDelete) {
-            out += HexEscape(c);
-        } else if (c == kUtf8C1Lead && next >= kC1First && next <= kC1Last) {
-            out += HexEscape(next);
-            ++i;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::string CommentLine(const char* comment) {
     const std::string text = SjisFieldToUtf8(comment, kCommentBytes);
-    return text.empty() ? "(none)" : Printable(text);
+    return text.empty() ? "(none)" : EscapedText(text);
 }
 
 void PrintSummary(const std::string& path, const Model& model, const LoadedPuzzle& loaded) {
-    std::printf("file:     %s\n", Printable(path).c_str());
+    std::printf("file:     %s\n", EscapedText(path).c_str());
     std::printf("format:   %s\n", PuzzleFormatName(loaded.format));
     if (loaded.puzzleCount > 1)
         std::printf("puzzles:  %d in the file; the first was read\n", loaded.puzzleCount);
@@ -101,7 +73,7 @@ int RunInfo(const InfoOptions& options) {
     if (!AllocateAndLoad(options.path, model, loaded)) return kExitFileError;
     ComputeTotals(model);
     if (options.json)
-        std::printf("%s\n", PuzzleJson(model, loaded.numberSize).dump(2).c_str());
+        PrintJson(PuzzleJson(model, loaded.numberSize));
     else
         PrintSummary(options.path, model, loaded);
     return kExitOk;

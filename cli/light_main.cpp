@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cli/cli_main.h"
+#include "cli/escaped_text.h"
 #include "cli/import_options.h"
 #include "cli/print_options.h"
 
@@ -31,7 +32,9 @@ int RunFull() {
         path = exe.substr(0, exe.rfind('/') + 1) + kFullName;
     }
     ::execv(path.c_str(), commandLine);
-    std::fprintf(stderr, "vanoria-cli: cannot run %s: %s\n", path.c_str(), std::strerror(errno));
+    const int error = errno;
+    std::fprintf(stderr, "vanoria-cli: cannot run %s: %s\n", EscapedText(path).c_str(),
+                 std::strerror(error));
     return kExitFailure;
 }
 
@@ -43,9 +46,13 @@ int RunFullWith(const Options&) {
 // The same verbs as AllVerbs(), in the same order.
 const std::vector<VerbFactory>& LightVerbs() {
     static const std::vector<VerbFactory> verbs = {
-        InfoVerb, ConvertVerb, AnalyseVerb,
+        InfoVerb,
+        ConvertVerb,
+        AnalyseVerb,
         DeclaredVerb<PrintOptions, DeclarePrint, RunFullWith<PrintOptions>>,
-        DeclaredVerb<ImportOptions, DeclareImport, RunFullWith<ImportOptions>>};
+        DeclaredVerb<ImportOptions, DeclareImport, RunFullWith<ImportOptions>>,
+        RepairVerb,
+        GenerateVerb};
     return verbs;
 }
 

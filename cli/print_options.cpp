@@ -30,6 +30,8 @@ CLI::App* DeclarePrint(CLI::App& app, PrintOptions& options) {
         ->capture_default_str();
     command->add_option("--font", options.font, "font family of the clue numbers")
         ->capture_default_str();
+    command->add_flag("--no-title", options.noTitle,
+                      "leave out the title and comment printed above the grid");
     return command;
 }
 

@@ -18,6 +18,7 @@ struct PrintOptions {
     int scale = Settings{}.PrintMag;
     std::string page = "A4";
     std::string font = Settings{}.EditFontName;
+    bool noTitle = false;
 };
 
 // The paper sizes by name, besides kFitPage.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/escaped_text.h"
 #include "cli/print_options.h"
 #include "cli/puzzle_files.h"
 #include "cli/verbs.h"
@@ -28,7 +29,7 @@ QPageSize::PageSizeId PageId(const std::string& name) {
 // The tool's own lines are its output; Qt's notes about the environment are not.
 void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "vanoria-cli: %s\n", message.toLocal8Bit().constData());
+        std::fprintf(stderr, "vanoria-cli: %s\n", EscapedText(message.toStdString()).c_str());
 }
 
 // Fonts need a GUI application; the offscreen platform needs no display.
@@ -49,6 +50,7 @@ PdfSheet RequestFrom(const PrintOptions& options) {
     request.style.font.setBold(defaults.EditFontBold);
     request.style.font.setItalic(defaults.EditFontItalic);
     request.style.colorNumBorder = defaults.ColorNumBorder;
+    request.style.heading = !options.noTitle;
     request.fitPage = options.page == kFitPage;
     if (!request.fitPage) request.pageSize = QPageSize(PageId(options.page));
     return request;

@@ -1,8 +1,12 @@
 // The tool's way to the core's puzzle formats.
 #include "cli/puzzle_files.h"
 
+#include "cli/escaped_text.h"
+
 #include <cstdio>
 #include <filesystem>
+
+#include "files/disk/interrupted_save.h"
 
 namespace vanoria::cli {
 namespace {
@@ -27,6 +31,9 @@ std::string FormatNames() {
 
 int LoadPuzzle(const std::string& path, Model& model, LoadedPuzzle& loaded, std::string& error,
                PuzzleFormat from) {
+    // A file an interrupted save damaged is whole again before it is read, and the user is told.
+    const std::string restored = SaveRecoveryText(RecoverInterruptedSave(path));
+    if (!restored.empty()) ReportFileError(path, restored);
     PuzzleLoadReport report;
     const int ok = LoadAnyPuzzle(path, model, error, &report, from);
     if (!ok) return 0;
@@ -60,7 +67,8 @@ int SavePuzzle(const std::string& path, const Model& model, std::string& error, 
 }
 
 void ReportFileError(const std::string& path, const std::string& what) {
-    std::fprintf(stderr, "vanoria-cli: %s: %s\n", path.c_str(), what.c_str());
+    std::fprintf(stderr, "vanoria-cli: %s: %s\n", EscapedText(path).c_str(),
+                 EscapedText(what).c_str());
 }
 
 }  // namespace vanoria::cli

@@ -32,7 +32,7 @@ int AllocateAndLoad(const std::string& path, Model& model, LoadedPuzzle& loaded,
 // 1 when `to`, or else the extension of `path`, names a format that can be written.
 int CanSave(const std::string& path, std::string& error, PuzzleFormat to = PuzzleFormat::kUnknown);
 
-// Prints "vanoria-cli: PATH: WHAT" on standard error as one line.
+// Prints "vanoria-cli: PATH: WHAT" on standard error as one line, both escaped (EscapedText).
 void ReportFileError(const std::string& path, const std::string& what);
 
 // "pzb, xml, non, g, txt": the names --from and --to take.

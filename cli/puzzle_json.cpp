@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "cli/escaped_text.h"
 #include "model/sjis.h"
 
 namespace vanoria::cli {
@@ -91,8 +92,21 @@ nlohmann::json PuzzleJson(const Model& model, SizePair numberSize) {
 }
 
 void PrintJsonReport(nlohmann::json report, ReportStyle style, const std::string& file) {
-    if (style == ReportStyle::kJsonLine) report["file"] = file;
-    std::printf("%s\n", report.dump(style == ReportStyle::kJsonLine ? -1 : 2).c_str());
+    if (style == ReportStyle::kJsonLine) {
+        report["file"] = ReplacedUtf8(file);
+        if (!IsValidUtf8(file)) {
+            nlohmann::json bytes = nlohmann::json::array();
+            for (unsigned char b : file) bytes.push_back(int{b});
+            report["fileBytes"] = std::move(bytes);
+        }
+    }
+    PrintJson(report, style == ReportStyle::kJsonLine ? -1 : 2);
+}
+
+void PrintJson(const nlohmann::json& value, int indent) {
+    const std::string text =
+        value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::printf("%s\n", text.c_str());
     std::fflush(stdout);
 }
 

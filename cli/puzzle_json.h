@@ -27,8 +27,14 @@ nlohmann::json TotalsJson(const Model& model);
 
 // How a verb prints its report: plain lines, one indented JSON object, or one JSON object on a
 // single line (with the file's name in "file"), so that reports of many files can be streamed.
+// A file name that is not UTF-8 stands in "file" with U+FFFD for each stray byte, and whole
+// in "fileBytes", one number per byte.
 enum class ReportStyle { kPlain, kJson, kJsonLine };
 void PrintJsonReport(nlohmann::json report, ReportStyle style, const std::string& file);
+
+// Prints `value` on one line (indent -1) or indented, then a line feed. A string that is not
+// valid UTF-8 never stops the output: its stray bytes come out as U+FFFD.
+void PrintJson(const nlohmann::json& value, int indent = 2);
 
 // Everything `info --json` prints; `numberSize` is given as the file stated it. The totals are
 // those of the last ComputeTotals.

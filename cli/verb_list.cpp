@@ -4,8 +4,8 @@
 namespace vanoria::cli {
 
 const std::vector<VerbFactory>& AllVerbs() {
-    static const std::vector<VerbFactory> verbs = {InfoVerb, ConvertVerb, AnalyseVerb, PrintVerb,
-                                                   ImportVerb};
+    static const std::vector<VerbFactory> verbs = {InfoVerb,   ConvertVerb, AnalyseVerb, PrintVerb,
+                                                   ImportVerb, RepairVerb,  GenerateVerb};
     return verbs;
 }
 

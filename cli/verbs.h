@@ -17,6 +17,7 @@ constexpr int kExitStopped = 3;  // Ctrl+C stopped an analysis; what it found is
 struct Verb {
     CLI::App* command = nullptr;
     std::function<int()> run;
+    bool stops = false;  // Ctrl+C asks it to stop (StopRequest) instead of ending the tool
 };
 
 using VerbFactory = Verb (*)(CLI::App& app);
@@ -32,10 +33,12 @@ Verb DeclaredVerb(CLI::App& app) {
 // Every verb the tool knows, in the order --help lists them.
 const std::vector<VerbFactory>& AllVerbs();
 
-Verb InfoVerb(CLI::App& app);     // info_verb.cpp
-Verb ConvertVerb(CLI::App& app);  // convert_verb.cpp
-Verb AnalyseVerb(CLI::App& app);  // analyse_verb.cpp
-Verb PrintVerb(CLI::App& app);    // print_verb.cpp
-Verb ImportVerb(CLI::App& app);   // import_verb.cpp
+Verb InfoVerb(CLI::App& app);      // info_verb.cpp
+Verb ConvertVerb(CLI::App& app);   // convert_verb.cpp
+Verb AnalyseVerb(CLI::App& app);   // analyse_verb.cpp
+Verb PrintVerb(CLI::App& app);     // print_verb.cpp
+Verb ImportVerb(CLI::App& app);    // import_verb.cpp
+Verb RepairVerb(CLI::App& app);    // repair_verb.cpp
+Verb GenerateVerb(CLI::App& app);  // generate_verb.cpp
 
 }  // namespace vanoria::cli

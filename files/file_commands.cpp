@@ -2,13 +2,12 @@
 #include "files/file_commands.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include "analysis/answer_store.h"
 #include "dialogs/dialog_messages.h"
 #include "files/formats/puzzle_formats.h"
+#include "files/interrupted_save_notice.h"
 #include "files/pzb_format.h"
 #include "files/reason_words.h"
 #include "files/recent_files.h"
@@ -35,6 +34,10 @@ Model& TheModel() {
 
 std::string& CurrentPath() {
     return *Context().currentPath;
+}
+
+QString StartFolder() {
+    return DialogStartFolder(*Context().currentFolder, Context().settings);
 }
 
 QString FileName(const std::string& path) {
@@ -66,22 +69,12 @@ int FileCommandHost::RunSaveCommand(QWidget* owner) {
 
 QString FileCommandHost::ChooseOpenName(QWidget* owner, const QString& folder,
                                         const QString& filter) {
-    return QFileDialog::getOpenFileName(owner, QString(), folder, filter);
+    return OpenFileName(owner, folder, filter);
 }
 
 QString FileCommandHost::ChooseSaveName(QWidget* owner, const QString& folder,
                                         const QString& filter) {
-    QFileDialog dialog(owner, QString(), folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension gets the chosen filter's, so that the filter picks the
-    // format (the first filter's to begin with); under "all files" it becomes a puzzle file
-    // rather than a refused save.
-    dialog.setDefaultSuffix(SuffixOfFilter(filter.section(QStringLiteral(";;"), 0, 0)));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    return SaveFileName(owner, folder, filter);
 }
 
 void SetFileContext(const FileContext& context) {
@@ -90,54 +83,6 @@ void SetFileContext(const FileContext& context) {
 
 const FileContext& TheFileContext() {
     return Context();
-}
-
-const FilterList& OpenFilters() {
-    static const FilterList filters = {
-        {"*.PZB;*.XML;*.NON;*.G;*.TXT;*.BMP;*.PNG;*.JPG",
-         "*.PZB;*.XML;*.NON;*.G;*.TXT;*.BMP;*.PNG;*.JPG"},
-        {"カラーロジック(*.PZB)", "*.PZB"},
-        {"ビットマップ(*.BMP)", "*.BMP"},
-        {"ピング(*.PNG)", "*.PNG"},
-        {"ジェイペグ(*.JPG)", "*.JPG"},
-        {"テキスト形式(*.XML;*.NON;*.G;*.TXT)", "*.XML;*.NON;*.G;*.TXT"},
-        {"すべてのﾌｧｲﾙ (*.*)", "*.*"},
-    };
-    return filters;
-}
-
-const FilterList& SaveFilters() {
-    static const FilterList filters = {
-        {"カラーロジック(*.PZB)", "*.PZB"}, {"webpbn XML(*.XML)", "*.XML"},
-        {"NON テキスト(*.NON)", "*.NON"},   {"G テキスト(*.G)", "*.G"},
-        {"絵柄テキスト(*.TXT)", "*.TXT"},   {"すべてのﾌｧｲﾙ (*.*)", "*.*"},
-    };
-    return filters;
-}
-
-QString SuffixOfFilter(const QString& filter) {
-    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
-    const QRegularExpressionMatch match = firstPattern.match(filter);
-    return match.hasMatch() ? match.captured(1).toUpper() : QStringLiteral("PZB");
-}
-
-QString DialogFilter(const FilterList& filters) {
-    QStringList entries;
-    for (const auto& [description, patterns] : filters) {
-        QStringList both;
-        for (const QString& p : patterns.split(QLatin1Char(';'))) {
-            // "*.*" is every file here, names without a dot included.
-            if (p == QLatin1String("*.*")) {
-                both << QStringLiteral("*");
-                continue;
-            }
-            both << p.toUpper();
-            if (p.toLower() != p.toUpper()) both << p.toLower();
-        }
-        entries << description + QStringLiteral(" (") + both.join(QLatin1Char(' ')) +
-                       QLatin1Char(')');
-    }
-    return entries.join(QStringLiteral(";;"));
 }
 
 int IsPzbName(const std::string& path) {
@@ -237,6 +182,7 @@ int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept) {
         if (documentKept) *documentKept = true;
         return 0;
     }
+    RestoreInterruptedSave(owner, path);
     std::string reason;
     bool imported = false;
     if (!LoadByExtension(path, &reason, &imported)) {
@@ -260,8 +206,7 @@ int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept) {
 }
 
 int OpenFileDialog(QWidget* owner) {
-    const QString chosen = Host().ChooseOpenName(
-        owner, QString::fromStdString(*Context().currentFolder), DialogFilter(OpenFilters()));
+    const QString chosen = Host().ChooseOpenName(owner, StartFolder(), DialogFilter(OpenFilters()));
     if (chosen.isEmpty()) return 0;
     // The name becomes the document's only once the file is read: a save asked for before
     // that goes to the document's own file, not over the one about to be opened.
@@ -281,8 +226,7 @@ int SaveCommand(QWidget* owner) {
 }
 
 int SaveAsDialog(QWidget* owner) {
-    const QString chosen = Host().ChooseSaveName(
-        owner, QString::fromStdString(*Context().currentFolder), DialogFilter(SaveFilters()));
+    const QString chosen = Host().ChooseSaveName(owner, StartFolder(), DialogFilter(SaveFilters()));
     if (chosen.isEmpty()) return 0;
     // Refused at once: as the document's name it would only bring the dialog back.
     if (PuzzleFormatFromExtension(chosen.toStdString()) == PuzzleFormat::kUnknown)

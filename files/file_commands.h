@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/file_dialogs.h"
 #include "model/puzzle_model.h"
 #include "shell/settings.h"
 
@@ -38,8 +39,8 @@ class FileCommandHost {
     // Why the last ImportImageFile failed, a short phrase for the open message; empty when
     // there is nothing to add.
     virtual QString ImportFaultText() const { return {}; }
-    // The file dialogs: the chosen name, or empty after Cancel. The save dialog asks before an
-    // existing file is replaced.
+    // The file dialogs (OpenFileName, SaveFileName): the chosen name, or empty after Cancel.
+    // The save dialog asks before an existing file is replaced.
     virtual QString ChooseOpenName(QWidget* owner, const QString& folder, const QString& filter);
     virtual QString ChooseSaveName(QWidget* owner, const QString& folder, const QString& filter);
 };
@@ -54,15 +55,6 @@ struct FileContext {
 };
 void SetFileContext(const FileContext& context);
 const FileContext& TheFileContext();
-
-// The filter pairs (description, patterns separated by ';') of the two dialogs.
-using FilterList = std::vector<std::pair<QString, QString>>;
-const FilterList& OpenFilters();
-const FilterList& SaveFilters();
-// The same as Qt filter strings; each pattern in upper and lower case.
-QString DialogFilter(const FilterList& filters);
-// The extension (upper case, no dot) of a filter's first pattern; "PZB" for all files.
-QString SuffixOfFilter(const QString& filter);
 
 // 1 when the path is longer than 4 characters and ends in ".PZB" (any case).
 int IsPzbName(const std::string& path);

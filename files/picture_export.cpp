@@ -62,8 +62,8 @@ QByteArray SvgBytes(const Model& model, const ExportChoice& choice) {
 
 const FilterList& PictureExportFilters() {
     static const FilterList filters = {
-        {"ピング(*.PNG)", "*.PNG"},
-        {"SVG 画像(*.SVG)", "*.SVG"},
+        {"PNG 画像", "*.png"},
+        {"SVG 画像", "*.svg"},
     };
     return filters;
 }
@@ -121,8 +121,8 @@ void ExportPictureCommand(QWidget* owner, const SheetStyle& style) {
     const FileContext& context = TheFileContext();
     FileCommandHost none;
     FileCommandHost& host = context.host ? *context.host : none;
-    const QString folder =
-        context.currentFolder ? QString::fromStdString(*context.currentFolder) : QString();
+    const QString folder = DialogStartFolder(
+        context.currentFolder ? *context.currentFolder : std::string(), context.settings);
     const QString chosen = host.ChooseSaveName(owner, folder, DialogFilter(PictureExportFilters()));
     if (chosen.isEmpty() || !context.model) return;
     QString error;

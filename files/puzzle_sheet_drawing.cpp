@@ -55,7 +55,15 @@ void DrawProblemSheet(QPainter& p, const Model& model, int cell, const SheetStyl
     p.save();
     p.translate(-shown.topLeft());
     NeverStop never;
-    DrawPuzzlePage(p, ProblemPage(model, cell), model, kOneMillimetre, kProblemSheet, style, never);
+    // A picture is seen pixel for pixel: lines of one and two pixels and numbers as large as
+    // their boxes, whatever the cell size, rather than the paper's millimetres.
+    // The picture is the grid and its bands alone, cut out of the page.
+    SheetStyle pictureStyle = style;
+    pictureStyle.pixelLines = PixelLines{};
+    pictureStyle.heading = false;
+    pictureStyle.centred = false;
+    DrawPuzzlePage(p, ProblemPage(model, cell), model, kOneMillimetre, kProblemSheet, pictureStyle,
+                   never);
     p.restore();
 }
 

@@ -1,12 +1,17 @@
 // Picture files through QImageReader, with the size and completeness checks decoding needs.
 #include "imaging/image_file.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
+#include "files/disk/regular_file.h"
 #include "imaging/bmif_convert.h"
+#include "imaging/picture_ends.h"
 #include "imaging/ras_memory.h"
 
 namespace vanoria {
@@ -14,6 +19,7 @@ namespace {
 
 constexpr qint64 kBytesPerDecodedPixel = 4;
 constexpr qint64 kMegabyte = qint64(1) << 20;
+constexpr std::size_t kReadPieceBytes = 64 * 1024;
 
 uint32_t Le32(const QByteArray& data, qsizetype at) {
     if (at + 4 > data.size()) return 0;
@@ -112,9 +118,19 @@ bool JpegEnds(const QByteArray& data) {
 }
 
 bool Complete(const QByteArray& format, const QByteArray& data) {
+    const std::string_view bytes(data.constData(), std::size_t(data.size()));
     if (format == "bmp") return BmpRowsPresent(data);
     if (format == "jpeg" || format == "jpg") return JpegEnds(data);
+    if (format == "gif") return GifEnds(bytes);
+    if (format == "png") return PngEnds(bytes);
+    if (format == "xbm" || format == "xpm") return CArrayEnds(bytes);
     return true;
+}
+
+// An SVG drawing may name other files (an <image> of a local path, even a FIFO), and its text
+// needs a font database the tool does not have; drawings are not imported.
+bool IsVectorDrawing(const QByteArray& format) {
+    return format == "svg" || format == "svgz";
 }
 
 ImageFault SizeFault(const QSize& size) {
@@ -134,6 +150,7 @@ ImageFault Decode(const QByteArray& data, QImage& image) {
     reader.setAllocationLimit(kDecodeLimitMegabytes);
     if (!reader.canRead()) return ImageFault::kNotAnImage;
     const QByteArray format = reader.format();
+    if (IsVectorDrawing(format)) return ImageFault::kVectorDrawing;
     if (const ImageFault f = SizeFault(DeclaredSize(reader, data)); f != ImageFault::kNone)
         return f;
     if (!Complete(format, data)) return ImageFault::kDamaged;
@@ -143,6 +160,32 @@ ImageFault Decode(const QByteArray& data, QImage& image) {
     }
     if (image.isNull() || image.width() < 1 || image.height() < 1) return ImageFault::kDamaged;
     return SizeFault(image.size());
+}
+
+// The file's bytes, its name taken as the bytes it is (not as UTF-8). A FIFO or a device is
+// refused without waiting on it; `error` holds the errno of a failed open or read.
+ImageFault ReadPictureFile(const std::string& path, QByteArray& data, int& error) {
+    std::FILE* file = nullptr;
+    const InputOpen opened = OpenRegularFile(path, file);
+    error = opened == InputOpen::kCannotOpen ? errno : 0;
+    if (opened == InputOpen::kSpecialFile) return ImageFault::kNotRegularFile;
+    if (opened != InputOpen::kOpened) return ImageFault::kCannotOpen;
+    struct stat st;
+    ImageFault why = fstat(fileno(file), &st) == 0 && st.st_size > kMaxImageFileBytes
+                         ? ImageFault::kTooLarge
+                         : ImageFault::kNone;
+    char piece[kReadPieceBytes];
+    std::size_t got = 0;
+    while (why == ImageFault::kNone && (got = std::fread(piece, 1, sizeof piece, file)) > 0) {
+        data.append(piece, qsizetype(got));
+        if (data.size() > kMaxImageFileBytes) why = ImageFault::kTooLarge;
+    }
+    if (why == ImageFault::kNone && std::ferror(file)) {
+        error = errno;
+        why = ImageFault::kReadError;
+    }
+    std::fclose(file);
+    return why;
 }
 
 uint8_t OnWhite(int channel, int alpha) {
@@ -204,21 +247,22 @@ int RasMemoryLoadData(const QByteArray& data, LoadedImage* image, ImageFault* fa
     return 1;
 }
 
-int RasFileLoadData(const char* path, int, int, LoadedImage* image, ImageFault* fault) {
-    QFile file(QString::fromUtf8(path ? path : ""));
-    ImageFault why = ImageFault::kNone;
-    if (!image || !file.open(QIODevice::ReadOnly))
-        why = ImageFault::kCannotOpen;
-    else if (file.size() > kMaxImageFileBytes)
-        why = ImageFault::kTooLarge;
-    if (why == ImageFault::kNone) return RasMemoryLoadData(file.readAll(), image, fault);
+int RasFileLoadData(const char* path, int, int, LoadedImage* image, ImageFault* fault,
+                    int* systemError) {
+    QByteArray data;
+    int error = 0;
+    const ImageFault why =
+        image ? ReadPictureFile(path ? path : "", data, error) : ImageFault::kCannotOpen;
+    if (systemError) *systemError = error;
+    if (why == ImageFault::kNone) return RasMemoryLoadData(data, image, fault);
     if (fault) *fault = why;
     return 0;
 }
 
-int ImportImageFile(Model& model, const std::string& path, ImportHost& host, ImageFault* fault) {
+int ImportImageFile(Model& model, const std::string& path, ImportHost& host, ImageFault* fault,
+                    int* systemError) {
     LoadedImage image;
-    if (!RasFileLoadData(path.c_str(), 0, 0, &image, fault)) return 0;
+    if (!RasFileLoadData(path.c_str(), 0, 0, &image, fault, systemError)) return 0;
     const int done = ImportLoadedImage(model, image, host, fault);
     RasFileFreeData(&image);
     return done;

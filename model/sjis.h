@@ -7,6 +7,10 @@
 
 namespace vanoria {
 
+// The byte length of the valid UTF-8 character at `at` (shortest form, no surrogate, at most
+// U+10FFFF), or 0 when the bytes there start none; `at` must lie within `text`.
+std::size_t Utf8CharLength(std::string_view text, std::size_t at);
+
 // Never fails: a byte or pair that has no Unicode form becomes U+FFFD.
 std::string SjisToUtf8(std::string_view sjis);
 // A NUL-ended field of at most `size` bytes, such as a puzzle comment, as UTF-8.

@@ -59,7 +59,7 @@ void CheckHandSolvedAnswer() {
 void ResetHandSolving() {
     Model* model = Editor().model;
     if (!model) return;
-    // The player's work comes back with undo; the design never counted it as a change to save.
+    // Undo brings the player's work back; a reset was never a change of the puzzle to save.
     BeginEdit();
     for (int x = 0; x < model->DrawSize.x; ++x) {
         for (int y = 0; y < model->DrawSize.y; ++y) {

@@ -1,14 +1,15 @@
 // Writing a sheet to a PDF file from the desktop program.
 #include "print/pdf_export.h"
 
+#include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 
 #include "files/disk/atomic_write.h"
+#include "files/file_dialogs.h"
 #include "print/sheet_pdf.h"
 
 namespace vanoria {
@@ -17,12 +18,8 @@ namespace {
 QString ChoosePdfName(QWidget* owner, const QString& folder, const QString& documentPath) {
     const QString base = documentPath.isEmpty() ? QStringLiteral("logic")
                                                 : QFileInfo(documentPath).completeBaseName();
-    QFileDialog dialog(owner, QString(), QDir(folder).filePath(base + QStringLiteral(".pdf")),
-                       QStringLiteral("PDF (*.pdf *.PDF)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    return SaveFileName(owner, QDir(folder).filePath(base + QStringLiteral(".pdf")),
+                        DialogFilter({{QStringLiteral("PDF ファイル"), QStringLiteral("*.pdf")}}));
 }
 
 }  // namespace
@@ -34,9 +31,14 @@ int ChooseExportSheet(QWidget* owner) {
     QPushButton* answer = box.addButton(QStringLiteral("解答"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
     box.setDefaultButton(problem);
+    auto* heading = new QCheckBox(QStringLiteral("タイトルとコメントを書き出す"));
+    heading->setObjectName(QStringLiteral("printHeading"));
+    heading->setChecked(HeadingWanted());
+    box.setCheckBox(heading);
     box.exec();
-    if (box.clickedButton() == problem) return kProblemSheet;
-    return box.clickedButton() == answer ? kAnswerSheet : -1;
+    if (box.clickedButton() != problem && box.clickedButton() != answer) return -1;
+    HeadingWanted() = heading->isChecked();
+    return box.clickedButton() == problem ? kProblemSheet : kAnswerSheet;
 }
 
 int ExportPdf(QWidget* owner, const PrintRequest& request, const QString& folder) {
@@ -47,9 +49,11 @@ int ExportPdf(QWidget* owner, const PrintRequest& request, const QString& folder
     pdfSheet.sheet = sheet;
     pdfSheet.magnification = request.magnification;
     pdfSheet.style = request.style;
+    pdfSheet.style.heading = request.style.heading && HeadingWanted();
     pdfSheet.pageSize = ThePrinter().pageLayout().pageSize();
     const PageGeometry page = PdfPageGeometry(*request.model, pdfSheet);
-    if (!SheetFits(MakeSheetLayout(page, *request.model, request.magnification)) &&
+    if (!SheetFits(
+            PlaceSheet(page, *request.model, request.magnification, sheet, pdfSheet.style)) &&
         !ConfirmCutOff(owner))
         return 0;
     const QString path = ChoosePdfName(owner, folder, request.documentPath);

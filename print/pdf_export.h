@@ -14,7 +14,8 @@ namespace vanoria {
 // replaced whole or not at all. 1 when written.
 int ExportPdf(QWidget* owner, const PrintRequest& request, const QString& folder);
 
-// Which sheet to write: kProblemSheet, kAnswerSheet, or -1 after Cancel.
+// Which sheet to write: kProblemSheet, kAnswerSheet, or -1 after Cancel; its check box sets
+// HeadingWanted.
 int ChooseExportSheet(QWidget* owner);
 
 }  // namespace vanoria

@@ -2,6 +2,7 @@
 #include "print/print_job.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <QVBoxLayout>
 #include <memory>
 #include <string_view>
 
@@ -22,6 +24,12 @@
 
 namespace vanoria {
 namespace {
+
+// The request's style with the heading as the user last chose it.
+SheetStyle StyleChosen(SheetStyle style) {
+    style.heading = style.heading && HeadingWanted();
+    return style;
+}
 
 void ShowPrintError(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::Ok, owner);
@@ -61,15 +69,32 @@ void RefuseSpecialFiles(QPrintDialog& dialog) {
     });
 }
 
+// The print dialog's page of the program's own: whether the title and comment are printed.
+QWidget* HeadingTab(QCheckBox*& box) {
+    auto* tab = new QWidget;
+    tab->setWindowTitle(QStringLiteral("タイトル"));
+    box = new QCheckBox(QStringLiteral("タイトルとコメントを印刷する"), tab);
+    box->setObjectName(QStringLiteral("printHeading"));
+    box->setChecked(HeadingWanted());
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(box);
+    layout->addStretch();
+    return tab;
+}
+
 // The print dialog on the kept printer: no page ranges and no selection, but printing to a file.
 bool ChoosePrinter(QWidget* owner) {
     QPrintDialog dialog(&ThePrinter(), owner);
+    QCheckBox* heading = nullptr;
+    dialog.setOptionTabs({HeadingTab(heading)});
     RefuseSpecialFiles(dialog);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    HeadingWanted() = heading->isChecked();
+    return true;
 }
 
 // Draws the page into a recording while the abort dialog can stop it: a printer job, once
@@ -79,7 +104,7 @@ bool RecordPage(QPicture& page, const PageGeometry& geometry, const PrintRequest
     QPainter painter(&page);
     PrintPoll poll(&dialog);
     return DrawPuzzlePage(painter, geometry, *request.model, request.magnification, sheet,
-                          request.style, poll) == 1;
+                          StyleChosen(request.style), poll) == 1;
 }
 
 // Plays the recorded page on the printer. A PDF file chosen in the print dialog is written to a
@@ -115,6 +140,11 @@ bool SendPage(QPrinter& printer, const QPicture& page) {
 }
 
 }  // namespace
+
+bool& HeadingWanted() {
+    static bool wanted = true;
+    return wanted;
+}
 
 QPrinter& ThePrinter() {
     static QPrinter printer(QPrinter::HighResolution);
@@ -156,7 +186,8 @@ void PrintPuzzle(QWidget* owner, const PrintRequest& request) {
     }
     QPrinter& printer = ThePrinter();
     const PageGeometry geometry = GeometryOf(printer);
-    if (!SheetFits(MakeSheetLayout(geometry, *request.model, request.magnification)) &&
+    if (!SheetFits(PlaceSheet(geometry, *request.model, request.magnification, sheet,
+                              StyleChosen(request.style))) &&
         !ConfirmCutOff(owner))
         return;
     WaitCursor cursor;

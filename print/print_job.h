@@ -26,6 +26,10 @@ struct PrintRequest {
     QString documentPath;  // the current file; empty for an untitled puzzle
 };
 
+// Whether sheets are printed and written with the puzzle's title and comment above the grid;
+// on at start, and what the user last chose in the print dialog or the PDF question after.
+bool& HeadingWanted();
+
 // "プリンタの設定(&Z)": the page setup of the kept printer.
 void PrinterSetup(QWidget* owner);
 // "問題の印刷(&Q)" and "解答の印刷(&A)": asks about a missing answer, shows the print dialog,

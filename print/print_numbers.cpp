@@ -4,13 +4,15 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "model/number_colors.h"
+
 namespace vanoria {
 namespace {
 
 constexpr double kFontPaddingMm = 0.3;
+constexpr int kHeavyEvery = 5;
 // A number is centred when it leaves this many pixels of the cell free.
 constexpr int kCentreSpare = 3;
-constexpr int kColorHalf = 128;
 constexpr int kMaxStretch = 4000;
 // The one face whose bold two-digit font at height 10 and width 5 is unreadable: made regular.
 const QString kThinBoldFace = QStringLiteral("ＭＳ ゴシック");
@@ -27,13 +29,10 @@ int Blue(uint32_t color) {
     return (color >> 16) & 0xFF;
 }
 
-// On a coloured frame: black on a colour with red or green in it and some part above half,
-// white on the rest (pure blues, dark colours).
-QColor TextOnFrame(uint32_t frame) {
-    const bool redOrGreen = Red(frame) != 0 || Green(frame) != 0;
-    const bool light =
-        Red(frame) > kColorHalf || Green(frame) > kColorHalf || Blue(frame) > kColorHalf;
-    return redOrGreen && light ? Qt::black : Qt::white;
+// On a coloured frame black or white, whichever the clue views use on it; without frames the
+// number's own colour.
+QColor TextColor(uint32_t color, bool framed) {
+    return FromColorRef(NumberTextColor(color, framed));
 }
 
 // A font whose line height is `height` pixels and whose digits are `width` pixels wide.
@@ -66,11 +65,20 @@ QFont PrintNumberFont(const QFont& description, const SheetLayout& layout, int d
     return SizedFont(font, height, width, device);
 }
 
+QFont BoxNumberFont(const QFont& description, const SheetLayout& layout, int digits,
+                    QPaintDevice* device) {
+    const int k = std::clamp(digits, 1, kPrintFontCount);
+    const int width = int(layout.cw) - layout.thinX, height = int(layout.ch) - layout.thinY;
+    return SizedFont(description, height, (width + k - 1) / k, device);
+}
+
 NumberPainter::NumberPainter(QPainter& painter, const SheetLayout& layout, const Model& model,
                              const SheetStyle& style, PagePoll& poll)
     : painter_(painter), layout_(layout), model_(model), style_(style), poll_(poll) {
     for (int k = 0; k < kPrintFontCount; ++k) {
-        fonts_[k] = PrintNumberFont(style.font, layout, k + 1, painter.device());
+        fonts_[k] = layout.boxNumbers
+                        ? BoxNumberFont(style.font, layout, k + 1, painter.device())
+                        : PrintNumberFont(style.font, layout, k + 1, painter.device());
         metrics_[k].emplace(fonts_[k], painter.device());
     }
 }
@@ -80,8 +88,16 @@ bool NumberPainter::ColumnClues() {
         const NumLine& line = model_.Column(x);
         for (int k = 0; k < line.count; ++k) {
             const NumItem& item = line.items[k];
-            DrawNumber(PrintColumnX(layout_, x) + 1, PrintRowY(layout_, k - line.count) + 2,
-                       item.color, item.number);
+            const int r = k - line.count;
+            if (layout_.boxNumbers)
+                DrawBoxNumber(
+                    QRect(QPoint(PrintColumnX(layout_, x) + ColumnLine(x),
+                                 PrintRowY(layout_, r) + layout_.thinY),
+                          QPoint(PrintColumnX(layout_, x + 1) - 1, PrintRowY(layout_, r + 1) - 1)),
+                    item.color, item.number);
+            else
+                DrawNumber(PrintColumnX(layout_, x) + 1, PrintRowY(layout_, r) + 2, item.color,
+                           item.number);
             if (poll_.Stop()) return false;
         }
     }
@@ -93,12 +109,49 @@ bool NumberPainter::RowClues() {
         const NumLine& line = model_.Row(y);
         for (int l = 0; l < line.count; ++l) {
             const NumItem& item = line.items[l];
-            DrawNumber(PrintColumnX(layout_, l - line.count) + 1, PrintRowY(layout_, y) + 2,
-                       item.color, item.number);
+            const int c = l - line.count;
+            if (layout_.boxNumbers)
+                DrawBoxNumber(
+                    QRect(QPoint(PrintColumnX(layout_, c) + layout_.thinX,
+                                 PrintRowY(layout_, y) + RowLine(y)),
+                          QPoint(PrintColumnX(layout_, c + 1) - 1, PrintRowY(layout_, y + 1) - 1)),
+                    item.color, item.number);
+            else
+                DrawNumber(PrintColumnX(layout_, c) + 1, PrintRowY(layout_, y) + 2, item.color,
+                           item.number);
             if (poll_.Stop()) return false;
         }
     }
     return true;
+}
+
+int NumberPainter::ColumnLine(int x) const {
+    return x % kHeavyEvery == 0 ? layout_.heavyX : layout_.thinX;
+}
+
+int NumberPainter::RowLine(int y) const {
+    return y % kHeavyEvery == 0 ? layout_.heavyY : layout_.thinY;
+}
+
+void NumberPainter::DrawBoxNumber(const QRect& box, int color, int value) {
+    const PageGeometry& page = layout_.page;
+    if (box.left() > page.width || box.top() > page.height || box.isEmpty() || value < 0) return;
+    const uint32_t frame = model_.ColorTable[color & (kColorCount - 1)];
+    if (style_.colorNumBorder) painter_.fillRect(box, FromColorRef(frame));
+    const QString text = QString::number(value);
+    const int k = std::min<int>(text.size(), kPrintFontCount) - 1;
+    const QFontMetrics& metrics = *metrics_[k];
+    const int w = metrics.horizontalAdvance(text), h = metrics.height();
+    const int x = box.left() + std::max(0, (box.width() - w) / 2);
+    const int y = box.top() + std::max(0, (box.height() - h) / 2);
+    if (!style_.colorNumBorder)
+        painter_.fillRect(QRect(x, y, w, h) & box, FromColorRef(style_.background));
+    painter_.save();
+    painter_.setClipRect(box, Qt::IntersectClip);
+    painter_.setFont(fonts_[k]);
+    painter_.setPen(TextColor(frame, style_.colorNumBorder));
+    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter_.restore();
 }
 
 // (x, y) is the corner the number starts from when it does not fit the cell with room to spare.
@@ -120,7 +173,7 @@ void NumberPainter::DrawNumber(int x, int y, int color, int value) {
     if (!style_.colorNumBorder)
         painter_.fillRect(QRect(x, y, w, h), FromColorRef(style_.background));
     painter_.setFont(fonts_[k]);
-    painter_.setPen(style_.colorNumBorder ? TextOnFrame(frame) : FromColorRef(frame));
+    painter_.setPen(TextColor(frame, style_.colorNumBorder));
     painter_.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 

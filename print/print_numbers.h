@@ -19,6 +19,10 @@ QColor FromColorRef(uint32_t color);
 // free on each side of the cell and the whole number as wide as the cell allows.
 QFont PrintNumberFont(const QFont& description, const SheetLayout& layout, int digits,
                       QPaintDevice* device);
+// The font of numbers with `digits` digits that fill the box a thin line leaves of a cell, as
+// the clue views size theirs.
+QFont BoxNumberFont(const QFont& description, const SheetLayout& layout, int digits,
+                    QPaintDevice* device);
 
 class NumberPainter {
   public:
@@ -32,6 +36,11 @@ class NumberPainter {
 
   private:
     void DrawNumber(int x, int y, int color, int value);
+    // A number filling the box between the lines, centred in it and cut at its edges.
+    void DrawBoxNumber(const QRect& box, int color, int value);
+    // The thickness of column x's left line and of row y's top line.
+    int ColumnLine(int x) const;
+    int RowLine(int y) const;
 
     QPainter& painter_;
     const SheetLayout& layout_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "print/print_numbers.h"
+#include "print/sheet_heading.h"
 
 namespace vanoria {
 namespace {
@@ -31,8 +32,7 @@ class GridPainter {
 
     bool HorizontalLines() {
         const SheetLayout& l = layout_;
-        const int thin = LineThickness(l.page.pixelsPerMmY, kThinMm);
-        const int heavy = LineThickness(l.page.pixelsPerMmY, kHeavyMm);
+        const int thin = l.thinY, heavy = l.heavyY;
         const int right = PrintColumnX(l, l.drawSize.x);
         for (int r = -l.numberSize.x; r <= l.drawSize.y; ++r) {
             const int y = PrintRowY(l, r);
@@ -49,8 +49,7 @@ class GridPainter {
 
     bool VerticalLines() {
         const SheetLayout& l = layout_;
-        const int thin = LineThickness(l.page.pixelsPerMmX, kThinMm);
-        const int heavy = LineThickness(l.page.pixelsPerMmX, kHeavyMm);
+        const int thin = l.thinX, heavy = l.heavyX;
         const int bottom = PrintRowY(l, l.drawSize.y);
         for (int c = -l.numberSize.y; c <= l.drawSize.x; ++c) {
             const int x = PrintColumnX(l, c);
@@ -140,6 +139,20 @@ SheetLayout MakeSheetLayout(const PageGeometry& page, const Model& model, int ma
     layout.topMargin = int(kMarginMm * page.pixelsPerMmY);
     layout.cw = magnification * page.pixelsPerMmX * kMmPerMag;
     layout.ch = magnification * page.pixelsPerMmY * kMmPerMag;
+    layout.thinX = LineThickness(page.pixelsPerMmX, kThinMm);
+    layout.heavyX = LineThickness(page.pixelsPerMmX, kHeavyMm);
+    layout.thinY = LineThickness(page.pixelsPerMmY, kThinMm);
+    layout.heavyY = LineThickness(page.pixelsPerMmY, kHeavyMm);
+    return layout;
+}
+
+SheetLayout MakeSheetLayout(const PageGeometry& page, const Model& model, int magnification,
+                            const std::optional<PixelLines>& lines) {
+    SheetLayout layout = MakeSheetLayout(page, model, magnification);
+    if (!lines) return layout;
+    layout.thinX = layout.thinY = lines->thin;
+    layout.heavyX = layout.heavyY = lines->heavy;
+    layout.boxNumbers = true;
     return layout;
 }
 
@@ -162,17 +175,35 @@ int LineThickness(double pixelsPerMm, double mm) {
 }
 
 int SheetFits(const SheetLayout& layout) {
-    const int right =
-        PrintColumnX(layout, layout.drawSize.x) + LineThickness(layout.page.pixelsPerMmX, kHeavyMm);
-    const int bottom =
-        PrintRowY(layout, layout.drawSize.y) + LineThickness(layout.page.pixelsPerMmY, kHeavyMm);
+    const int right = PrintColumnX(layout, layout.drawSize.x) + layout.heavyX;
+    const int bottom = PrintRowY(layout, layout.drawSize.y) + layout.heavyY;
     return right <= layout.page.width && bottom <= layout.page.height ? 1 : 0;
 }
 
-QSizeF FitPageSizeMm(const Model& model, int magnification) {
+QSizeF FitPageSizeMm(const Model& model, int magnification, double headingMm) {
     const double cell = CellMm(magnification);
     return {2 * kMarginMm + (model.NumberSize.y + model.DrawSize.x) * cell + kHeavyMm,
-            2 * kMarginMm + (model.NumberSize.x + model.DrawSize.y) * cell + kHeavyMm};
+            2 * kMarginMm + headingMm + (model.NumberSize.x + model.DrawSize.y) * cell + kHeavyMm};
+}
+
+double SheetHeadingMm(const Model& model, int sheet, const SheetStyle& style) {
+    return HeadingMm(HeadingOf(model, sheet, style.heading));
+}
+
+SheetLayout PlaceSheet(const PageGeometry& page, const Model& model, int magnification, int sheet,
+                       const SheetStyle& style) {
+    SheetLayout layout = MakeSheetLayout(page, model, magnification, style.pixelLines);
+    const int heading = int(SheetHeadingMm(model, sheet, style) * page.pixelsPerMmY + 0.5);
+    int left = layout.leftMargin, top = layout.topMargin;
+    if (style.centred) {
+        const int width = PrintColumnX(layout, layout.drawSize.x) + layout.heavyX - left;
+        const int height = heading + PrintRowY(layout, layout.drawSize.y) + layout.heavyY - top;
+        left = std::max(left, (page.width - width) / 2);
+        top = std::max(top, (page.height - height) / 2);
+    }
+    layout.leftMargin = left;
+    layout.topMargin = top + heading;
+    return layout;
 }
 
 int HasAnswerPicture(const Model& model) {
@@ -184,13 +215,17 @@ int HasAnswerPicture(const Model& model) {
 
 int DrawPuzzlePage(QPainter& painter, const PageGeometry& page, const Model& model,
                    int magnification, int sheet, const SheetStyle& style, PagePoll& poll) {
-    const SheetLayout layout = MakeSheetLayout(page, model, magnification);
+    const SheetLayout layout = PlaceSheet(page, model, magnification, sheet, style);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawHeading(painter, layout, HeadingOf(model, sheet, style.heading), style.font);
     GridPainter grid(painter, layout, poll);
     NumberPainter numbers(painter, layout, model, style, poll);
-    const bool whole = grid.HorizontalLines() && grid.VerticalLines() && numbers.ColumnClues() &&
-                       numbers.RowClues() && (sheet != kAnswerSheet || grid.AnswerCells(model));
+    // The answer's colours go first, so that the lines, the heavy fifth ones above all, stay
+    // whole over them.
+    const bool whole = (sheet != kAnswerSheet || grid.AnswerCells(model)) &&
+                       grid.HorizontalLines() && grid.VerticalLines() && numbers.ColumnClues() &&
+                       numbers.RowClues();
     painter.restore();
     return whole ? 1 : 0;
 }

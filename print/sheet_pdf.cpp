@@ -10,9 +10,10 @@ namespace vanoria {
 namespace {
 
 // The PDF keeps page sizes in whole points: rounded up, so that the sheet still fits.
-QPageSize FitPage(const Model& model, int magnification) {
+QPageSize FitPage(const Model& model, const PdfSheet& request) {
     constexpr double kPointsPerMm = 72 / 25.4;
-    const QSizeF mm = FitPageSizeMm(model, magnification);
+    const QSizeF mm = FitPageSizeMm(model, request.magnification,
+                                    SheetHeadingMm(model, request.sheet, request.style));
     const QSize points(int(std::ceil(mm.width() * kPointsPerMm)),
                        int(std::ceil(mm.height() * kPointsPerMm)));
     return QPageSize(points, QString(), QPageSize::ExactMatch);
@@ -21,8 +22,7 @@ QPageSize FitPage(const Model& model, int magnification) {
 // The writer's resolution and page: no margins, the sheet keeps its own.
 void SetUpWriter(QPdfWriter& writer, const Model& model, const PdfSheet& request) {
     writer.setResolution(kPdfResolution);
-    const QPageSize page =
-        request.fitPage ? FitPage(model, request.magnification) : request.pageSize;
+    const QPageSize page = request.fitPage ? FitPage(model, request) : request.pageSize;
     writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
 }
 
@@ -45,7 +45,8 @@ PdfResult WriteSheetPdf(const Model& model, const PdfSheet& request, QByteArray&
     QPainter painter;
     if (!painter.begin(&writer)) return result;
     const PageGeometry geometry = GeometryOf(writer);
-    result.fits = SheetFits(MakeSheetLayout(geometry, model, request.magnification));
+    result.fits =
+        SheetFits(PlaceSheet(geometry, model, request.magnification, request.sheet, request.style));
     NeverStop poll;
     DrawPuzzlePage(painter, geometry, model, request.magnification, request.sheet, request.style,
                    poll);

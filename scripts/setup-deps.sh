@@ -8,8 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libimagequant-dev nlohmann-json3-dev libcli11-dev
   libacl1-dev libpugixml-dev libcadical-dev qt6-svg-dev qt6-translations-l10n
-  fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth poppler-utils valgrind desktop-file-utils
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-dejavu-extra
+  xvfb xauth poppler-utils valgrind desktop-file-utils appstream dpkg-dev python3 strace
 )
 
 missing=()

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Vanoria"));
-    app.setDesktopFileName(QStringLiteral("vanoria"));
+    app.setDesktopFileName(QStringLiteral("io.github.vanoria.Vanoria"));
     app.setWindowIcon(vanoria::ProgramIcon());
     // Qt has taken its own options out of argv; the rest are kept as bytes, since a file name
     // that is not valid UTF-8 would not survive a trip through QString.

@@ -29,6 +29,7 @@
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "views/cell_tiles.h"
+#include "views/clue_guard.h"
 #include "views/clue_view.h"
 #include "views/edit_steps.h"
 #include "views/number_fonts.h"
@@ -284,8 +285,10 @@ void MainWindow::Command(int id) {
             break;
         case kCmdInvert:
             BeginEdit();
-            InvertPicture(app.model);
-            app.model.documentChanged = 1;
+            if (AskBeforePictureEdit() != PictureEditPermission::kCancelled) {
+                InvertPicture(app.model);
+                app.model.documentChanged = 1;
+            }
             CommitEdit();
             RepaintPictureCells();
             break;

@@ -17,6 +17,7 @@
 #include "resources/resource_pictures.h"
 #include "shell/aid_commands.h"
 #include "shell/app_state.h"
+#include "shell/clue_question.h"
 #include "shell/frame_window.h"
 #include "shell/main_client.h"
 #include "shell/menu_ids.h"
@@ -343,6 +344,10 @@ void MainWindow::CursorCellChanged(CellPos) {
 
 void MainWindow::PictureCellPainted(int x, int y) {
     RefreshWholeViewCell(x, y);
+}
+
+bool MainWindow::ConfirmClueReplacement() {
+    return AskClueReplacement(this);
 }
 
 void MainWindow::CurrentColorChanged() {

@@ -55,6 +55,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     void OpenNumberInput(bool isColumn, int line) override;
     void CloseNumberInput() override;
     void PictureCellPainted(int x, int y) override;
+    bool ConfirmClueReplacement() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "files/file_dialogs.h"
 #include "print/pdf_export.h"
 #include "print/print_job.h"
 #include "shell/app_state.h"
@@ -39,7 +40,8 @@ void PrintSheetCommand(QWidget* owner, int sheet) {
 }
 
 void ExportPdfCommand(QWidget* owner) {
-    ExportPdf(owner, RequestFor(kProblemSheet), QString::fromStdString(App().currentFolder));
+    ExportPdf(owner, RequestFor(kProblemSheet),
+              DialogStartFolder(App().currentFolder, &App().settings));
 }
 
 }  // namespace vanoria

@@ -22,7 +22,9 @@ struct RecoveryCopy {
 };
 
 std::string RecoveryCopyPath(const std::string& folder, int pid);
-// Writes the model and its own path, each file atomically; 1 on success (errno otherwise).
+// Writes the model and its own path, each file atomically as a new file of mode 0600 renamed
+// over the old, in a folder of this user's alone (made so when missing); a folder that is
+// another user's or writable by others is not used. 1 on success (errno otherwise).
 int WriteRecoveryCopy(const std::string& folder, int pid, const Model& model,
                       const std::string& originalPath);
 // Removes the copy of `pid` and the path beside it.
@@ -32,7 +34,13 @@ void RemoveRecoveryCopy(const RecoveryCopy& copy);
 // A copy under this process's id was left by an earlier program that had the same id: it is
 // renamed out of the way before this program writes its own. Call once, before the first write.
 void SetAsideOwnRecoveryCopy(const std::string& folder, int pid);
-// The copies of programs that no longer run, oldest first (this process's own never).
+// The copies of programs that no longer run, oldest first (this process's own never). Only a
+// folder of this user's alone is looked in, and only copies that are regular files of this
+// user's that no one else may write are offered; a path beside a copy that is not such a file
+// is not read (the copy is offered as a new puzzle). Nothing there is waited on.
 std::vector<RecoveryCopy> LeftRecoveryCopies(const std::string& folder);
+// 1 while the copy is still a file LeftRecoveryCopies would offer: checked again right before
+// it is opened.
+int RecoveryCopyIsPrivate(const RecoveryCopy& copy);
 
 }  // namespace vanoria

@@ -3,14 +3,17 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include "files/disk/private_folder.h"
 #include "files/file_commands.h"
 #include "model/edit_history.h"
 #include "shell/app_state.h"
@@ -99,7 +102,7 @@ Choice Ask(QWidget* owner, const RecoveryCopy& copy) {
 // Opens the copy as the puzzle, under its own file's name and as not saved.
 bool Restore(QWidget* owner, const RecoveryCopy& copy) {
     AppState& app = App();
-    if (!OpenPuzzle(owner, copy.copyPath)) return false;
+    if (!RecoveryCopyIsPrivate(copy) || !OpenPuzzle(owner, copy.copyPath)) return false;
     app.currentPath = copy.originalPath;
     app.currentFolder =
         QFileInfo(QString::fromStdString(copy.originalPath)).absolutePath().toStdString();
@@ -111,9 +114,33 @@ bool Restore(QWidget* owner, const RecoveryCopy& copy) {
     return true;
 }
 
+QString RefusalReason(FolderRefusal why) {
+    switch (why) {
+        case FolderRefusal::kNotAFolder:
+            return QStringLiteral("フォルダではない");
+        case FolderRefusal::kOtherOwner:
+            return QStringLiteral("ほかのユーザーのものである");
+        case FolderRefusal::kOpenToOthers:
+        case FolderRefusal::kNone:
+            break;
+    }
+    return QStringLiteral("ほかのユーザーも書き込める");
+}
+
+// Shown once the event that met the folder is done: it may be met in the middle of a save.
+void TellRefusedFolder(const std::string& path, FolderRefusal why) {
+    QString text = QStringLiteral("フォルダ %1 は%2ため、使いません。")
+                       .arg(QFile::decodeName(QByteArray::fromStdString(path)), RefusalReason(why));
+    if (path == RecoveryFolder())
+        text += QStringLiteral("\n保存されていない変更の復元用コピーは作られません。");
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [text] { ShowMessage(QApplication::activeWindow(), text); });
+}
+
 }  // namespace
 
 void RecoveryStart() {
+    SetFolderRefusalReporter(TellRefusedFolder);
     Keeper& k = TheKeeper();
     Remove(k);
     k.ended = false;

@@ -1,10 +1,13 @@
 // Reading the settings file: defaults first, then every line whose first token is a known key.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "files/disk/interrupted_save.h"
 #include "files/disk/regular_file.h"
+#include "model/sjis.h"
 #include "model/text_tokens.h"
 #include "shell/settings.h"
 #include "shell/settings_keys.h"
@@ -22,6 +25,7 @@ constexpr std::size_t kMaxReadBytes = 1023;
 // keep the start-up busy.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kSeparators = "\t\n\r ,=";  // those of ReadToken
 
 bool SameKey(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -85,21 +89,40 @@ class LineReader {
     bool first_ = true;
 };
 
+// A quoted value in which its own quote, doubled, stands for one: the writer's way to keep a
+// value holding both kinds of quote. Files that never double a quote read as ReadQuotedToken
+// reads them.
+bool ReadQuotedValue(std::string_view text, std::string& token) {
+    std::size_t end = 0;
+    if (!ReadQuotedToken(text, token, end)) return false;
+    const std::size_t start = text.find_first_not_of(kSeparators);
+    const char quote = text[start];
+    if (quote != '"' && quote != '\'') return true;
+    // After a closing quote, another one opens the next piece of the same value.
+    while (end < text.size() && text[end] == quote) {
+        std::string piece;
+        std::size_t pieceEnd = 0;
+        ReadQuotedToken(text.substr(end), piece, pieceEnd);
+        token.append(1, quote).append(piece);
+        end += pieceEnd;
+    }
+    return true;
+}
+
 // The token that follows position `from`; false when there is none.
 bool TokenAfter(std::string_view line, std::size_t from, std::string& token, bool quoted) {
     std::size_t end = 0;
     const std::string_view rest = line.substr(from);
-    return (quoted ? ReadQuotedToken(rest, token, end) : ReadToken(rest, token, end)) == 1;
+    return quoted ? ReadQuotedValue(rest, token) : ReadToken(rest, token, end) == 1;
 }
 
-// The first `chars` UTF-8 characters of `text`, never cutting one apart.
+// The first `chars` UTF-8 characters of `text`, never cutting one apart; a byte that belongs
+// to no character counts as one, so that the result, written again, stays a short line.
 std::string FirstCharacters(const std::string& text, std::size_t chars) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsUtf8Continuation(static_cast<unsigned char>(text[i]))) continue;
-        if (count++ == chars) return text.substr(0, i);
-    }
-    return text;
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < text.size() && count < chars; ++count)
+        at += std::max<std::size_t>(Utf8CharLength(text, at), 1);
+    return text.substr(0, at);
 }
 
 void ApplyKey(const Key& key, std::string_view value, Settings& settings) {
@@ -193,6 +216,8 @@ void LoadSettings(Settings& settings, Model& model, const std::string& path,
     settings.EditSpaceColor = system.buttonHighlight;
 
     // A FIFO or a device in its place must not hold up the start: the defaults stay.
+    // What an interrupted save of the settings damaged comes back quietly, as the rest does.
+    (void)RecoverInterruptedSave(path);
     std::FILE* file = nullptr;
     if (OpenRegularFile(path, file) != InputOpen::kOpened) return;
     LineReader reader(file);

@@ -2,6 +2,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,13 +48,19 @@ bool FitsOnOneLine(std::string_view value) {
 }
 
 // Values go in double quotes; one that holds a double quote (a legal character in a path) goes
-// in single quotes so that it reads back whole.
+// in single quotes so that it reads back whole. One that holds both goes in the quote it holds
+// fewer of, each of those doubled, which the reader takes for one: the line stays short enough
+// for the reader's pieces.
 std::string Quoted(std::string_view value) {
-    const char quote =
-        value.find('"') != std::string_view::npos && value.find('\'') == std::string_view::npos
-            ? '\''
-            : '"';
-    return quote + std::string(value) + quote;
+    const auto doubles = std::count(value.begin(), value.end(), '"');
+    const auto singles = std::count(value.begin(), value.end(), '\'');
+    const char quote = doubles > 0 && singles < doubles ? '\'' : '"';
+    std::string out(1, quote);
+    for (char c : value) {
+        out += c;
+        if (c == quote) out += c;
+    }
+    return out + quote;
 }
 
 void AppendLine(std::string& out, std::string_view name, std::string_view value) {
@@ -103,7 +110,9 @@ std::string SettingsText(const Settings& settings, const Model& model) {
     out.append(settings_keys::kLastUseFileSection).append("\n");
     for (const std::string& path : settings.recentFiles) {
         if (path.empty()) break;
-        if (FitsOnOneLine(path)) AppendLine(out, settings_keys::kFileNameKey, Quoted(path));
+        // The reader skips a path this long; written, its line would be read in pieces.
+        if (FitsOnOneLine(path) && path.size() < std::size_t(kRecentPathBytes))
+            AppendLine(out, settings_keys::kFileNameKey, Quoted(path));
     }
     return out;
 }

@@ -21,6 +21,27 @@ void DrawTile(QImage& tile, int side, QRgb fill, int bevel, QRgb topLeft, QRgb b
     if (bevel > 0) DrawBevel(tile, 0, 0, side, side, bevel, topLeft, bottomRight);
 }
 
+// A mark tile is its colour with a cross on it: the marks' colour and the undecided cells' are
+// both light by default, and a flat fill alone is hard to tell from them.
+constexpr int kCrossInsetDivisor = 4;  // the cross leaves a quarter of the tile on each side
+constexpr int kThickCrossSide = 24;    // from here the cross is two pixels wide
+constexpr int kSmallestCross = 3;      // below this a tile has room for the fill alone
+constexpr int kLightFill = 128;
+constexpr QRgb kCrossOnLight = qRgb(0x50, 0x50, 0x50);
+constexpr QRgb kCrossOnDark = qRgb(0xE0, 0xE0, 0xE0);
+
+void DrawMarkCross(QImage& tile, int side, QRgb fill) {
+    if (side < kSmallestCross) return;
+    const QRgb ink = qGray(fill) >= kLightFill ? kCrossOnLight : kCrossOnDark;
+    const int inset = side / kCrossInsetDivisor, last = side - 1 - inset;
+    const int width = side >= kThickCrossSide ? 2 : 1;
+    for (int i = inset; i <= last; ++i)
+        for (int w = 0; w < width; ++w) {
+            tile.setPixel(std::min(i + w, last), i, ink);
+            tile.setPixel(std::max(inset + last - i - w, inset), i, ink);
+        }
+}
+
 }  // namespace
 
 const CellTiles& Tiles() {
@@ -41,8 +62,9 @@ void RedrawCellTiles() {
     const Settings* settings = editor.settings;
     DrawTile(tiles.blank, side, settings ? RgbFromColorRef(settings->EditClearColor) : sys.face, 0,
              0, 0);
-    DrawTile(tiles.mark, side, settings ? RgbFromColorRef(settings->EditSpaceColor) : sys.highlight,
-             0, 0, 0);
+    const QRgb markFill = settings ? RgbFromColorRef(settings->EditSpaceColor) : sys.highlight;
+    DrawTile(tiles.mark, side, markFill, 0, 0, 0);
+    DrawMarkCross(tiles.mark, side, markFill);
     tiles.side = side;
 }
 

@@ -2,6 +2,9 @@
 // menu commands of the number frames.
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLineEdit>
 
 #include "views/clue_view.h"
 #include "views/number_fonts.h"
@@ -12,6 +15,29 @@ namespace {
 ClueView* View(bool isColumn) {
     if (!Editor().model) return nullptr;
     return isColumn ? Editor().columnClueView : Editor().rowClueView;
+}
+
+// The numbers take their size from the cells, so the dialog offers none: its size column (the
+// label, the field with its whole-number check, the list) is hidden. Qt's dialog lays the
+// column out in a grid of its own.
+void HideSizeColumn(QFontDialog& dialog) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) return;
+    int sizeColumn = -1;
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        const int index = grid->indexOf(edit);
+        if (index < 0 || !qobject_cast<const QIntValidator*>(edit->validator())) continue;
+        int row = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &sizeColumn, &rowSpan, &columnSpan);
+    }
+    if (sizeColumn < 0) return;
+    // Only what lies in that column alone: the sample and the buttons reach into it too.
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        QWidget* widget = grid->itemAt(i)->widget();
+        if (widget && column == sizeColumn && columnSpan == 1) widget->hide();
+    }
 }
 
 }  // namespace
@@ -64,7 +90,6 @@ void ApplyNumberFont(const QFont& chosen) {
 }
 
 bool ChooseNumberFont(QWidget* parent) {
-    bool ok = false;
     // The dialog starts from the face the clues are drawn with: a stored name that is not
     // installed stands for another face, and the dialog lists only installed ones.
     const QFontInfo drawn(NumberFont(1));
@@ -72,10 +97,13 @@ bool ChooseNumberFont(QWidget* parent) {
     initial.setFamily(drawn.family());
     initial.setBold(drawn.bold());
     initial.setItalic(drawn.italic());
-    // Scalable faces only; the size follows the cell size, whatever the dialog shows.
-    const QFont chosen = QFontDialog::getFont(
-        &ok, initial, parent, QStringLiteral("数字のフォント"), QFontDialog::ScalableFonts);
-    if (ok) ApplyNumberFont(chosen);
+    // Scalable faces only, in Qt's own dialog (a desktop's would offer a size again).
+    QFontDialog dialog(initial, parent);
+    dialog.setWindowTitle(QStringLiteral("数字のフォント"));
+    dialog.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
+    HideSizeColumn(dialog);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (ok) ApplyNumberFont(dialog.selectedFont());
     return ok;
 }
 

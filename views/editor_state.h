@@ -55,6 +55,11 @@ struct EditorListener {
     virtual void CloseNumberInput() {}
     // A gesture ended or an undo or redo ran: the undo items and the recovery copy follow.
     virtual void HistoryChanged() {}
+    // A picture edit is about to derive the clues again while they are not the ones the working
+    // layer gives (typed, or opened without their picture). True lets the edit go on, the
+    // listener having perhaps put a known answer into the working layer and the picture first;
+    // false cancels it. Views without a program around them have nobody to ask.
+    virtual bool ConfirmClueReplacement() { return true; }
 
     static EditorListener& None() {
         static EditorListener none;

@@ -13,17 +13,8 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
-constexpr int kBrightPart = 128;
 
 }  // namespace
-
-uint32_t NumberTextColor(uint32_t c, bool coloredBox) {
-    if (!coloredBox) return c;
-    const uint32_t red = c & 0xFF, green = (c >> 8) & 0xFF, blue = (c >> 16) & 0xFF;
-    if (green == 0 && (red == 0 || blue == 0)) return kWhite;
-    if (red > kBrightPart || green > kBrightPart || blue > kBrightPart) return kBlack;
-    return kWhite;
-}
 
 NumberBoxPainter::NumberBoxPainter(QImage& image, const uint32_t* colorTable)
     : image_(image),
@@ -54,6 +45,9 @@ void NumberBoxPainter::Draw(int x, int y, bool coloredBox, int color, int value)
     const int left = cx < m - 2 ? x + 1 + (m - cx) / 2 : x + 1;
     const int top = cy < m - 2 ? y + (m - cy) / 2 : y;
     QPainter& p = Painter();
+    // A glyph that reaches past its box would stay on the neighbour's pixels until that box is
+    // drawn again, so a repaint of some boxes would not match a repaint of all of them.
+    p.setClipRect(QRect(x + 1, y, m - 2, m - 2));
     p.setFont(font);
     p.setPen(QColor(RgbFromColorRef(hasColor ? NumberTextColor(c, coloredBox) : kBlack)));
     p.drawText(QPoint(left, top + metrics.ascent()), text);

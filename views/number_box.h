@@ -6,12 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-namespace vanoria {
+#include "model/number_colors.h"
 
-// Text colour of a number of colour c (red in the low byte). On a coloured box the text is
-// white when green is 0 and red or blue is 0, else black when any part exceeds 128, else white;
-// on a white box the number takes its own colour.
-uint32_t NumberTextColor(uint32_t c, bool coloredBox);
+namespace vanoria {
 
 // Draws boxes into an RGB32 image; the painter for the text is begun on the first number.
 class NumberBoxPainter {

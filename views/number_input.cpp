@@ -2,8 +2,10 @@
 // closing, and the walk from line to line.
 #include "views/number_input.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
@@ -37,6 +39,7 @@ struct InputState {
     InputNumber inputNumbers[kMaxItems];
     int16_t inputOldCount = 0;
     bool open = false;
+    bool refusalShown = false;  // the position box holds a refusal's reason
     QPointer<NumberInputBox> window;
 };
 
@@ -79,6 +82,7 @@ void Refuse(InputState& s, Refusal why) {
     WarningBeep();
     s.inputStep = 0;
     ShowPositionText(QString::fromUtf8(why.box));
+    s.refusalShown = true;
     if (!s.window) return;
     QLineEdit* edit = s.window->Edit();
     edit->setToolTip(QString::fromUtf8(why.tip));
@@ -87,9 +91,10 @@ void Refuse(InputState& s, Refusal why) {
 }
 
 // A refusal's reason leaves the field and the position box once the line takes a text.
-void ClearRefusal(const InputState& s) {
+void ClearRefusal(InputState& s) {
     QToolTip::hideText();
     ShowLinePosition(s.inputIsColumn, InputLine(s));
+    s.refusalShown = false;
     if (s.window) s.window->Edit()->setToolTip(QString());
 }
 
@@ -190,7 +195,13 @@ void SetEditorLine(const InputState& s) {
     e.numberInputLine = int16_t(InputLine(s));
 }
 
+// A reason left in the position box would outlive the input it was about.
+void ForgetRefusal(InputState& s) {
+    if (s.refusalShown) ClearRefusal(s);
+}
+
 void DestroyWindow(InputState& s) {
+    ForgetRefusal(s);
     if (!s.window) return;
     NumberInputBox* box = s.window;
     s.window = nullptr;
@@ -277,6 +288,12 @@ void NumberInputBoxGone(NumberInputBox* box) {
     InputState& s = Input();
     if (s.window != box && s.window) return;
     s.window = nullptr;
+    // The box goes with the toolbox it lies in: the position box is shown again once that is
+    // gone.
+    if (s.refusalShown)
+        QTimer::singleShot(0, qApp, [] {
+            if (!Input().window) ForgetRefusal(Input());
+        });
     if (!s.open) return;
     ToggleHighlight(s);
     s.open = false;

@@ -5,6 +5,7 @@
 
 #include "analysis/answer_store.h"
 #include "model/clues.h"
+#include "views/clue_guard.h"
 #include "views/clue_view.h"
 #include "views/edit_steps.h"
 #include "views/mouse_buttons.h"
@@ -49,8 +50,11 @@ void PictureView::EditPictureCell(int x, int y) {
 }
 
 void PictureView::EditPictureRect(int x1, int y1, int x2, int y2) {
-    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
-        for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) EditPictureCell(x, y);
+    const Model& model = *Editor().model;
+    const int right = std::min(std::max(x1, x2), model.DrawSize.x - 1);
+    const int bottom = std::min(std::max(y1, y2), model.DrawSize.y - 1);
+    for (int x = std::max(std::min(x1, x2), 0); x <= right; ++x)
+        for (int y = std::max(std::min(y1, y2), 0); y <= bottom; ++y) EditPictureCell(x, y);
 }
 
 void PictureView::XorCell(int x, int y) {
@@ -98,8 +102,13 @@ void PictureView::TogglePreview(CellPos from, CellPos to) {
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {
     const MouseButtons mb = NormalizeMouseButtons(*event);
-    const CellPos c = PixelToCell(event->position().toPoint().x(), event->position().toPoint().y());
+    const QPoint pixel = event->position().toPoint();
+    const CellPos c = PixelToCell(pixel.x(), pixel.y());
     EditorState& editor = Editor();
+    if (PencilStroke()) {
+        paintWithColor_ = mb.leftHeld;
+        ContinueStroke(pixel);
+    }
     if (!EditsCells(editor.mode) || !IsCell(c)) {
         viewport()->setCursor(Qt::ArrowCursor);
         if (!editor.numberInputOpen) TrackCursorCell(c.x, c.y);
@@ -108,10 +117,7 @@ void PictureView::mouseMoveEvent(QMouseEvent* event) {
     TrackCursorCell(c.x, c.y);
     viewport()->setCursor(Cursors().drawMagic);
     if (!dragActive_ || c == dragLast_) return;
-    if (editor.mode == kModePicture && !CurrentShapeTool()) {
-        paintWithColor_ = mb.leftHeld;
-        EditPictureCell(c.x, c.y);
-    } else {
+    if (editor.mode != kModePicture || CurrentShapeTool()) {
         TogglePreview(dragStart_, dragLast_);
         TogglePreview(dragStart_, c);
     }
@@ -121,12 +127,22 @@ void PictureView::mouseMoveEvent(QMouseEvent* event) {
 void PictureView::mousePressEvent(QMouseEvent* event) {
     const MouseButtons mb = NormalizeMouseButtons(*event);
     if (mb.button != Qt::LeftButton && mb.button != Qt::RightButton) return;
-    const CellPos c = PixelToCell(event->position().toPoint().x(), event->position().toPoint().y());
+    const QPoint pixel = event->position().toPoint();
+    const CellPos c = PixelToCell(pixel.x(), pixel.y());
     if (!EditsCells(Editor().mode) || !IsCell(c)) return;
     BeginEdit();
+    if (Editor().mode == kModePicture && !dragActive_) {
+        const PictureEditPermission permission = AskBeforePictureEdit();
+        if (permission != PictureEditPermission::kFree) {
+            FinishAskedPress(permission == PictureEditPermission::kConfirmed,
+                             mb.button == Qt::LeftButton, c);
+            return;
+        }
+    }
     if (Editor().mode == kModePicture && !CurrentShapeTool()) {
         paintWithColor_ = mb.button == Qt::LeftButton;
         EditPictureCell(c.x, c.y);
+        strokeLast_ = StrokeCell(pixel);
     } else {
         // A second button while dragging starts the drag again at the new cell.
         if (dragActive_) TogglePreview(dragStart_, dragLast_);
@@ -135,6 +151,24 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
     }
     dragActive_ = true;
     dragLast_ = c;
+}
+
+// The question took the mouse, and its release with it: the press ends here as a gesture of its
+// own. Let go on, a Pencil press is a click and edits its cell; a shape is drawn by the next
+// drag. Either way the clues are the picture's from now on, which is what the user agreed to.
+void PictureView::FinishAskedPress(bool confirmed, bool left, CellPos c) {
+    Model& model = *Editor().model;
+    if (confirmed) {
+        if (!CurrentShapeTool()) {
+            paintWithColor_ = left;
+            EditPictureCell(c.x, c.y);
+        }
+        AnswerStoreClear(model);
+        FinishPictureEdit();
+        ComputeTotals(model);
+        Editor().listener->DocumentEdited();
+    }
+    CommitEdit();
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <vector>
 
@@ -68,7 +69,14 @@ class PictureView : public BufferedView {
     void ApplyRelease(bool left, CellPos cell);
     void ApplySolvingRect(bool left, CellPos from, CellPos to);
     void FinishPictureEdit();
+    void FinishAskedPress(bool confirmed, bool left, CellPos cell);
     void TogglePreview(CellPos from, CellPos to);
+    // The Pencil paints every cell on the line between two successive mouse positions, so a
+    // quick stroke leaves no gaps. The cells are counted past the picture's edges too: a stroke
+    // that leaves the picture and comes back in elsewhere does not cut across the corner.
+    bool PencilStroke() const;
+    QPoint StrokeCell(QPoint pixel) const;
+    void ContinueStroke(QPoint pixel);
 
     std::vector<const QRgb*> rowTiles_;  // PaintCellRange's tiles of one cell row
     QRect dirty_;
@@ -77,6 +85,7 @@ class PictureView : public BufferedView {
     bool dragActive_ = false;
     CellPos dragStart_;
     CellPos dragLast_;
+    QPoint strokeLast_;  // StrokeCell of the Pencil's last mouse position
     bool paintWithColor_ = true;
 };
 

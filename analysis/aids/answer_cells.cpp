@@ -1,6 +1,8 @@
 // Compares answers cell by cell against the first one of the right size.
 #include "analysis/aids/answer_cells.h"
 
+#include "model/puzzle_model.h"
+
 namespace vanoria {
 
 std::vector<FastCell> DifferingCells(const std::vector<AidPicture>& answers, int width,
@@ -23,6 +25,14 @@ std::vector<FastCell> DifferingCells(const std::vector<AidPicture>& answers, int
         for (int x = 0; x < width; ++x)
             if (differs[size_t(y) * width + x]) cells.push_back({x, y});
     return cells;
+}
+
+AidPicture PictureLayer(const Model& model) {
+    AidPicture picture;
+    picture.reserve(size_t(model.DrawSize.x) * model.DrawSize.y);
+    for (int y = 0; y < model.DrawSize.y; ++y)
+        for (int x = 0; x < model.DrawSize.x; ++x) picture.push_back(model.Cell(x, y).picture);
+    return picture;
 }
 
 }  // namespace vanoria

@@ -14,4 +14,9 @@ using AidPicture = std::vector<uint8_t>;  // row-major colour indices, 0 blank
 // size than width by height are left out.
 std::vector<FastCell> DifferingCells(const std::vector<AidPicture>& answers, int width, int height);
 
+struct Model;
+
+// The model's picture layer (the answer as drawn), row-major over DrawSize.
+AidPicture PictureLayer(const Model& model);
+
 }  // namespace vanoria

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "analysis/fast/fast_engine.h"
 #include "model/puzzle_model.h"
 
 namespace vanoria {
@@ -46,6 +47,10 @@ bool PictureFitsClues(const Model& model, const AidPicture& picture) {
     for (int y = 0; y < height; ++y)
         if (!LineFits(model.Row(y), RunsOfLine(picture, width, height, false, y))) return false;
     return true;
+}
+
+bool CluesComeFromShown(const Model& model) {
+    return PictureFitsClues(model, FastDrawingOf(model));
 }
 
 int ChangedClueNumbers(const std::vector<AidRun>& before, const std::vector<AidRun>& after) {

@@ -21,6 +21,9 @@ struct Model;
 
 // Whether the picture (DrawSize x by y, row-major) shows every clue line of the model.
 bool PictureFitsClues(const Model& model, const AidPicture& picture);
+// Whether the clues are what the working layer gives, as a picture edit would derive them
+// again: false for typed or opened clues that the cells on screen do not show.
+bool CluesComeFromShown(const Model& model);
 
 // The clue numbers that differ once the runs both lines share at their two ends are set aside:
 // the larger of what is left on either side.

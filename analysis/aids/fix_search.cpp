@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "analysis/aids/clue_change.h"
+#include "analysis/aids/scratch_puzzle.h"
 #include "model/puzzle_model.h"
 
 namespace vanoria {
@@ -15,56 +16,6 @@ constexpr int kCountLimit = 2;  // one answer or more is all a fix needs to know
 
 struct Candidate {
     int x, y, color, clueChanges;
-};
-
-void WriteLine(NumLine& line, const std::vector<AidRun>& runs) {
-    line.count = int16_t(std::max<size_t>(1, runs.size()));
-    line.items[0] = NumItem{};
-    for (size_t k = 0; k < runs.size(); ++k) {
-        line.items[k] = NumItem{};
-        line.items[k].number = int16_t(runs[k].length);
-        line.items[k].color = uint16_t(runs[k].color);
-    }
-}
-
-// A model that holds nothing but the clues of a picture, for the fast engine to count.
-struct ScratchPuzzle {
-    Model model;
-    AidPicture picture;
-    int width = 0, height = 0;
-
-    bool Make(const Model& source, const AidPicture& base) {
-        if (!ModelAllocate(model)) return false;
-        width = source.DrawSize.x;
-        height = source.DrawSize.y;
-        if (!ModelResize(model, source.NumberSize.x, source.NumberSize.y, width, height, 0, 0))
-            return false;
-        picture = base;
-        for (int x = 0; x < width; ++x) Rewrite(true, x);
-        for (int y = 0; y < height; ++y) Rewrite(false, y);
-        return true;
-    }
-    // A line of n cells has at most n runs, within the item array's extent.
-    void Rewrite(bool column, int index) {
-        WriteLine(column ? model.Column(index) : model.Row(index),
-                  RunsOfLine(picture, width, height, column, index));
-    }
-    void Set(int x, int y, int color) {
-        picture[size_t(y) * width + x] = uint8_t(color);
-        Rewrite(true, x);
-        Rewrite(false, y);
-    }
-    int ClueChanges(int x, int y, int color) {
-        const auto column = RunsOfLine(picture, width, height, true, x);
-        const auto row = RunsOfLine(picture, width, height, false, y);
-        const int old = picture[size_t(y) * width + x];
-        picture[size_t(y) * width + x] = uint8_t(color);
-        const int changes =
-            ChangedClueNumbers(column, RunsOfLine(picture, width, height, true, x)) +
-            ChangedClueNumbers(row, RunsOfLine(picture, width, height, false, y));
-        picture[size_t(y) * width + x] = uint8_t(old);
-        return changes;
-    }
 };
 
 // The colours some answer has where they differ; every answer has as many cells of each

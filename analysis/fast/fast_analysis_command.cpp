@@ -32,19 +32,9 @@ bool PollStop(void* context) {
     return state.stopRequest != 0;
 }
 
-// A single answer places every run of every line.
-void MarkPlaced(Model& model, int placed) {
-    for (LineSet* set : {&model.XLines, &model.YLines})
-        for (int i = 0; i < set->lineCount; ++i) {
-            NumLine& line = set->lines[i];
-            for (int k = 0; k < line.count; ++k) line.items[k].fixed = placed;
-        }
-}
-
 // The answer goes to the picture; without one the user's picture from before the count comes
 // back, as it does at the end of any count.
 void LeaveResult(Model& model, const FastResult& result) {
-    MarkPlaced(model, result.answers == 1 && !result.stopped);
     FastShowResult(model, result);
     FinishRun(model);
     if (result.answers == 0) ShowChosenAnswer(model);

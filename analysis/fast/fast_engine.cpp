@@ -116,8 +116,6 @@ void FastShowResult(Model& model, const FastResult& result) {
             cell.searchMark = 0;
             cell.xItem = cell.yItem = 0;
             cell.picture = color;
-            cell.progress = color;
-            cell.progressMark = cell.mark;
         }
     model.analysisShown = 1;
 }

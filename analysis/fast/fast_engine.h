@@ -76,7 +76,7 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
 std::vector<uint8_t> FastDrawingOf(const Model& model);
 
 // Writes the result's answer into the working layer as the analysis leaves it (shown, mark,
-// progress, picture); with no answer the working layer stays as it is.
+// picture; the player's progress stays); with no answer the working layer stays as it is.
 void FastShowResult(Model& model, const FastResult& result);
 
 // "答えなし", "答えはひとつだけ", "答えは %d 個あり" or, for a count cut short by its limit

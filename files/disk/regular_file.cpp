@@ -20,7 +20,14 @@ InputOpen OpenRegularFile(const std::string& path, std::FILE*& file) {
     file = nullptr;
     // Without O_NONBLOCK the open itself waits for a writer on a FIFO.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return InputOpen::kCannotOpen;
+    // A socket cannot be opened at all (ENXIO), nor a device without its driver: they are still
+    // no regular files, which says more than the reason of the open.
+    if (fd < 0) {
+        const int error = errno;
+        if (IsSpecialFile(path)) return InputOpen::kSpecialFile;
+        errno = error;
+        return InputOpen::kCannotOpen;
+    }
     struct stat st;
     if (fstat(fd, &st) != 0) {
         const int error = errno;

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,15 +19,19 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/disk/private_folder.h"
+
 namespace vanoria {
 namespace {
 
 constexpr char kNewPrefix[] = ".vnw-";
 constexpr char kOldPrefix[] = ".vnb-";
 constexpr char kUniqueSuffix[] = "XXXXXX";
+constexpr std::size_t kUniqueLength = sizeof kUniqueSuffix - 1;
+constexpr char kUniqueAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kUniqueAttempts = 100;
 constexpr char kCacheSubfolder[] = "/vanoria";
 constexpr char kDefaultCache[] = "/.cache";
-constexpr mode_t kCacheMode = 0700;
 constexpr uint32_t kHashBasis = 2166136261u;
 constexpr uint32_t kHashPrime = 16777619u;
 constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -85,6 +90,20 @@ std::string Environment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+// Six letters no other save of this process has used, as mkstemp would put in.
+std::string UniqueLetters() {
+    static std::atomic<uint32_t> counter{0};
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    uint32_t value = NameHash(std::to_string(now.tv_nsec) + "-" + std::to_string(counter++));
+    std::string letters(kUniqueLength, 'a');
+    for (char& letter : letters) {
+        letter = kUniqueAlphabet[value % (sizeof kUniqueAlphabet - 1)];
+        value /= sizeof kUniqueAlphabet - 1;
+    }
+    return letters;
+}
+
 }  // namespace
 
 int CreateSaveTemporary(const std::string& folder, const std::string& target, SaveTemporary kind,
@@ -137,19 +156,21 @@ void RemoveTemporaryOnSignals() {
     }
 }
 
-std::string SaveCacheFolder(bool create) {
+std::string CacheFolderPath() {
     std::string base = Environment("XDG_CACHE_HOME");
     if (!base.starts_with('/')) {
         const std::string home = Environment("HOME");
         if (home.empty()) return {};
         base = home + kDefaultCache;
     }
-    const std::string folder = base + kCacheSubfolder;
-    if (create) {
-        (void)mkdir(base.c_str(), kCacheMode);
-        (void)mkdir(folder.c_str(), kCacheMode);
-    }
-    return folder;
+    return base + kCacheSubfolder;
+}
+
+std::string SaveCacheFolder(bool create) {
+    const std::string folder = CacheFolderPath();
+    if (folder.empty()) return {};
+    const PrivateFolder cache(folder, create);
+    return cache.Usable() ? folder : std::string();
 }
 
 }  // namespace vanoria

@@ -32,7 +32,11 @@ void RemovePendingTemporary();
 void RemoveTemporaryOnSignals();
 
 // The folder for copies of old contents when a file's own folder takes no new file; with
-// `create` it is made when missing. Empty when there is no home folder.
+// `create` it is made (mode 0700) when missing. Empty when there is no home folder, when it is
+// missing and not made, and when it is not this user's alone (owned by another user, writable
+// by the group or others): such a folder is not used, and the refusal is reported once.
 std::string SaveCacheFolder(bool create);
+// ($XDG_CACHE_HOME or ~/.cache)/vanoria, checked or not; empty when neither variable says where.
+std::string CacheFolderPath();
 
 }  // namespace vanoria

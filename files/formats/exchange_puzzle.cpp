@@ -128,14 +128,13 @@ int MapColors(const ExchangePuzzle& p, std::vector<int>& index, std::string& err
     return 1;
 }
 
-// CP932 bytes of the text, cut to fit the buffer; characters CP932 lacks become '?'.
+// CP932 bytes of the text, cut to fit the buffer; characters CP932 lacks become '?', and so does
+// each byte that is no part of a UTF-8 character, the characters after it kept.
 std::string CommentBytes(std::string_view utf8) {
     std::string out;
     std::size_t at = 0;
     while (at < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        length = std::min(length, utf8.size() - at);
+        const std::size_t length = std::max<std::size_t>(Utf8CharLength(utf8, at), 1);
         std::string bytes;
         if (!Utf8ToSjis(utf8.substr(at, length), bytes) || bytes.empty()) bytes.assign(1, '?');
         if (utf8[at] == '\n' || utf8[at] == '\r') bytes.assign(1, ' ');

@@ -71,6 +71,39 @@ bool LooksLikeXml(std::string_view content) {
     return start != std::string_view::npos && content[start] == '<';
 }
 
+// The byte order marks of the wide encodings the XML reader decodes, with their code unit sizes
+// and byte orders; UTF-32 first, since its little-endian mark begins with UTF-16's.
+struct WideMark {
+    std::string_view bytes;
+    std::size_t unitBytes;
+    bool bigEndian;
+};
+constexpr WideMark kWideMarks[] = {
+    {std::string_view("\xFF\xFE\0\0", 4), 4, false},
+    {std::string_view("\0\0\xFE\xFF", 4), 4, true},
+    {"\xFF\xFE", 2, false},
+    {"\xFE\xFF", 2, true},
+};
+
+// An XML file in UTF-16 or UTF-32 holds NUL bytes, but its mark says it is text: the first
+// character after blanks is read in its encoding.
+bool LooksLikeWideXml(std::string_view content) {
+    for (const WideMark& mark : kWideMarks) {
+        if (!content.starts_with(mark.bytes)) continue;
+        for (std::size_t at = mark.bytes.size(); at + mark.unitBytes <= content.size();
+             at += mark.unitBytes) {
+            uint32_t unit = 0;
+            for (std::size_t i = 0; i < mark.unitBytes; ++i) {
+                const std::size_t byte = mark.bigEndian ? i : mark.unitBytes - 1 - i;
+                unit = unit << 8 | static_cast<unsigned char>(content[at + byte]);
+            }
+            if (unit != ' ' && unit != '\t' && unit != '\r' && unit != '\n') return unit == '<';
+        }
+        return false;
+    }
+    return false;
+}
+
 // Both size words and a block word: the `.non` keywords.
 bool LooksLikeNon(const std::vector<std::string_view>& lines) {
     bool width = false, height = false, block = false;
@@ -160,6 +193,7 @@ PuzzleFormat PuzzleFormatFromExtension(const std::string& path) {
 PuzzleFormat DetectPuzzleFormat(std::string_view content, const std::string& path) {
     if (HasPzbMagic(content)) return PuzzleFormat::kPzb;
     const PuzzleFormat byName = PuzzleFormatFromExtension(path);
+    if (LooksLikeWideXml(content)) return PuzzleFormat::kWebpbnXml;
     // Binary content (an image, say) is no text format whatever its name.
     if (content.find('\0') != std::string_view::npos)
         return byName == PuzzleFormat::kPzb ? byName : PuzzleFormat::kUnknown;

@@ -1,5 +1,6 @@
 // vanoria-cli analyse run as a process: the JSON report, the saved result and file errors.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,29 @@ namespace fs = std::filesystem;
 using test::RunTool;
 using Result = test::ToolResult;
 
+// The signal mask a process catches, from its status file; 0 when it cannot be read.
+uint64_t CaughtSignals(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:")) return std::stoull(line.substr(7), nullptr, 16);
+    return 0;
+}
+
+// Waits until the child runs the tool (not the copy of the test before exec) and catches
+// SIGINT; false when it ended first.
+bool WaitUntilListening(pid_t pid) {
+    const std::string exe = "/proc/" + std::to_string(pid) + "/exe";
+    const uint64_t interrupt = uint64_t(1) << (SIGINT - 1);
+    const fs::path tool = fs::canonical(VANORIA_CLI);
+    for (;;) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) != 0) return false;
+        std::error_code error;
+        if (fs::read_symlink(exe, error) == tool && (CaughtSignals(pid) & interrupt)) return true;
+        ::sched_yield();
+    }
+}
+
 class AnalyseCliTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -37,6 +61,21 @@ class AnalyseCliTest : public ::testing::Test {
         return Save("three.pzb", {"02012", "00100", "22100", "21210", "00001"}, false);
     }
     std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
+
+    // `analyse --jsonl` of `files`: its status, and each line of its output parsed (a line that
+    // is no JSON comes back discarded).
+    std::vector<nlohmann::json> AnalyseJsonLines(const char* engine,
+                                                 const std::vector<fs::path>& files, int& status) {
+        std::string args = std::string("analyse --jsonl --engine ") + engine;
+        for (const fs::path& file : files) args += " " + Q(file);
+        const Result r = RunTool(args, "2>/dev/null");
+        status = r.status;
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line, nullptr, false));
+        return lines;
+    }
 
     // The picture's clues in a file, with the picture itself when withPicture is set.
     fs::path Save(const char* name, const std::vector<std::string>& rows, bool withPicture) {
@@ -202,21 +241,80 @@ TEST_F(AnalyseCliTest, SeveralFilesAsJsonLines) {
     const fs::path missing = folder / "missing.non";
     for (const char* engine : {"standard", "fast"}) {
         SCOPED_TRACE(engine);
-        const Result r = RunTool(std::string("analyse --jsonl --engine ") + engine + " " +
-                                     Q(three) + " " + Q(missing) + " " + Q(picture),
-                                 "2>/dev/null");
-        EXPECT_EQ(r.status, 2);
-        std::vector<nlohmann::json> lines;
-        std::istringstream in(r.out);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(nlohmann::json::parse(line));
-        ASSERT_EQ(lines.size(), 3u) << r.out;
+        int status = 0;
+        const auto lines = AnalyseJsonLines(engine, {three, missing, picture}, status);
+        EXPECT_EQ(status, 2);
+        ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0]["file"], three.string());
         EXPECT_EQ(lines[0]["answers"], 3);
         EXPECT_EQ(lines[1]["file"], missing.string());
         EXPECT_NE(lines[1]["error"].get<std::string>().find("No such file"), std::string::npos);
         EXPECT_EQ(lines[2]["file"], picture.string());
         EXPECT_EQ(lines[2]["answers"], 1);
+    }
+}
+
+// A name or a message that is not UTF-8 never stops the stream: every line is valid JSON, the
+// name has U+FFFD for its stray bytes and stands whole, byte for byte, in "fileBytes".
+TEST_F(AnalyseCliTest, JsonLinesStayValidForNamesAndMessagesThatAreNotUtf8) {
+    const fs::path readable = folder / "caf\xe9.txt";
+    std::ofstream(readable) << "##\n#-\n";
+    const fs::path missing = folder / "gone\xff\x1b.non";
+    const fs::path letter = folder / "letter.g";
+    std::ofstream(letter) << "T\n:\n1\xe9\n:\n1\n";
+    for (const char* engine : {"standard", "fast"}) {
+        SCOPED_TRACE(engine);
+        int status = 0;
+        const auto lines = AnalyseJsonLines(engine, {readable, missing, letter}, status);
+        EXPECT_EQ(status, 2);
+        ASSERT_EQ(lines.size(), 3u);
+        const auto bytesOf = [](const fs::path& p) {
+            std::vector<int> bytes;
+            for (unsigned char b : p.string()) bytes.push_back(b);
+            return nlohmann::json(bytes);
+        };
+        EXPECT_EQ(lines[0]["file"], folder.string() + "/caf\xEF\xBF\xBD.txt");
+        EXPECT_EQ(lines[0]["fileBytes"], bytesOf(readable));
+        EXPECT_EQ(lines[0]["answers"], 1);
+        EXPECT_EQ(lines[1]["file"], folder.string() + "/gone\xEF\xBF\xBD\x1b.non");
+        EXPECT_EQ(lines[1]["fileBytes"], bytesOf(missing));
+        EXPECT_EQ(lines[2]["file"], letter.string());
+        EXPECT_FALSE(lines[2].contains("fileBytes"));
+        EXPECT_EQ(lines[2]["error"], "line 3: unknown colour letter \"\\xe9\"");
+    }
+}
+
+// A Ctrl+C at any moment after the tool has begun to listen for it, however early, is a stop
+// reported as one by either engine: the JSON says "stopped", -o is saved, the status is 3. The
+// count of a large diagonal outlasts any start, so no run may complete first.
+TEST_F(AnalyseCliTest, AnInterruptRightAfterTheStartIsAStop) {
+    constexpr int kRuns = 40;
+    constexpr int kSide = 50;
+    std::vector<std::string> diagonal(kSide, std::string(kSide, '0'));
+    for (int i = 0; i < kSide; ++i) diagonal[i][i] = '1';
+    const fs::path puzzle = Save("diagonal.pzb", diagonal, true);
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(run);
+        const fs::path report = folder / "report.json", out = folder / "stopped.pzb";
+        fs::remove(out);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (!std::freopen(report.c_str(), "w", stdout)) ::_exit(126);
+            const char* engine = run % 2 ? "fast" : "standard";
+            ::execl(VANORIA_CLI, VANORIA_CLI, "analyse", "--json", "--engine", engine, "-o",
+                    out.c_str(), puzzle.c_str(), nullptr);
+            ::_exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(WaitUntilListening(pid));
+        ::kill(pid, SIGINT);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+        const nlohmann::json j = nlohmann::json::parse(ReadText(report), nullptr, false);
+        EXPECT_EQ(j["stopped"], true) << ReadText(report);
+        EXPECT_EQ(SavedPicture(out), diagonal);
     }
 }
 

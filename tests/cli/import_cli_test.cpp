@@ -1,13 +1,18 @@
 // `vanoria-cli import` run as a process on pictures the test draws: sizes, the background
 // choice, the JSON that `info --json` reads back, and pictures that cannot be read.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -128,32 +133,134 @@ TEST_F(ImportCliTest, BackgroundOptionsChooseTheBlank) {
     EXPECT_EQ(printed["picture"][2], "2222200000");
 }
 
-TEST_F(ImportCliTest, UnreadablePicturesEndWithStatusTwoAndOneLine) {
+QByteArray SpritePng() {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     Sprite().save(&buffer, "PNG");
+    return png;
+}
+
+void WriteBytes(const fs::path& path, const QByteArray& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+}
+
+// A socket bound at `path`; it stays while the process lives.
+void MakeSocket(const fs::path& path) {
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, path.c_str());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+}
+
+// Root reads any file: the tool then runs as another user, for whom the file stays closed.
+std::string AsOtherUserIfRoot() {
+    return ::geteuid() == 0 ? "setpriv --reuid=4242 --regid=4242 --clear-groups " : "";
+}
+
+// Every file that is no picture, or no file at all, is one line with its reason, as `info`
+// gives it; none is waited on.
+TEST_F(ImportCliTest, UnreadablePicturesEndWithStatusTwoAndOneLine) {
     struct Case {
         const char* name;
-        QByteArray bytes;
+        std::function<void(const fs::path&)> make;
         const char* reason;
     };
+    const QByteArray png = SpritePng();
     const Case cases[] = {
-        {"words.png", "no picture here", "not an image"},
-        {"cut.png", png.left(png.size() - 20), "damaged"},
-        {"missing.png", {}, "cannot be read"},
+        {"words.png", [](const fs::path& p) { WriteBytes(p, "no picture here"); }, "not an image"},
+        {"cut.png", [&](const fs::path& p) { WriteBytes(p, png.left(png.size() - 20)); },
+         "damaged"},
+        {"missing.png", [](const fs::path&) {}, "cannot open the file (No such file or directory)"},
+        {"folder.png", [](const fs::path& p) { fs::create_directory(p); },
+         "cannot read the file (Is a directory)"},
+        {"socket.png", MakeSocket, "not a regular file"},
+        {"fifo.png", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"to-fifo.png",
+         [](const fs::path& p) {
+             ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0644), 0);
+             fs::create_symlink(p.filename().string() + ".fifo", p);
+         },
+         "not a regular file"},
+        {"loop.png", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+         "cannot open the file (Too many levels of symbolic links)"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const fs::path path = folder / c.name;
-        if (!c.bytes.isEmpty()) {
-            QFile file(QString::fromStdString(path.string()));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.bytes);
-        }
+        c.make(path);
         const RunResult r = Run("import '" + path.string() + "' -o '" + Out() + "'");
-        EXPECT_EQ(r.status, 2) << c.name;
+        EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.err, "vanoria-cli: " + path.string() + ": " + c.reason + "\n");
-        EXPECT_FALSE(fs::exists(Out())) << c.name;
+        EXPECT_FALSE(fs::exists(Out()));
+    }
+}
+
+TEST_F(ImportCliTest, APictureWithoutPermissionSaysSo) {
+    const fs::path closed = folder / "closed.png";
+    WriteBytes(closed, SpritePng());
+    fs::permissions(closed, fs::perms::none);
+    fs::permissions(folder, fs::perms::all);  // the other user may look inside
+    const fs::path out = folder / "written";
+    fs::create_directory(out);
+    fs::permissions(out, fs::perms::all);
+    const fs::path errPath = out / "stderr.txt";
+    const test::ToolResult r =
+        test::RunCommand(AsOtherUserIfRoot() + "'" + VANORIA_CLI + "' import '" + closed.string() +
+                         "' -o '" + (out / "out.pzb").string() + "' 2>'" + errPath.string() + "'");
+    std::ifstream in(errPath);
+    const std::string err(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(err,
+              "vanoria-cli: " + closed.string() + ": cannot open the file (Permission denied)\n");
+}
+
+// A name is the bytes it is: one that is not UTF-8 is read like any other, and in a message its
+// stray bytes and control characters are escapes.
+TEST_F(ImportCliTest, NamesThatAreNotUtf8) {
+    const fs::path odd = folder / "bild-\xe9\xff.png";
+    fs::copy_file(sprite, odd);
+    const RunResult r = Run("import '" + odd.string() + "' -o '" + Out() + "' --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out)["width"], 10);
+    const fs::path missing = folder / "x\x1b[2J\xe9\n.png";
+    const RunResult m = Run("import '" + missing.string() + "' -o '" + Out() + "'");
+    EXPECT_EQ(m.status, 2);
+    EXPECT_EQ(m.err,
+              "vanoria-cli: " + folder.string() +
+                  "/x\\x1b[2J\\xe9\\x0a.png: cannot open the file (No such file or directory)\n");
+}
+
+// Drawings are refused before anything in them is looked at: a reference to another file (or a
+// FIFO) is never followed, and text needs no font.
+TEST_F(ImportCliTest, SvgDrawingsAreRefused) {
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+    const std::string head =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"8\" height=\"8\">";
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"image.svg", "<image xlink:href=\"" + sprite + "\" width=\"8\" height=\"8\"/>"},
+        {"fifo.svg",
+         "<image xlink:href=\"" + (folder / "fifo").string() + "\" width=\"8\" height=\"8\"/>"},
+        {"text.svg", "<text x=\"0\" y=\"8\">Hi</text>"},
+        {"plain.svg", "<rect width=\"4\" height=\"4\" fill=\"red\"/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder / c.name;
+        std::ofstream(path) << "<?xml version=\"1.0\"?>\n" << head << c.body << "</svg>\n";
+        const RunResult r = Run("import '" + path.string() + "' -o '" + Out() + "'");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "vanoria-cli: " + path.string() +
+                             ": an SVG drawing, not a picture (save it as PNG to import it)\n");
+        EXPECT_FALSE(fs::exists(Out()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -145,6 +146,37 @@ TEST_F(PrintCliTest, PageSizes) {
         const QSizeF mm = PageSizeMm(out);
         EXPECT_NEAR(mm.width(), c.mm.width(), 0.5) << c.page;
         EXPECT_NEAR(mm.height(), c.mm.height(), 0.5) << c.page;
+    }
+}
+
+// The puzzle's title is printed above the grid, the page growing by its height; --no-title
+// leaves it out and the page as it was.
+TEST_F(PrintCliTest, TitleAboveTheGridUnlessLeftOut) {
+    test::MakePuzzle(model, {"11000"});
+    std::strcpy(model.problemComment, "Stripes");
+    const fs::path in = Save("titled.pzb");
+    struct Case {
+        const char* flags;
+        double heightMm;  // of the fit page
+        bool title;
+    } cases[] = {
+        {"", 20 + 10 + 10 * 2 + 0.3, true},
+        {" --no-title", 20 + 10 * 2 + 0.3, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path out = folder / "titled.pdf";
+        const test::ToolResult r = Print(Quote(in) + " -o " + Quote(out) +
+                                         " --scale 200 --page fit --font IPAGothic" + c.flags);
+        ASSERT_EQ(r.status, 0) << c.flags << ": " << r.out;
+        EXPECT_NEAR(PageSizeMm(out).height(), c.heightMm, 0.5) << c.flags;
+        const QImage page = test::RenderPdfPage(out.string(), 300, (folder / "titled").string());
+        ASSERT_FALSE(page.isNull());
+        // Above the grid's top line (10 mm from the top, and the title's 10 mm): text or not.
+        const int gridTop = int((10 + (c.title ? 10 : 0)) * 300 / kMmPerInch);
+        int dark = 0;
+        for (int y = 0; y < gridTop - 2; ++y)
+            for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+        EXPECT_EQ(dark > 20, c.title) << c.flags << ": " << dark;
     }
 }
 

@@ -175,18 +175,19 @@ TEST_F(AnalysisCommandTest, TheFastAlgorithmCountsInOneRun) {
         EXPECT_EQ(state.outcome.limitReached, c.limitReached);
         EXPECT_EQ(model.analysisRunning, 0);
         EXPECT_EQ(model.analysisShown, 1);
-        // The answer is in every layer an analysis leaves, and the next count starts afresh.
+        // The answer is in the working layer and the picture, and the next count starts
+        // afresh; the player's progress layer stays empty.
         const Rows shown = test::ShownRows(model);
         EXPECT_TRUE(test::MatchesClues(model, shown));
         EXPECT_EQ(PictureRows(), shown);
         for (int y = 0; y < model.DrawSize.y; ++y)
             for (int x = 0; x < model.DrawSize.x; ++x) {
                 const DrawCell& cell = model.Cell(x, y);
-                EXPECT_EQ(cell.progress, cell.shown);
+                EXPECT_EQ(cell.progress, 0);
                 EXPECT_EQ(cell.mark, cell.shown == 0);
             }
         EXPECT_EQ(AnswerStoreFindOther(model), 0);
-        EXPECT_EQ(model.Row(0).items[0].shownFixed, c.answers == 1);
+        EXPECT_EQ(model.Row(0).items[0].shownFixed, 0);  // done marks are the player's
     }
     // Back to a run-by-run count with its difficulty.
     SetAlgorithm(model, state, kMenuAlgorithmAuto);
@@ -198,6 +199,45 @@ TEST_F(AnalysisCommandTest, TheFastAlgorithmCountsInOneRun) {
 }
 
 // The pump's stop request ends a fast count; a stop before the first answer claims nothing.
+// Every engine leaves the progress layer and the done marks as the player left them: the answer
+// goes to the working layer and the picture only, so a maker's analysed puzzle does not open
+// solved for a player.
+TEST_F(AnalysisCommandTest, TheAnswerStaysOutOfThePlayersProgress) {
+    const std::pair<int, const char*> engines[] = {{kMenuAlgorithmAuto, "auto"},
+                                                   {kMenuAlgorithmSequential, "sequential"},
+                                                   {kMenuAlgorithmExtended, "extended"},
+                                                   {kMenuAlgorithmFast, "fast"}};
+    for (const Rows& rows : {kByLogic, kBySearch, kThree}) {
+        for (const auto& [menuId, name] : engines) {
+            SCOPED_TRACE(name);
+            Puzzle(rows);
+            // What a player did: a colour, a blank mark, a number marked done, nothing else.
+            model.Cell(0, 0).progress = 3;
+            model.Cell(1, 0).progressMark = 1;
+            model.Column(0).items[0].shownFixed = 1;
+            SetAlgorithm(model, state, menuId);
+            state.calcTurn = 32;
+            AnalysisCommand(model, state);
+            ASSERT_GE(state.outcome.answers, 1);
+            EXPECT_EQ(PictureRows(), test::ShownRows(model));
+            for (int y = 0; y < model.DrawSize.y; ++y)
+                for (int x = 0; x < model.DrawSize.x; ++x) {
+                    const DrawCell& cell = model.Cell(x, y);
+                    EXPECT_EQ(cell.progress, x == 0 && y == 0 ? 3 : 0) << x << "," << y;
+                    EXPECT_EQ(cell.progressMark, x == 1 && y == 0 ? 1 : 0) << x << "," << y;
+                }
+            for (const LineSet* set : {&model.XLines, &model.YLines})
+                for (int i = 0; i < set->lineCount; ++i)
+                    for (int k = 0; k < set->lines[i].count; ++k)
+                        EXPECT_EQ(set->lines[i].items[k].shownFixed,
+                                  set == &model.XLines && i == 0 && k == 0);
+            model.Cell(0, 0).progress = 0;
+            model.Cell(1, 0).progressMark = 0;
+            model.Column(0).items[0].shownFixed = 0;
+        }
+    }
+}
+
 TEST_F(AnalysisCommandTest, AStoppedFastCountClaimsNoAnswerItDidNotFind) {
     constexpr int kSide = 50;  // a diagonal line: every permutation of it is an answer
     Rows diagonal(kSide, std::string(kSide, '0'));

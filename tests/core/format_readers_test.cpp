@@ -1,7 +1,11 @@
 // The text format readers on small hand-written files, damaged input, content detection and
 // what a save in each format would lose.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -341,6 +345,109 @@ TEST(PuzzleFormatDetection, ContentDecidesBeforeTheName) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(DetectPuzzleFormat(c.content, c.path), c.expected) << c.path << " " << c.content;
+}
+
+// Each byte that is no part of a UTF-8 character becomes one '?' in the comment, and every
+// character after it stays.
+TEST_F(FormatReaders, StrayBytesInTitlesCostOneCharacterEach) {
+    const struct {
+        const char* title;
+        const char* comment;
+    } cases[] = {
+        {"A\xff"
+         "BCDEFG",
+         "A?BCDEFG"},
+        {"A\xe3"
+         "BCDEFG",
+         "A?BCDEFG"},  // a lead byte without its followers
+        {"A\xe3\x81"
+         "BC",
+         "A??BC"},  // a character cut short
+        {"A\xf0\x9f"
+         "BCD",
+         "A??BCD"},
+        {"\x80\x80"
+         "AB",
+         "??AB"},  // followers without a lead
+        {"A\xc0\xaf"
+         "B",
+         "A??B"},  // an overlong form
+        {"A\xed\xa0\x80"
+         "B",
+         "A???B"},  // a surrogate
+        {"\xe3\x83\x86"
+         "\xff",
+         "\x83\x65?"},  // "テ" in CP932, then the stray byte
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::string text =
+            std::string("title \"") + c.title + "\"\nwidth 1\nheight 1\nrows\n0\ncolumns\n0\n";
+        std::string error;
+        ASSERT_EQ(ReadPuzzleBytes(F::kNon, text, model, error), 1) << error;
+        EXPECT_STREQ(model.problemComment, c.comment);
+    }
+}
+
+// XML in UTF-16 or UTF-32 holds NUL bytes, yet its byte order mark says it is text.
+TEST(PuzzleFormatDetection, WideXmlIsKnownByItsMark) {
+    const struct {
+        std::string content;
+        F expected;
+    } cases[] = {
+        {std::string("\xFF\xFE<\0p\0", 6), F::kWebpbnXml},
+        {std::string("\xFE\xFF\0 \0\n\0<", 8), F::kWebpbnXml},
+        {std::string("\xFF\xFE\0\0<\0\0\0", 8), F::kWebpbnXml},
+        {std::string("\0\0\xFE\xFF\0\0\0<", 8), F::kWebpbnXml},
+        {std::string("\xFF\xFEx\0<\0", 6), F::kUnknown},  // a mark, then no XML
+        {std::string("\xFF\xFE", 2), F::kUnknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DetectPuzzleFormat(c.content, "a.dat"), c.expected)
+            << testing::PrintToString(c.content);
+}
+
+TEST_F(FormatReaders, Utf16XmlFilesAreReadWithoutBeingNamed) {
+    const std::string utf8 =
+        "<?xml version=\"1.0\"?><puzzleset><puzzle><clues type=\"columns\"><line><count>1"
+        "</count></line></clues><clues type=\"rows\"><line><count>1</count></line></clues>"
+        "</puzzle></puzzleset>";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : utf8) utf16.append({c, '\0'});
+    const std::string path = testing::TempDir() + "/wide_" + std::to_string(getpid()) + ".xml";
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(utf16.data(), 1, utf16.size(), file);
+        std::fclose(file);
+    }
+    EXPECT_EQ(DetectPuzzleFile(path), F::kWebpbnXml);
+    std::string error;
+    PuzzleLoadReport report;
+    EXPECT_EQ(LoadAnyPuzzle(path, model, error, &report), 1) << error;
+    EXPECT_EQ(report.format, F::kWebpbnXml);
+    EXPECT_EQ(model.DrawSize.x, 5);
+    std::remove(path.c_str());
+}
+
+// A socket cannot even be opened; it is still no regular file, and is called one.
+TEST_F(FormatReaders, SocketsAreNoRegularFiles) {
+    const std::string path = testing::TempDir() + "/sock_" + std::to_string(getpid()) + ".non";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, path.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::string error;
+    EXPECT_EQ(LoadAnyPuzzle(path, model, error), 0);
+    EXPECT_EQ(error, "not a regular file");
+    PzbReadReport report;
+    EXPECT_EQ(PzbLoad(path, model, &report), 0);
+    EXPECT_EQ(report.fault, PzbFault::kNotRegularFile);
+    close(listener);
+    std::remove(path.c_str());
 }
 
 TEST(PuzzleFormatNames, ExtensionsAndNamesAgree) {

@@ -23,16 +23,19 @@
 #include "files/disk/regular_file.h"
 #include "files/disk/save_temporaries.h"
 #include "files/pzb_format.h"
+#include "other_user.h"
 #include "shell/settings.h"
 
 namespace vanoria {
 namespace {
 
 namespace fs = std::filesystem;
+using test::RunAs;
 
 constexpr uid_t kOtherUser = 12345;
 constexpr gid_t kOtherGroup = 23456;
-constexpr uid_t kNobody = 65534;
+using test::kNobody;
+using test::RunAs;
 // A hung read fails the test instead of holding up the whole run.
 constexpr unsigned kHangSeconds = 20;
 
@@ -43,18 +46,6 @@ std::string ReadText(const fs::path& path) {
 
 void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-// Runs `work` in a child process as `uid`; true when it returned true there.
-bool RunAs(uid_t uid, const std::function<bool()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(uid) != 0 || setuid(uid) != 0) _exit(2);
-        _exit(work() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
 }
 
 // A process id that belonged to a process that has ended.

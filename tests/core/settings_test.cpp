@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/puzzle_model.h"
+#include "settings_round_trip.h"
 #include "shell/settings.h"
 
 namespace vanoria {
@@ -540,6 +541,115 @@ TEST_F(SettingsTest, PathFollowsWindirThenXdgThenHome) {
         LoadSettings(loaded, model, SettingsPath(), kSystem);
         EXPECT_EQ(loaded.EditMag, 33);
         EXPECT_TRUE(fs::is_regular_file(dir / "win" / "KivNemwa.ini"));
+    }
+}
+
+}  // namespace
+}  // namespace vanoria
+
+namespace vanoria {
+namespace {
+
+// Texts that the writer must quote so that the reader gives them back whole.
+TEST_F(SettingsTest, QuotesOfEveryKindReadBackWhole) {
+    const char* const texts[] = {
+        "/home/a/it's \"mine\".pzb",
+        "'\"",
+        "\"'\"",
+        "''\"\"''",
+        "\"\"\"\"",
+        "a \"\" b ''",
+        "' leading and trailing \"",
+        "Font's \"Name\"",
+        "=,\t",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Settings saved;
+        saved.EditFontName = text;
+        saved.recentFiles[0] = text;
+        saved.recentFiles[1] = std::string(text) + "/after.pzb";
+        ASSERT_EQ(SaveSettings(saved, model, path), 1);
+        Settings loaded;
+        LoadSettings(loaded, model, path, kSystem);
+        EXPECT_EQ(test::SettingsDifference(loaded, saved), "") << ReadFile(path);
+    }
+}
+
+// The longest path the reader keeps, of quotes alone, still fits in one of its line pieces.
+TEST_F(SettingsTest, LongPathsOfQuotesReadBackWhole) {
+    Settings saved;
+    std::mt19937 random(7);
+    for (std::string& slot : saved.recentFiles) {
+        slot.clear();
+        while (slot.size() + 1 < std::size_t(kRecentPathBytes)) slot += "'\""[random() % 2];
+    }
+    ASSERT_EQ(SaveSettings(saved, model, path), 1);
+    Settings loaded;
+    LoadSettings(loaded, model, path, kSystem);
+    EXPECT_EQ(test::SettingsDifference(loaded, saved), "");
+}
+
+// Files as written before doubled quotes existed read as they always did.
+TEST_F(SettingsTest, OlderQuotingReadsAsBefore) {
+    Load(
+        "EditFontName='Say \"hi\"'\nFileName=\"a b\"\nFileName=''\nFileName=\"\"x\n"
+        "FileName=\"open to the end\nFileName=plain\n");
+    EXPECT_EQ(settings.EditFontName, "Say \"hi\"");
+    EXPECT_EQ(settings.recentFiles[0], "a b");
+    EXPECT_EQ(settings.recentFiles[1], "open to the end");
+    EXPECT_EQ(settings.recentFiles[2], "plain");
+}
+
+// Random files made of the pieces a settings file is made of, and of hostile bytes: whatever
+// is read from them is written so that it reads back the same.
+TEST_F(SettingsTest, FuzzedFilesRoundTrip) {
+    constexpr int kFiles = 2000;
+    constexpr int kMaxPieces = 40;
+    const std::string pieces[] = {
+        "EditFontName",
+        "FileName",
+        "editmag",
+        "EditX",
+        "MainSpaceColor",
+        "ToolBoxPopup",
+        "[DrawSize]",
+        "[NumberSize]",
+        "=",
+        " ",
+        ",",
+        "\t",
+        "\n",
+        "\r\n",
+        "\"",
+        "'",
+        "''",
+        "\"\"",
+        "#ff8000",
+        "True",
+        "-12",
+        "33, 7",
+        "ＭＳ",
+        std::string("\0", 1),
+        "\xff",
+        "\xe3\x81",
+        "\xef\xbb\xbf",
+        std::string(700, 'x'),
+        std::string(1100, '"'),
+        std::string(900, '\x81'),
+    };
+    std::mt19937 random(20270103);
+    for (int n = 0; n < kFiles; ++n) {
+        std::string file;
+        const int count = int(random() % kMaxPieces);
+        for (int i = 0; i < count; ++i) {
+            if (random() % 4 == 0)
+                file += char(random() % 256);
+            else
+                file += pieces[random() % std::size(pieces)];
+        }
+        const std::string difference = test::RoundTripDifference(file, path);
+        ASSERT_EQ(difference, "") << "file " << n << ": " << ::testing::PrintToString(file);
     }
 }
 

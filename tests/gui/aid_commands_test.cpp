@@ -178,9 +178,8 @@ class AidsTest : public QObject {
         PickColor(1);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, CellCentre(4, 0));
         QCOMPARE(int(App().model.Cell(4, 0).picture), 1);
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        QTRY_VERIFY(painted.region.contains(QRect(2, 2, 2 * m, 2 * m)));
         viewport->removeEventFilter(&painted);
-        QVERIFY(painted.region.contains(QRect(2, 2, 2 * m, 2 * m)));
         QVERIFY(!CurrentAidOverlay(App().model));
         QCOMPARE(ChangedCells(viewport->grab().toImage(), pictureOff, m, 2), (Cells{{4, 0}}));
     }
@@ -325,8 +324,8 @@ class AidsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(CellLayers(), before);
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-        QCOMPARE(ChangedCells(viewport->grab().toImage(), shown, Editor().EditMag(), 2), Cells{});
+        QTRY_COMPARE(ChangedCells(viewport->grab().toImage(), shown, Editor().EditMag(), 2),
+                     Cells{});
     }
 
     // The stop button, pressed at the first pass of the event loop the search lets run.

@@ -279,6 +279,62 @@ class ClueViewTest : public QObject {
         }
         QCOMPARE(int(Editor().columnClueScroll), f.columns->verticalScrollBar()->maximum() * 15);
     }
+
+    // Numbers drawn again over what is there, all of them or one line's, leave the views as a
+    // repaint of everything does, in any face, including those whose glyphs reach past a box.
+    void aPartialRepaintEqualsAFullOne_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<int>("mag");
+        QTest::addColumn<bool>("colorBoxes");
+        for (bool colorBoxes : {true, false}) {
+            const char* style = colorBoxes ? ", coloured boxes" : ", white boxes";
+            for (int mag : {12, 16, 23}) {
+                const QByteArray size = ", " + QByteArray::number(mag) + " px" + style;
+                QTest::newRow(QByteArray("IPAGothic" + size).constData())
+                    << "IPAGothic" << false << false << mag << colorBoxes;
+                QTest::newRow(QByteArray("IPAMincho italic" + size).constData())
+                    << "IPAMincho" << false << true << mag << colorBoxes;
+                QTest::newRow(QByteArray("DejaVu Sans Mono bold italic" + size).constData())
+                    << "DejaVu Sans Mono" << true << true << mag << colorBoxes;
+                QTest::newRow(QByteArray("DejaVu Serif bold" + size).constData())
+                    << "DejaVu Serif" << true << false << mag << colorBoxes;
+            }
+        }
+    }
+    void aPartialRepaintEqualsAFullOne() {
+        QFETCH(QString, face);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(int, mag);
+        QFETCH(bool, colorBoxes);
+        ViewsFixture f(5, 5, 5, 5, mag, {5 * mag, 5 * mag}, kModeNumberInput);
+        f.settings.ColorNumBorder = colorBoxes;
+        QFont chosen(face);
+        chosen.setBold(bold);
+        chosen.setItalic(italic);
+        ApplyNumberFont(chosen);
+        for (int j = 0; j < 5; ++j) {
+            SetLine(f.model.Column(j), {{8, 1 + j}, {44, 2 + j}, {320, 3 + j}});
+            SetLine(f.model.Row(j), {{208, 4 + j}, {7, 5 + j}, {99, 6 + j}});
+        }
+        const auto fullRepaint = [](ClueView* view) {
+            view->Invalidate(0, 0);
+            return Grab(view->viewport());
+        };
+        for (ClueView* view : {f.columns, f.rows}) {
+            fullRepaint(view);
+            view->RepaintClues();
+            const QImage drawnAgain = Grab(view->viewport());
+            QCOMPARE(drawnAgain, fullRepaint(view));
+            // Narrow numbers over wide ones, one line only.
+            SetLine(view->isColumn() ? f.model.Column(2) : f.model.Row(2), {{1, 7}, {1, 8}});
+            view->DrawLineNumbers(2, 2, false);
+            const QImage oneLine = Grab(view->viewport());
+            QCOMPARE(oneLine, fullRepaint(view));
+        }
+    }
 };
 
 QTEST_MAIN(ClueViewTest)

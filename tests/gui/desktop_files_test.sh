@@ -6,7 +6,7 @@ resources=$1
 mime_files=("$resources/vanoria-pzb.xml" "$resources/vanoria-text-formats.xml")
 
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$resources/vanoria.desktop"
+  desktop-file-validate "$resources/io.github.vanoria.Vanoria.desktop"
 fi
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$resources/io.github.vanoria.Vanoria.metainfo.xml"
@@ -15,10 +15,17 @@ if command -v xmllint >/dev/null; then
   xmllint --noout "${mime_files[@]}" "$resources/io.github.vanoria.Vanoria.metainfo.xml"
 fi
 
-# Every type the entry opens is one the desktop knows: ours, or the plain text it already has.
-for type in $(sed -n 's/^MimeType=//p' "$resources/vanoria.desktop" | tr ';' ' '); do
-  [ "$type" = text/plain ] || grep -q "<mime-type type=\"$type\">" "${mime_files[@]}" ||
-    { echo "the desktop entry opens $type, which no file type declares"; exit 1; }
+# Every screenshot the software centre shows is one the project drew (scripts/make-screenshots.sh).
+for shot in $(sed -n 's#.*/resources/screenshots/\([^<]*\)</image>.*#\1#p' \
+  "$resources/io.github.vanoria.Vanoria.metainfo.xml"); do
+  [ -f "$resources/screenshots/$shot" ] || { echo "the metainfo shows $shot, which is not drawn"; exit 1; }
+done
+
+# Every type the entry opens is one of ours: a desktop lists the program under "Open with" for
+# each of them, and plain text would bring it to every text file.
+for type in $(sed -n 's/^MimeType=//p' "$resources/io.github.vanoria.Vanoria.desktop" | tr ';' ' '); do
+  grep -q "<mime-type type=\"$type\">" "${mime_files[@]}" ||
+    { echo "the desktop entry opens $type, which no file type of ours declares"; exit 1; }
 done
 
 if command -v update-mime-database >/dev/null; then
@@ -48,6 +55,10 @@ if command -v update-mime-database >/dev/null; then
     printf '<?xml version="1.0"?>\n<puzzle type="grid">\n' >"$files/puzzle-without-extension"
     printf '<?xml version="1.0"?>\n<puzzles/>\n' >"$files/other-xml"
     printf '#-\n-#\n' >"$files/a.txt"
+    printf -- '--#\r\n##-\r\n' >"$files/crlf.txt"
+    printf '## notes\n' >"$files/notes.txt"
+    printf 'hello\n' >"$files/b.txt"
+    printf '#-#\n' >"$files/picture-without-extension"
     printf '[KivNemwa_V100]' >"$files/pzb-without-extension"
     while read -r name expected; do
       found=$(XDG_DATA_HOME=$data XDG_DATA_DIRS=$data gio info -a standard::content-type \
@@ -59,7 +70,11 @@ a.g application/x-nonogram-g
 set-without-extension application/x-webpbn+xml
 puzzle-without-extension application/x-webpbn+xml
 other-xml application/xml
-a.txt text/plain
+a.txt application/x-nonogram-picture
+crlf.txt application/x-nonogram-picture
+notes.txt text/plain
+b.txt text/plain
+picture-without-extension application/x-nonogram-picture
 pzb-without-extension application/x-kivnemwa-pzb
 TYPES
   fi

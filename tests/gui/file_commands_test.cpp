@@ -156,7 +156,7 @@ class FileCommandsTest : public QObject {
         host.saveName = QString::fromStdString(Path("round.pzb"));
         QCOMPARE(SaveCommand(nullptr), 1);  // a new puzzle: asks for a name first
         QCOMPARE(host.saveDialogs, 1);
-        QVERIFY(host.lastFilter.startsWith("カラーロジック(*.PZB) (*.PZB *.pzb);;"));
+        QVERIFY(host.lastFilter.startsWith("パズルファイル (*.pzb);;"));
         QCOMPARE(currentPath, Path("round.pzb"));
         QCOMPARE(model.documentChanged, 0);
         QCOMPARE(settings.recentFiles[0], Path("round.pzb"));
@@ -170,8 +170,7 @@ class FileCommandsTest : public QObject {
 
         host.openName = QString::fromStdString(Path("round.pzb"));
         QCOMPARE(OpenFileDialog(nullptr), 1);
-        QVERIFY(host.lastFilter.startsWith(
-            "*.PZB;*.XML;*.NON;*.G;*.TXT;*.BMP;*.PNG;*.JPG (*.PZB *.pzb *.XML *.xml *.NON *.non"));
+        QVERIFY(host.lastFilter.startsWith("開けるファイル (*.pzb *.xml *.non *.g *.txt *.bmp "));
         QCOMPARE(int(model.Cell(2, 3).picture), 4);
         QCOMPARE(int(model.Cell(2, 3).shown), 4);  // picture mode shows the picture
         QCOMPARE(model.problemComment, "q");
@@ -481,21 +480,21 @@ class FileCommandsTest : public QObject {
     }
 
     void filterTables() {
-        QCOMPARE(OpenFilters().size(), std::size_t(7));
-        QCOMPARE(OpenFilters()[1].first, QString("カラーロジック(*.PZB)"));
-        QCOMPARE(OpenFilters()[5].second, QString("*.XML;*.NON;*.G;*.TXT"));
-        QCOMPARE(OpenFilters()[6].first, QString("すべてのﾌｧｲﾙ (*.*)"));
+        QCOMPARE(OpenFilters().size(), std::size_t(5));
+        QCOMPARE(OpenFilters()[1].first, QString("パズルファイル"));
+        QCOMPARE(OpenFilters()[2].second, QString("*.xml;*.non;*.g;*.txt"));
+        QCOMPARE(OpenFilters()[4].first, QString("すべてのファイル"));
         QCOMPARE(DialogFilter(SaveFilters()),
-                 QString("カラーロジック(*.PZB) (*.PZB *.pzb);;webpbn XML(*.XML) (*.XML *.xml);;"
-                         "NON テキスト(*.NON) (*.NON *.non);;G テキスト(*.G) (*.G *.g);;"
-                         "絵柄テキスト(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ (*.*) (*)"));
+                 QString("パズルファイル (*.pzb);;webpbn XML ファイル (*.xml);;"
+                         "NON テキスト (*.non);;G テキスト (*.g);;"
+                         "絵柄テキスト (*.txt);;すべてのファイル (*)"));
     }
 
     // The save dialog's name gets the extension of the filter chosen, so the filter picks the
     // format of a name typed without one.
     void suffixFollowsTheFilter() {
         const QStringList filters = DialogFilter(SaveFilters()).split(";;");
-        const QStringList suffixes = {"PZB", "XML", "NON", "G", "TXT", "PZB"};
+        const QStringList suffixes = {"pzb", "xml", "non", "g", "txt", "pzb"};
         QCOMPARE(filters.size(), suffixes.size());
         for (int i = 0; i < filters.size(); ++i) QCOMPARE(SuffixOfFilter(filters[i]), suffixes[i]);
     }
@@ -578,7 +577,7 @@ class FileCommandsTest : public QObject {
             QTest::keyClick(name, Qt::Key_Return);
         });
         QCOMPARE(SaveCommand(nullptr), 1);
-        QCOMPARE(currentPath, Path("typed.XML"));
+        QCOMPARE(currentPath, Path("typed.xml"));
         std::ifstream in(currentPath);
         std::string first;
         std::getline(in, first);

@@ -151,12 +151,7 @@ class KeptEditsTest : public QObject {
         QCOMPARE(PictureRows(model, true), onScreen);
 
         const QString path = shell_.dir.filePath("edited.pzb");
-        WhenModal([&](QDialog* d) {
-            auto* files = qobject_cast<QFileDialog*>(d);
-            QVERIFY(files);
-            files->selectFile(path);
-            d->accept();
-        });
+        vanoria::test::WhenFileDialog(path);
         window->Action(kCmdSaveAs)->trigger();
         Model saved;
         QVERIFY(ModelAllocate(saved));

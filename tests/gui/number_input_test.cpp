@@ -14,13 +14,16 @@
 #include <vector>
 
 #include "analysis/logic_stat_window.h"
+#include "dialogs/dialog_messages.h"
 #include "modal_driver.h"
 #include "number_typing.h"
+#include "play/stopwatch.h"
 #include "shell/app.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
+#include "shell/mode_dialog.h"
 #include "views/clue_view.h"
 #include "views/number_input.h"
 #include "views/picture_view.h"
@@ -63,6 +66,12 @@ const std::vector<std::pair<bool, Numbers>> kFrameClues = {
     {false, {5}},   {false, {1, 1}}, {false, {0}},   {false, {1, 1}}, {false, {5}},
 };
 const char* const kFramePicture[] = {"22222", "20002", "00000", "20002", "22222"};
+
+// "セーブ(&S)" on a puzzle without a file: the save dialog is given `path`.
+void SaveNew(MainWindow* window, const QString& path) {
+    WhenFileDialog(path);
+    window->Command(kCmdSave);
+}
 
 }  // namespace
 
@@ -158,13 +167,7 @@ class NumberInputTest : public QObject {
 
         // Saved, opened again after a new puzzle, and analysed: the same clues, one answer.
         const QString path = session_.dir.filePath("typed.pzb");
-        WhenModal([&](QDialog* d) {
-            auto* files = qobject_cast<QFileDialog*>(d);
-            QVERIFY(files);
-            files->selectFile(path);
-            d->accept();
-        });
-        window->Command(kCmdSave);
+        SaveNew(window, path);
         QVERIFY(QFile::exists(path));
         window->Command(kCmdNew);
         QCOMPARE(LineOf(true, 0), Numbers{0});
@@ -178,6 +181,57 @@ class NumberInputTest : public QObject {
             for (int x = 0; x < 5; ++x)
                 QCOMPARE(int(model.Cell(x, y).shown), kFramePicture[y][x] - '0');
         CloseLogicStat();
+    }
+
+    // The maker's road to a player: clues typed, analysed (the answer on screen), saved; the
+    // program switched to "ロジックを解く" and the file opened again. The player starts from an
+    // empty grid, and STOP does not call it solved.
+    void anAnalysedPuzzleOpensUnsolvedForThePlayer() {
+        MainWindow* window = OpenMainWindow();
+        QVERIFY(window);
+        Model& model = App().model;
+        ClickLine(window->ColumnClues(), 0);
+        for (const auto& [isColumn, numbers] : kFrameClues) {
+            QStringList words;
+            for (int n : numbers) words << QString::number(n);
+            TypeLine(words.join(' '));
+        }
+        PressInputButton(kInputFinish);
+        window->Command(kCmdAnalyse);
+        QCOMPARE(CurrentLogicStatTexts().status, QStringLiteral("答えはひとつだけ"));
+        QVERIFY(model.Cell(0, 0).shown != 0);  // the answer is on screen
+        CloseLogicStat();
+        const QString path = session_.dir.filePath("analysed.pzb");
+        SaveNew(window, path);
+        QCOMPARE(model.documentChanged, 0);
+
+        WhenModalNamed("EDITMODEDLG", [](QWidget* dialog) {
+            const QPoint solving = ModeDialog::ButtonRect(2).center();  // "ロジックを解く"
+            QTest::mousePress(dialog, Qt::LeftButton, {}, solving);
+            QTest::mouseRelease(dialog, Qt::LeftButton, {}, solving);
+        });
+        window->Action(kCmdSwitchMode)->trigger();
+        QCOMPARE(window->Mode(), int(kModeSolving));
+        window->Command(kCmdRecentFirst);
+        QCOMPARE(App().currentPath, path.toStdString());
+        QCOMPARE(LineOf(true, 0), (Numbers{2, 2}));
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x) {
+                QCOMPARE(int(model.Cell(x, y).shown), 0);
+                QCOMPARE(int(model.Cell(x, y).mark), 0);
+            }
+        // No number is marked done either.
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(int(model.Column(i).items[0].shownFixed), 0);
+            QCOMPARE(int(model.Row(i).items[0].shownFixed), 0);
+        }
+        QStringList messages;
+        SetMessageHandler([&](QWidget*, const QString& text) { messages << text; });
+        const QPoint stop = StopwatchWindow::kStopButton.center();
+        QTest::mousePress(TheStopwatch(), Qt::LeftButton, {}, stop);
+        QTest::mouseRelease(TheStopwatch(), Qt::LeftButton, {}, stop);
+        SetMessageHandler({});
+        QCOMPARE(messages, QStringList{QStringLiteral("間違ってます ！")});
     }
 
     // "後" on the last column goes to row 0, "前" on row 0 to the last column, "前" on column
@@ -338,10 +392,7 @@ class NumberInputTest : public QObject {
         ClickLine(window->ColumnClues(), 1);
         TypeInto({"3", {3}});
         const QString path = session_.dir.filePath("one.pzb");
-        WhenModal([&](QDialog* d) {
-            qobject_cast<QFileDialog*>(d)->selectFile(path);
-            d->accept();
-        });
+        WhenFileDialog(path);
         window->Command(kCmdSaveAs);
         QVERIFY(IsNumberInputOpen().open);
         window->Command(kCmdRecentFirst);
@@ -357,6 +408,34 @@ class NumberInputTest : public QObject {
         QCOMPARE(InputAt(), std::make_pair(true, 3));
         QCOMPARE(PositionBox(), QStringLiteral("解析中"));
         QCOMPARE(LineOf(true, 3), Numbers{0});
+    }
+    // A refused text's reason leaves the position box with the input, however it closes.
+    void aRefusalGoesWithTheInput() {
+        MainWindow* window = OpenMainWindow();
+        QVERIFY(window);
+        const std::function<void()> closers[] = {
+            [&] { QTest::keyClick(InputEdit(), Qt::Key_Escape); },
+            [&] {
+                QTest::keyClick(InputEdit(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(InputEdit(), Qt::Key_Delete);
+                PressInputButton(kInputFinish);  // an empty field closes without applying
+            },
+            [&] {
+                QWidget* rows = window->RowClues()->viewport();
+                QTest::mousePress(rows, Qt::LeftButton, {}, {5, 5});
+                QTest::mouseRelease(rows, Qt::LeftButton, {}, {-5, 5});
+            },
+            [&] { window->Command(kCmdNew); },
+            [&] { window->Command(kCmdToolboxPopup); },
+        };
+        for (const auto& close : closers) {
+            ClickLine(window->ColumnClues(), 2);
+            TypeLine(QStringLiteral("321"));
+            QCOMPARE(PositionBox(), QStringLiteral("320まで"));
+            close();
+            QVERIFY(!IsNumberInputOpen().open);
+            QTRY_COMPARE(PositionBox(), QStringLiteral("横,   3"));
+        }
     }
     // In the window's first size the position box lies beyond its right edge; the reason for a
     // refusal shows beside the field all the same, and goes once the line takes a text.

@@ -37,6 +37,32 @@ QImage Drawn(const Model& model, SheetContent content, int cell,
     return image;
 }
 
+// The run of pixels darker than mid-grey from (x, y) rightwards or downwards.
+int DarkRun(const QImage& image, int x, int y, bool horizontal) {
+    int n = 0;
+    while (x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128) {
+        ++n;
+        (horizontal ? x : y) += 1;
+    }
+    return n;
+}
+
+// The smallest rectangle holding every dark pixel of `area`; empty when there is none.
+QRect InkIn(const QImage& image, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+SheetStyle PlainBlackNumbers() {
+    SheetStyle style;
+    style.font = QFont(QStringLiteral("IPAGothic"));
+    style.colorNumBorder = false;
+    return style;
+}
+
 // The centre of cell (x, y) of the grid, whose top left corner is `origin`.
 QPoint CellCentre(QPoint origin, int x, int y, int cell) {
     return origin + QPoint(x * cell + cell / 2, y * cell + cell / 2);
@@ -91,8 +117,12 @@ class PictureExportTest : public QObject {
         page.fill(Qt::white);
         QPainter painter(&page);
         NeverStop never;
+        SheetStyle pixelLines;
+        pixelLines.pixelLines = PixelLines{};
+        pixelLines.heading = false;
+        pixelLines.centred = false;
         QVERIFY(DrawPuzzlePage(painter, {page.width(), page.height(), double(cell), double(cell)},
-                               model, kMinPrintMag, kProblemSheet, SheetStyle{}, never));
+                               model, kMinPrintMag, kProblemSheet, pixelLines, never));
         painter.end();
         QVERIFY(QRect(QPoint(0, 0), page.size()).contains(sheet));
         QCOMPARE(image, page.copy(sheet));
@@ -105,6 +135,44 @@ class PictureExportTest : public QObject {
         SheetStyle plain;
         plain.colorNumBorder = false;
         QVERIFY(Drawn(model, SheetContent::kProblem, cell, plain) != image);
+    }
+
+    void problemIsLegibleAtEveryCellSize_data() {
+        QTest::addColumn<int>("cell");
+        QTest::newRow("smallest") << kSheetMinCell;
+        QTest::newRow("default") << kSheetDefaultCell;
+        QTest::newRow("40 pixels") << 40;
+        QTest::newRow("largest") << kSheetMaxCell;
+    }
+
+    // Lines of one pixel and every fifth of two, at any cell size; a clue's digits as tall as
+    // half the box between the lines at least.
+    void problemIsLegibleAtEveryCellSize() {
+        QFETCH(int, cell);
+        test::MakePuzzle(model,
+                         {"1111111000", "0000000000", "0000000000", "0000000000", "0000000000",
+                          "0000000000", "0000000000", "0000000000", "0000000000", "0000000000"});
+        model.ColorTable[1] = 0x000000;
+        const QImage image = Drawn(model, SheetContent::kProblem, cell, PlainBlackNumbers());
+        const QPoint shift = ProblemSheetRect(model, cell).topLeft();
+        const SheetLayout layout =
+            MakeSheetLayout({10000, 10000, double(cell), double(cell)}, model, kMinPrintMag);
+        auto X = [&](int c) { return PrintColumnX(layout, c) - shift.x(); };
+        auto Y = [&](int r) { return PrintRowY(layout, r) - shift.y(); };
+        const int midRow = Y(1) + cell / 2, midColumn = X(8) + cell / 2;
+        for (int c = 0; c <= 10; ++c) {
+            QVERIFY(qGray(image.pixel(X(c) - 1, midRow)) >= 128);
+            QCOMPARE(DarkRun(image, X(c), midRow, true), c % 5 == 0 ? 2 : 1);
+        }
+        for (int r = 0; r <= 10; ++r) {
+            QVERIFY(qGray(image.pixel(midColumn, Y(r) - 1)) >= 128);
+            QCOMPARE(DarkRun(image, midColumn, Y(r), false), r % 5 == 0 ? 2 : 1);
+        }
+        // Row 0's one clue, 7, in the row band's last box.
+        const QRect box(QPoint(X(-1) + 1, Y(0) + 2), QPoint(X(0) - 1, Y(1) - 1));
+        const QRect ink = InkIn(image, box);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(2 * ink.height() >= box.height(), qPrintable(QString::number(ink.height())));
     }
 
     void pngAndSvgFiles() {
@@ -147,7 +215,7 @@ class PictureExportTest : public QObject {
                 if (button->text() == "OK") QTest::mouseClick(button, Qt::LeftButton);
         });
         ExportPictureCommand(nullptr);
-        QVERIFY(host.lastFilter.startsWith("ピング(*.PNG) (*.PNG *.png);;SVG 画像(*.SVG)"));
+        QCOMPARE(host.lastFilter, QString("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
         const QImage png(host.saveName);
         QCOMPARE(png.size(), PuzzleSheetSize(model, SheetContent::kAnswer, 12));
         QVERIFY(messages.isEmpty());

@@ -18,6 +18,14 @@ QRgb CellPixel(PictureView* view, int x, int y) {
     return b.pixel(x * m + m / 2 - Editor().scrollX, y * m + m / 2 - Editor().scrollY);
 }
 
+// Whether cell (x, y) of the back buffer shows `tile` pixel for pixel.
+bool CellShows(PictureView* view, int x, int y, const QImage& tile) {
+    const int m = Editor().EditMag();
+    const QImage& b = view->BackBuffer();
+    const QPoint at(x * m + 2 - Editor().scrollX, y * m + 2 - Editor().scrollY);
+    return b.copy(QRect(at, tile.size())) == tile;
+}
+
 QRgb Colour(const Model& model, int index) {
     return RgbFromColorRef(model.ColorTable[index]);
 }
@@ -85,6 +93,66 @@ class PictureViewTest : public QObject {
         QCOMPARE(int(f.model.NumberSize.y), 10);
         QCOMPARE(int(f.model.Row(0).count), 6);
         QCOMPARE(f.listener.framesGrown, 1);
+    }
+
+    // A quick stroke from (2,2) to (12,2) reported in 8 moves, more than a cell apart: every
+    // cell between two reported positions is edited, whatever the mode and the button.
+    void quickStrokesLeaveNoGaps_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("wantShown");
+        QTest::addColumn<int>("wantMark");
+        const int left = Qt::LeftButton, right = Qt::RightButton, ctrl = Qt::ControlModifier;
+        QTest::newRow("picture, left paints") << int(kModePicture) << left << 0 << 2 << 0;
+        QTest::newRow("picture, right erases") << int(kModePicture) << right << 0 << 0 << 0;
+        QTest::newRow("picture, Ctrl+left erases") << int(kModePicture) << left << ctrl << 0 << 0;
+        QTest::newRow("solving, left colours") << int(kModeSolving) << left << 0 << 2 << 0;
+        QTest::newRow("solving, right marks blank") << int(kModeSolving) << right << 0 << 0 << 1;
+    }
+    void quickStrokesLeaveNoGaps() {
+        QFETCH(int, mode);
+        QFETCH(int, button);
+        QFETCH(int, modifiers);
+        QFETCH(int, wantShown);
+        QFETCH(int, wantMark);
+        ViewsFixture f(15, 5, 5, 5, 15, {250, 100}, mode);
+        // Erasing needs something to erase: the whole row starts painted in colour 1.
+        if (wantShown == 0 && wantMark == 0) f.SetPicture({"", "", "111111111111111"});
+        Editor().currentColor = 2;
+        const auto b = Qt::MouseButton(button);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        const QPoint from = f.CellCentre(2, 2), to = f.CellCentre(12, 2);
+        // The moves carry the held button and Ctrl, as the window system reports them.
+        constexpr int kMoves = 8;
+        std::vector<QPoint> path{from};
+        for (int i = 1; i <= kMoves; ++i) path.push_back(from + (to - from) * i / kMoves);
+        Drag(f.pv(), b, path, mods);
+        for (int x = 0; x < 15; ++x) {
+            const bool inStroke = x >= 2 && x <= 12;
+            const DrawCell& cell = f.model.Cell(x, 2);
+            const int before = wantShown == 0 && wantMark == 0 ? 1 : 0;
+            QCOMPARE(int(cell.shown), inStroke ? wantShown : before);
+            QCOMPARE(int(cell.mark), inStroke ? wantMark : 0);
+        }
+    }
+
+    // A stroke that leaves the picture and comes back in paints only where the mouse was.
+    void strokesOutsideThePictureDoNotCutCorners() {
+        ViewsFixture f(10, 10, 5, 5, 15, {300, 300}, kModePicture);
+        Editor().currentColor = 1;
+        QTest::mousePress(f.pv(), Qt::LeftButton, {}, f.CellCentre(8, 1));
+        QTest::mouseMove(f.pv(), f.CellCentre(12, 1));  // out to the right
+        QTest::mouseMove(f.pv(), f.CellCentre(12, 8));  // down outside
+        QTest::mouseMove(f.pv(), f.CellCentre(8, 8));   // back in
+        QTest::mouseRelease(f.pv(), Qt::LeftButton, {}, f.CellCentre(8, 8));
+        int painted = 0;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y) painted += f.model.Cell(x, y).shown != 0;
+        QCOMPARE(painted, 4);  // (8,1), (9,1), (9,8), (8,8)
+        QCOMPARE(int(f.model.Cell(9, 1).shown), 1);
+        QCOMPARE(int(f.model.Cell(9, 8).shown), 1);
+        QCOMPARE(int(f.model.Row(1).items[0].number), 2);
     }
 
     void ctrlLeftActsAsRight() {
@@ -215,8 +283,44 @@ class PictureViewTest : public QObject {
             QCOMPARE(int(f.model.Cell(x, 0).shown), 0);
             QCOMPARE(int(f.model.Cell(x, 0).progress), 0);
             QCOMPARE(int(f.model.Cell(x, 0).progressMark), 1);
-            QCOMPARE(CellPixel(f.picture, x, 0), RgbFromColorRef(f.settings.EditSpaceColor));
+            QVERIFY(CellShows(f.picture, x, 0, Tiles().mark));
         }
+    }
+
+    void marksStandOutFromUndecidedCells_data() {
+        QTest::addColumn<int>("mag");
+        QTest::addColumn<uint>("mark");   // EditSpaceColor, 0x00BBGGRR
+        QTest::addColumn<uint>("clear");  // EditClearColor
+        QTest::newRow("smallest cells that hold a cross") << 5 << 0xFFFFFFu << 0xEFEFEFu;
+        QTest::newRow("first start's cells and colours") << 16 << 0xFFFFFFu << 0xEFEFEFu;
+        QTest::newRow("largest cells") << 50 << 0xFFFFFFu << 0xEFEFEFu;
+        QTest::newRow("a dark mark colour") << 16 << 0x202020u << 0xEFEFEFu;
+    }
+
+    // A cell marked blank with the right button differs clearly from an undecided one,
+    // whatever the two colours are: a dark cross on a light mark, a light one on a dark mark.
+    void marksStandOutFromUndecidedCells() {
+        QFETCH(int, mag);
+        QFETCH(uint, mark);
+        QFETCH(uint, clear);
+        ViewsFixture f(10, 10, 5, 5, mag, {200, 200}, kModeSolving);
+        f.settings.EditSpaceColor = mark;
+        f.settings.EditClearColor = clear;
+        RecreateCellTiles();
+        RepaintPictureCells();
+        Drag(f.pv(), Qt::RightButton, {f.CellCentre(1, 1)});
+        QCOMPARE(int(f.model.Cell(1, 1).mark), 1);
+        const QImage& b = f.picture->BackBuffer();
+        const int blank = qGray(RgbFromColorRef(clear));
+        int far = 0;
+        for (int y = 2; y < mag; ++y)
+            for (int x = 2; x < mag; ++x)
+                far += std::abs(
+                           qGray(b.pixel(mag + x - Editor().scrollX, mag + y - Editor().scrollY)) -
+                           blank) >= 96;
+        QVERIFY2(far >= mag - 2, qPrintable(QString::number(far)));
+        // An undecided neighbour stays its flat colour.
+        QCOMPARE(CellPixel(f.picture, 2, 1), RgbFromColorRef(clear));
     }
 
     void solvingReleaseOutsideOnlyRemovesTheBand() {
@@ -251,13 +355,13 @@ class PictureViewTest : public QObject {
         f.model.Cell(6, 7).mark = 1;
         PaintCellRange(6, 6, 6, 7);
         QCOMPARE(CellPixel(f.picture, 3, 4), Colour(f.model, 5));
-        QCOMPARE(CellPixel(f.picture, 5, 5), RgbFromColorRef(f.settings.EditSpaceColor));
+        QVERIFY(CellShows(f.picture, 5, 5, Tiles().mark));
         QCOMPARE(CellPixel(f.picture, 6, 6), Colour(f.model, 2));
-        QCOMPARE(CellPixel(f.picture, 6, 7), RgbFromColorRef(f.settings.EditSpaceColor));
+        QVERIFY(CellShows(f.picture, 6, 7, Tiles().mark));
         // A coloured cell with the mark shows the mark through PaintColoredCell.
         f.model.Cell(3, 4).mark = 1;
         PaintColoredCell(3, 4, 1);
-        QCOMPARE(CellPixel(f.picture, 3, 4), RgbFromColorRef(f.settings.EditSpaceColor));
+        QVERIFY(CellShows(f.picture, 3, 4, Tiles().mark));
         // (The full repaint would test the colour first; no edit leaves both.)
         f.model.Cell(3, 4).mark = 0;
         PaintColoredCell(3, 4, 1);

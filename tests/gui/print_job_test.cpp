@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 
 #include "../core/test_pictures.h"
 #include "modal_driver.h"
 #include "print/pdf_export.h"
 #include "print/print_job.h"
+#include "print/sheet_pdf.h"
 #include "sheet_images.h"
 
 namespace vanoria {
@@ -125,6 +128,7 @@ class PrintJobTest : public QObject {
     void printToFileKeepsWhatTheFileIs();
     void printToFifoIsRefused();
     void printDialogRefusesSpecialFiles();
+    void headingFollowsTheChoice();
 
   private:
     QString OutputPath(const QString& name) const { return folder_.filePath(name); }
@@ -325,19 +329,10 @@ void PrintJobTest::cancelledJobSendsNothing() {
 void PrintJobTest::exportWritesTheChosenSheet() {
     Puzzle puzzle({"1122000003", "0120000033"});
     const QString path = OutputPath(QStringLiteral("sheet.pdf"));
-    auto typeName = [&](QDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        edit->clear();
-        QTest::keyClicks(edit, QStringLiteral("sheet.pdf"));  // the dialog opens in the folder
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        QVERIFY(buttons);
-        for (QAbstractButton* button : buttons->buttons())
-            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                QTest::mouseClick(button, Qt::LeftButton);
-    };
+    // The dialog opens in the folder.
+    auto typeName = [](QDialog* dialog) { return test::ChooseFile(dialog, "sheet.pdf"); };
     test::WhenModal([&](QDialog* choice) {
-        test::WhenModal(typeName);
+        test::WhenModal([&](QDialog* save) { QVERIFY(typeName(save)); });
         ClickButton(choice, QStringLiteral("解答"));
     });
     QCOMPARE(ExportPdf(&owner_, Request(puzzle.model, kProblemSheet), folder_.path()), 1);
@@ -360,10 +355,11 @@ void PrintJobTest::exportWritesTheChosenSheet() {
             test::WhenModal([&](QDialog* replace) {
                 askedToReplace = true;
                 ClickMessage(replace, QMessageBox::No);
-                // Back in the save dialog: give up.
-                QTimer::singleShot(0, save, [save] { save->reject(); });
             });
-            typeName(save);
+            // No keeps the save dialog open; then the user gives up.
+            QVERIFY(!typeName(save));
+            QVERIFY(save->isVisible());
+            save->reject();
         });
         ClickButton(choice, QStringLiteral("問題"));
     });
@@ -514,6 +510,83 @@ void PrintJobTest::printDialogRefusesSpecialFiles() {
              QStringLiteral("ファイル %1 に書き込めませんでした。\nnot a regular file").arg(fifo));
     QVERIFY(stayedOpen);
     QCOMPARE(ending, QStringLiteral("/puzzles/sample.pzb を印刷できません。"));
+}
+
+}  // namespace vanoria
+
+namespace vanoria {
+
+// The page the kept printer would print, drawn into an image as the job draws it.
+QImage DrawnPage(const QSize& size, const Model& model, int sheet, int mag, SheetStyle style,
+                 bool heading) {
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    style.heading = heading;
+    NeverStop poll;
+    QPainter painter(&drawn);
+    painter.translate(ThePrinter().pageLayout().paintRectPixels(kPrinterDpi).topLeft());
+    DrawPuzzlePage(painter, GeometryOf(ThePrinter()), model, mag, sheet, style, poll);
+    return drawn;
+}
+
+// The title is printed unless the user unticks it in the print dialog's own page; the PDF
+// question's tick box shows that choice and can turn it on again.
+void PrintJobTest::headingFollowsTheChoice() {
+    Puzzle puzzle({"1122000003", "0120000033"});
+    std::strcpy(puzzle.model.problemComment, "Stripes");
+    QVERIFY(HeadingWanted());
+    bool offered = false;
+    test::WhenModal([&](QDialog* dialog) {
+        auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("printHeading"));
+        offered = box && box->isChecked();
+        if (box) {
+            box->window()->activateWindow();
+            box->click();
+        }
+        ClickBox(dialog, QDialogButtonBox::Ok);
+    });
+    PrintPuzzle(&owner_, Request(puzzle.model, kProblemSheet));
+    QVERIFY(offered);
+    QVERIFY(!HeadingWanted());
+    const QString out = OutputPath(QStringLiteral("out.pdf"));
+    const QImage rendered = test::RenderPdfPage(out.toStdString(), kPrinterDpi,
+                                                OutputPath(QStringLiteral("plain")).toStdString());
+    QVERIFY(!rendered.isNull());
+    const SheetStyle style = Request(puzzle.model, kProblemSheet).style;
+    const QImage without =
+        DrawnPage(rendered.size(), puzzle.model, kProblemSheet, 300, style, false);
+    const QImage with = DrawnPage(rendered.size(), puzzle.model, kProblemSheet, 300, style, true);
+    const int pixels = rendered.width() * rendered.height();
+    QVERIFY(test::Unmatched(rendered, without) < pixels / 1000);
+    QVERIFY(test::Unmatched(with, rendered) > pixels / 1000);
+
+    bool shown = true;
+    const QString path = OutputPath(QStringLiteral("titled.pdf"));
+    test::WhenModal([&](QDialog* choice) {
+        auto* box = choice->findChild<QCheckBox*>(QStringLiteral("printHeading"));
+        shown = box && box->isChecked();
+        if (box) box->click();
+        test::WhenFileDialog(path);
+        ClickButton(choice, QStringLiteral("問題"));
+    });
+    QCOMPARE(ExportPdf(&owner_, Request(puzzle.model, kProblemSheet), folder_.path()), 1);
+    QVERIFY(!shown);
+    QVERIFY(HeadingWanted());
+    // The PDF page is A4 or Letter; its top part, above the grid, now holds the title.
+    const QImage page = test::RenderPdfPage(path.toStdString(), 100,
+                                            OutputPath(QStringLiteral("titled")).toStdString());
+    QVERIFY(!page.isNull());
+    PdfSheet sheet;
+    sheet.style = style;
+    sheet.pageSize = ThePrinter().pageLayout().pageSize();
+    const PageGeometry geometry = PdfPageGeometry(puzzle.model, sheet);
+    const SheetLayout layout = PlaceSheet(geometry, puzzle.model, 300, kProblemSheet, style);
+    const int gridTop =
+        PrintRowY(layout, -puzzle.model.NumberSize.x) * page.height() / geometry.height;
+    int dark = 0;
+    for (int y = 0; y < gridTop - 2; ++y)
+        for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+    QVERIFY(dark > 20);
 }
 
 }  // namespace vanoria

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <cstring>
 
 #include "../core/test_pictures.h"
+#include "model/sjis.h"
 #include "print/print_numbers.h"
 #include "print/print_page.h"
 
@@ -42,6 +44,9 @@ SheetStyle TestStyle(bool frames, uint32_t background = 0xFFFFFF) {
     style.font.setBold(true);
     style.colorNumBorder = frames;
     style.background = background;
+    // The grid 10 mm from the page's corner, nothing above it: the geometry of the cases.
+    style.heading = false;
+    style.centred = false;
     return style;
 }
 
@@ -104,6 +109,8 @@ class PrintPageTest : public QObject {
     void answerCells();
     void answerQuestion();
     void stopsAtOnce();
+    void headingAboveACentredSheet_data();
+    void headingAboveACentredSheet();
 };
 
 // The worked example: 23.62 pixels per millimetre both ways, magnification 500.
@@ -231,6 +238,12 @@ void PrintPageTest::numberColours_data() {
         << true << 0x800000u << 0xFF000080u << kWhite << kBlack;
     QTest::newRow("dark red frame, white text (128 is not above half)")
         << true << 0x000080u << 0xFF800000u << kWhite << kBlack;
+    QTest::newRow("red frame, white text as in the clue views")
+        << true << 0x0000FFu << 0xFFFF0000u << kWhite << kBlack;
+    QTest::newRow("dark green frame, white text")
+        << true << 0x006000u << 0xFF006000u << kWhite << kBlack;
+    QTest::newRow("light blue frame, black text")
+        << true << 0xFF8080u << 0xFF8080FFu << kBlack << kWhite;
     QTest::newRow("no frames: dark blue text on the background")
         << false << 0x800000u << 0xFFC0C0C0u << 0xFF000080u << kBlack;
 }
@@ -290,7 +303,7 @@ void PrintPageTest::cutOffPage() {
 }
 
 // An answer cell: its colour inside a one-pixel black outline from its left and top lines to
-// the next lines inclusive.
+// the next lines inclusive, and the lines drawn over it.
 void PrintPageTest::answerCells() {
     PuzzleFixture f({"02000", "00000"}, 5);
     QImage image = Page(800, 800, kPpm300Dpi);
@@ -304,7 +317,14 @@ void PrintPageTest::answerCells() {
     QCOMPARE(image.pixel(right + 1, midY), kWhite);
     QCOMPARE(image.pixel(midX, bottom), kBlack);
     QCOMPARE(image.pixel(midX, midY), QRgb(0xFFFF0000));  // colour 2 is red
-    QCOMPARE(image.pixel(left + 1, top + 1), QRgb(0xFFFF0000));
+    QCOMPARE(image.pixel(left + 1, top + layout.heavyY), QRgb(0xFFFF0000));
+    // A cell against the heavy left line of column 0: the line stays whole over its colour.
+    PuzzleFixture edge({"20000"}, 5);
+    QImage heavy = Page(800, 800, kPpm300Dpi);
+    QVERIFY(Draw(heavy, page, edge.model, 500, kAnswerSheet, TestStyle(true)));
+    const int x0 = PrintColumnX(layout, 0);
+    for (int t = 0; t < layout.heavyX; ++t) QCOMPARE(heavy.pixel(x0 + t, midY), kBlack);
+    QCOMPARE(heavy.pixel(x0 + layout.heavyX, midY), QRgb(0xFFFF0000));
     // The problem sheet leaves the cell white.
     QImage problem = Page(800, 800, kPpm300Dpi);
     QVERIFY(Draw(problem, page, f.model, 500, kProblemSheet, TestStyle(true)));
@@ -348,6 +368,62 @@ void PrintPageTest::stopsAtOnce() {
                  0);
         QCOMPARE(poll.calls, stopAt);
     }
+}
+
+void PrintPageTest::headingAboveACentredSheet_data() {
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<bool>("heading");
+    QTest::addColumn<double>("headingMm");  // what it takes above the grid
+    QTest::newRow("problem: the title") << kProblemSheet << true << 10.0;
+    QTest::newRow("answer: the title and the comment") << kAnswerSheet << true << 15.0;
+    QTest::newRow("answer without heading") << kAnswerSheet << false << 0.0;
+}
+
+// An A4 page at 300 dpi: the grid with its bands and the heading above it lie in the middle of
+// the page, the heading's lines hold text and nothing else lies above the grid.
+void PrintPageTest::headingAboveACentredSheet() {
+    QFETCH(int, sheet);
+    QFETCH(bool, heading);
+    QFETCH(double, headingMm);
+    PuzzleFixture f({"1111100000", "0000011111"}, 5);
+    std::string title, comment;
+    QVERIFY(Utf8ToSjis("ねこの絵", title) && Utf8ToSjis("作: テスト", comment));
+    std::strcpy(f.model.problemComment, title.c_str());
+    std::strcpy(f.model.answerComment, comment.c_str());
+    QImage image = Page(2480, 3508, kPpm300Dpi);
+    const PageGeometry page = GeometryOf(image);
+    SheetStyle style = TestStyle(true);
+    style.heading = heading;
+    style.centred = true;
+    QVERIFY(Draw(image, page, f.model, 500, sheet, style));
+    QCOMPARE(SheetHeadingMm(f.model, sheet, style), headingMm);
+    const SheetLayout layout = PlaceSheet(page, f.model, 500, sheet, style);
+    const int left = PrintColumnX(layout, -f.model.NumberSize.y);
+    const int right = PrintColumnX(layout, f.model.DrawSize.x) + layout.heavyX;
+    const int headingPx = int(headingMm * kPpm300Dpi + 0.5);
+    const int top = PrintRowY(layout, -f.model.NumberSize.x) - headingPx;
+    const int bottom = PrintRowY(layout, f.model.DrawSize.y) + layout.heavyY;
+    QVERIFY(std::abs(left - (page.width - right)) <= 1);
+    QVERIFY(std::abs(top - (page.height - bottom)) <= 1);
+    // The grid is where the layout says: its first heavy line.
+    QCOMPARE(BlackRun(image, PrintColumnX(layout, 7) + 5, PrintRowY(layout, 0), false),
+             layout.heavyY);
+    auto darkRows = [&](int from, int to) {
+        int rows = 0;
+        for (int y = std::max(0, from); y < to; ++y) {
+            bool dark = false;
+            for (int x = 0; x < page.width && !dark; ++x) dark = qGray(image.pixel(x, y)) < 128;
+            rows += dark;
+        }
+        return rows;
+    };
+    const int titleLine = int(7.0 * kPpm300Dpi);
+    QCOMPARE(darkRows(0, top), 0);
+    if (!heading) return;
+    QVERIFY(darkRows(top, top + titleLine) > titleLine / 3);
+    // The answer comment, on the answer sheet only: it may name the picture.
+    QCOMPARE(darkRows(top + titleLine, PrintRowY(layout, -f.model.NumberSize.x) - 1) > 0,
+             sheet == kAnswerSheet);
 }
 
 }  // namespace vanoria

@@ -1,16 +1,20 @@
 // No work lost to a crash: a program killed with unsaved changes leaves its recovery copy, the
 // next start restores it under the puzzle's own name, and a save removes it.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
 #include <cstdio>
 
 #include "files/pzb_format.h"
@@ -221,6 +225,89 @@ class RecoveryTest : public QObject {
             QCOMPARE(RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria"}}), 0);
             QCOMPARE(RecoveryFiles().size(), std::string(button) == "later" ? 2 : 0);
         }
+    }
+
+    // A folder others may write is not used: the start names it once, no copy is written there
+    // and nothing there is offered.
+    void aFolderOpenToOthersIsNamedOnceAndNotUsed() {
+        const QString folder = QString::fromStdString(RecoveryFolder());
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::WriteGroup |
+                                                  QFileDevice::WriteOther | QFileDevice::ExeOther));
+        Model model;
+        QVERIFY(ModelAllocate(model));
+        std::vector<uint8_t> bytes;
+        QVERIFY(PzbWriteBytes(model, bytes));
+        QFile planted(QDir(folder).filePath("recovery-999999999.pzb"));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        planted.close();
+        const QStringList before = RecoveryFiles();
+
+        QString told;
+        bool offered = false, toldAgain = true, changed = false;
+        QStringList filesAfterStroke;
+        ChoosePictureMode();
+        WhenTrue(
+            [] { return ModalNamed("ErrorMessage") != nullptr || ModalNamed("RecoveryOffer"); },
+            [&] {
+                offered = ModalNamed("RecoveryOffer") != nullptr;
+                QWidget* box = QApplication::activeModalWidget();
+                if (auto* text = box->findChild<QLabel*>("messageText")) told = text->text();
+                box->close();
+                WhenTrue([] { return WindowShown() && !QApplication::activeModalWidget(); },
+                         [&] {
+                             test::Drag(TheMainWindow()->Picture()->viewport(), Qt::LeftButton,
+                                        {Cell(1, 1), Cell(2, 1)});
+                             // Queued after whatever the stroke queued.
+                             QTimer::singleShot(0, [&] {
+                                 toldAgain = QApplication::activeModalWidget() != nullptr;
+                                 if (toldAgain) QApplication::activeModalWidget()->close();
+                                 filesAfterStroke = RecoveryFiles();
+                                 changed = App().model.documentChanged;
+                                 App().model.documentChanged = 0;  // nothing to ask about
+                                 TheMainWindow()->Command(kCmdExit);
+                             });
+                         });
+            });
+        QCOMPARE(RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria"}}), 0);
+
+        QVERIFY(!offered);
+        QCOMPARE(told, QStringLiteral("フォルダ %1 はほかのユーザーも書き込めるため、使いません。\n"
+                                      "保存されていない変更の復元用コピーは作られません。")
+                           .arg(folder));
+        QVERIFY(changed);  // so a copy was due
+        QVERIFY(!toldAgain);
+        QCOMPARE(filesAfterStroke, before);
+        QDir(folder).removeRecursively();
+    }
+
+    // A FIFO where the path of a left copy belongs is not waited on: the copy is offered, as a
+    // new puzzle since its own file is not known.
+    void aFifoBesideALeftCopyDoesNotHoldUpTheStart() {
+        QDir(QString::fromStdString(RecoveryFolder())).removeRecursively();
+        Model model;
+        QVERIFY(ModelAllocate(model));
+        const int gonePid = 999999999;
+        QVERIFY(WriteRecoveryCopy(RecoveryFolder(), gonePid, model, "/elsewhere/work.pzb"));
+        const std::string pathFile = RecoveryFolder() + "/recovery-999999999.path";
+        QCOMPARE(::unlink(pathFile.c_str()), 0);
+        QCOMPARE(::mkfifo(pathFile.c_str(), 0600), 0);
+        QString details;
+        ChoosePictureMode();
+        WhenTrue([] { return ModalNamed("RecoveryOffer") != nullptr; },
+                 [&] {
+                     auto* box = qobject_cast<QMessageBox*>(ModalNamed("RecoveryOffer"));
+                     details = box->informativeText();
+                     QTest::mouseClick(box->findChild<QPushButton*>("discard"), Qt::LeftButton);
+                     WhenTrue([] { return WindowShown() && !QApplication::activeModalWidget(); },
+                              [] { TheMainWindow()->Command(kCmdExit); });
+                 });
+        QCOMPARE(RunVanoria(*qApp, {10, std::vector<std::string>{"vanoria"}}), 0);
+        QVERIFY2(details.startsWith(QStringLiteral("(新規)")), qPrintable(details));
+        QVERIFY(RecoveryFiles().isEmpty());
     }
 };
 

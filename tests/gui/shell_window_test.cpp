@@ -718,9 +718,13 @@ class ShellWindowTest : public QObject {
         QVERIFY(window);
         App().model.documentChanged = 1;
         App().currentPath = (dir_.path() + "/closing.pzb").toStdString();
-        WhenModalNamed({}, [](QWidget* box) { ClickMessageButton(box, QMessageBox::Cancel); });
+        bool asked = false;
+        WhenModalNamed({}, [&asked](QWidget* box) {
+            asked = true;
+            ClickMessageButton(box, QMessageBox::Cancel);
+        });
         window->close();
-        QTest::qWait(200);
+        QTRY_VERIFY(asked);
         QVERIFY(TheMainWindow());
         QVERIFY(!QFile::exists(dir_.path() + "/closing.pzb"));
 
@@ -813,8 +817,9 @@ class ShellWindowTest : public QObject {
         connect(during, &QTimer::timeout, [&, during] {
             if (!App().model.analysisRunning) return;
             during->stop();
+            // A second close while the count still runs, as the first one's retry comes back.
             window->close();
-            QTest::qWait(50);  // the close comes back while the count still runs
+            window->close();
             windowDuringRun = TheMainWindow() != nullptr;
         });
         during->start(1);
@@ -914,7 +919,7 @@ class ShellWindowTest : public QObject {
                 if (puzzle == 0) QCOMPARE(int(cell.shown), want);
                 QCOMPARE(int(cell.mark), cell.shown == 0 ? 1 : 0);
                 QCOMPARE(int(cell.picture), int(cell.shown));
-                QCOMPARE(int(cell.progress), int(cell.shown));
+                QCOMPARE(int(cell.progress), 0);  // the player's, not the analysis's
             }
         }
         QVERIFY(CluesSatisfied(model));
@@ -1046,9 +1051,8 @@ class ShellWindowTest : public QObject {
         WhenModalNamed("", [&](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             if (!files) return qobject_cast<QDialog*>(dialog)->reject();
-            files->selectFile(QString::fromStdString(picture));
             AnswerImportDialogs(&seen);
-            qobject_cast<QDialog*>(files)->accept();
+            QVERIFY(vanoria::test::ChooseFile(files, QString::fromStdString(picture)));
         });
         window->Action(kCmdOpen)->trigger();
         QCOMPARE(seen, 2);

@@ -68,6 +68,9 @@ class TypicalRoadTest : public QObject {
     void fromTheModeChoiceToAFileOnDisk() {
         QVERIFY(dir_.isValid());
         qputenv("windir", dir_.path().toLocal8Bit());  // the settings file goes there
+        // Recovery copies too: one that an earlier run left would be offered at the start,
+        // with no one to answer.
+        qputenv("XDG_STATE_HOME", dir_.filePath("state").toLocal8Bit());
         QVERIFY(PrepareDocument(qApp->palette()));
         FrameWindow frame(0);
         WhenModal([](QDialog* d) {
@@ -131,12 +134,7 @@ class TypicalRoadTest : public QObject {
         window->Command(kCmdComments);
 
         const QString path = dir_.filePath("drawn.pzb");
-        WhenModal([&](QDialog* d) {
-            auto* files = qobject_cast<QFileDialog*>(d);
-            QVERIFY(files);
-            files->selectFile(path);
-            d->accept();  // QFileDialog::accept, as the Save button does
-        });
+        vanoria::test::WhenFileDialog(path);
         window->Command(kCmdSave);  // a new puzzle: the save dialog asks for the name
         QVERIFY(QFile::exists(path));
         QCOMPARE(model.documentChanged, 0);

@@ -252,7 +252,12 @@ class UndoTest : public QObject {
 
     // A 10 x 10 puzzle with clue frames of 5; the solving mode starts from blank cells.
     MainWindow* OpenPuzzle(int mode) {
-        MainWindow* window = shell_.OpenMainWindow(mode);
+        // A slanted face whose digits reach past their boxes: what a repaint draws over them
+        // shows.
+        MainWindow* window = shell_.OpenMainWindow(mode, [](Settings& s) {
+            s.EditFontName = "IPAMincho";
+            s.EditFontItalic = true;
+        });
         if (!window) return nullptr;
         Model& model = App().model;
         ModelResize(model, 5, 5, 10, 10, 1, 0);
@@ -280,6 +285,20 @@ class UndoTest : public QObject {
     // The three views as they are drawn (the markers beside them follow the mouse).
     static std::vector<QImage> Views(MainWindow* w) {
         return {test::Grab(w->Picture()), test::Grab(w->ColumnClues()), test::Grab(w->RowClues())};
+    }
+    // The views drawn again from nothing: what they must show for the state they show now.
+    static std::vector<QImage> RepaintedViews(MainWindow* w) {
+        for (BufferedView* view : {static_cast<BufferedView*>(w->Picture()),
+                                   static_cast<BufferedView*>(w->ColumnClues()),
+                                   static_cast<BufferedView*>(w->RowClues())})
+            view->Invalidate(0, 0);
+        return Views(w);
+    }
+    // What the views show after a change is what a full repaint of the same state shows.
+    static bool ViewsAreCurrent(MainWindow* w, std::vector<QImage>* look) {
+        const std::vector<QImage> shown = Views(w);
+        *look = RepaintedViews(w);
+        return shown == *look;
     }
 
   private slots:
@@ -316,7 +335,7 @@ class UndoTest : public QObject {
         }
         DocumentImage before, after;
         QVERIFY(CaptureDocument(model, before));
-        const std::vector<QImage> lookBefore = Views(window);
+        const std::vector<QImage> lookBefore = RepaintedViews(window);
         const std::string fileBefore = App().currentPath;
         const QString titleBefore = window->windowTitle();
         QVERIFY(!window->Action(kCmdUndo)->isEnabled());
@@ -327,7 +346,8 @@ class UndoTest : public QObject {
         QCOMPARE(model.documentChanged, c.marksChanged ? 1 : 0);
         QCOMPARE(window->isWindowModified(), c.marksChanged);
         QVERIFY(CaptureDocument(model, after));
-        const std::vector<QImage> lookAfter = Views(window);
+        std::vector<QImage> lookAfter, look;
+        QVERIFY(ViewsAreCurrent(window, &lookAfter));
         const std::string fileAfter = App().currentPath;
         const QString titleAfter = window->windowTitle();
         QVERIFY(window->Action(kCmdUndo)->isEnabled());
@@ -337,7 +357,8 @@ class UndoTest : public QObject {
         QVERIFY(SameDocument(model, before));
         QCOMPARE(model.documentChanged, 0);
         QVERIFY(!window->isWindowModified());
-        QVERIFY(Views(window) == lookBefore);
+        QVERIFY(ViewsAreCurrent(window, &look));
+        QVERIFY(look == lookBefore);
         QCOMPARE(App().currentPath, fileBefore);
         QCOMPARE(window->windowTitle(), titleBefore);
         QVERIFY(!window->Action(kCmdUndo)->isEnabled());
@@ -346,7 +367,8 @@ class UndoTest : public QObject {
         Key(window, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(SameDocument(model, after));
         QCOMPARE(model.documentChanged, c.marksChanged ? 1 : 0);
-        QVERIFY(Views(window) == lookAfter);
+        QVERIFY(ViewsAreCurrent(window, &look));
+        QVERIFY(look == lookAfter);
         QCOMPARE(App().currentPath, fileAfter);
         QCOMPARE(window->windowTitle(), titleAfter);
 

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Draws the software-centre screenshots into resources/screenshots (the metainfo names them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup-deps.sh
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANORIA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target screenshot_maker
+"$build/resources/screenshots/screenshot_maker" resources/screenshots
+echo "written: resources/screenshots/editor.png resources/screenshots/solving.png"

@@ -26,7 +26,19 @@ constexpr Wording kWordings[] = {
     {"cannot open the file", "ファイルを開けません"},
     {"cannot read the file \\((.+)\\)", "ファイルを読めません（%1）"},
     {"cannot read the file", "ファイルを読めません"},
+    {"cannot write the file: its symbolic links go round in a loop \\((.+)\\)",
+     "ファイルに書き込めません。シンボリックリンクが輪になっています（%1）"},
     {"cannot write the file \\((.+)\\)", "ファイルに書き込めません（%1）"},
+    // Where a save that rewrites the file in place keeps its safe copy.
+    {"no folder for a safe copy: not beside the file in (.+) \\((.+)\\), (.+)",
+     "安全のための控えを置く場所がありません。ファイルのフォルダ %1 には置けません（%2）。%3"},
+    {"not in the cache folder (.+) \\((.+)\\)", "キャッシュフォルダ %1 にも置けません（%2）"},
+    {"no cache folder \\(HOME is not set\\)",
+     "キャッシュフォルダもありません（HOME がありません）"},
+    {"it is missing and cannot be made", "フォルダがなく、作れません"},
+    {"not a folder", "フォルダではありません"},
+    {"owned by another user", "ほかのユーザーのものです"},
+    {"writable by other users", "ほかのユーザーも書き込めます"},
     {"not a regular file", "ふつうのファイルではありません"},
     {"not enough memory", "メモリーが足りません"},
     {"the file is larger than (\\d+) MB", "ファイルが %1 MB より大きいです"},
@@ -54,6 +66,8 @@ constexpr Wording kWordings[] = {
     // A picture to import.
     {"cannot be read", "読めません"},
     {"not an image", "画像ではありません"},
+    {"an SVG drawing, not a picture.*",
+     "SVG の図で、画像ではありません（PNG にすると取り込めます）"},
     {"too large", "大きすぎます"},
     {"damaged", "壊れています"},
     // The puzzle a text format holds.

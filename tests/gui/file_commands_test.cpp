@@ -633,6 +633,11 @@ class FileCommandsTest : public QObject {
              "ファイルに書き込めません（使う権限がありません）"},
             {"cannot write the file (Stale file handle)",
              "ファイルに書き込めません（Stale file handle）"},
+            {"no folder for a safe copy: not beside the file in /srv/x (Permission denied), "
+             "not in the cache folder /c (owned by another user)",
+             "安全のための控えを置く場所がありません。ファイルのフォルダ /srv/x には置けません"
+             "（使う権限がありません）。キャッシュフォルダ /c にも置けません（ほかのユーザーのもの"
+             "です）"},
             {"a reason worded later", "ファイルに問題があります（a reason worded later）"},
             {"", ""},
         };

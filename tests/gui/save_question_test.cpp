@@ -6,9 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -17,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "analysis/logic_stat_window.h"
 #include "dialogs/dialog_messages.h"
 #include "files/pzb_format.h"
 #include "modal_driver.h"
@@ -74,17 +73,6 @@ void ChooseModeByKeys(int mode) {
             QTest::keyClick(modes, Qt::Key_Right);
         QTest::keyClick(modes, Qt::Key_Return);
     });
-}
-
-// In the file dialog, at the file's folder, the name typed and Enter.
-void TypeFileName(QDialog* dialog, const QFileInfo& file) {
-    auto* files = qobject_cast<QFileDialog*>(dialog);
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-    QVERIFY(files && name);
-    files->setDirectory(file.absolutePath());
-    name->setFocus();
-    QTest::keyClicks(name, file.fileName());
-    QTest::keyClick(name, Qt::Key_Return);
 }
 
 // What the question showed, and how it was answered.
@@ -164,8 +152,7 @@ class SaveQuestionTest : public QObject {
             case Road::kNew:
                 return Key(w, Qt::Key_N, Qt::ControlModifier);
             case Road::kOpen: {
-                const QFileInfo other(QString::fromStdString(OtherPuzzle()));
-                WhenModal([other](QDialog* dialog) { TypeFileName(dialog, other); });
+                test::WhenFileDialog(QString::fromStdString(OtherPuzzle()));
                 return Key(w, Qt::Key_O, Qt::ControlModifier);
             }
             case Road::kRecent:
@@ -270,6 +257,30 @@ class SaveQuestionTest : public QObject {
         QCOMPARE(App().model.documentChanged, 1);
     }
 
+    // An analysed puzzle that nobody solved by hand has no progress to lose as .non: the save
+    // asks nothing.
+    void anAnalysedPuzzleSavedAsNonAsksNothingAboutProgress() {
+        MainWindow* window = OpenPuzzle();
+        QVERIFY(window);
+        Drag(window->Picture()->viewport(), Qt::LeftButton, {Cell(0, 4), Cell(1, 4)});
+        window->Action(kCmdAnalyse)->trigger();
+        QTRY_VERIFY(!window->AnalysisBusy());
+        CloseLogicStat();
+        auto asked = std::make_shared<QString>();
+        const QString target = QString::fromStdString(InFolder("analysed.non"));
+        WhenModal([asked, target](QDialog* dialog) {
+            WhenModalNamed("Question", [asked](QWidget* box) {
+                *asked = qobject_cast<QMessageBox*>(box)->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            QVERIFY(test::ChooseFile(dialog, target));
+        });
+        Key(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(*asked, QString());
+        QVERIFY(QFile::exists(target));
+        QCOMPARE(App().model.documentChanged, 0);
+    }
+
     // A picture made into a puzzle is unsaved: the title says so, the end asks, and Ctrl+S asks
     // for a puzzle name rather than refusing to write over the picture.
     void anImportedPictureIsUnsavedUntilSavedAsAPuzzle() {
@@ -297,7 +308,7 @@ class SaveQuestionTest : public QObject {
         WhenModal([&saveDialog, made](QDialog* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             saveDialog = files && files->acceptMode() == QFileDialog::AcceptSave;
-            TypeFileName(dialog, QFileInfo(made));
+            QVERIFY(test::ChooseFile(dialog, made));
         });
         Key(window, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(saveDialog);

@@ -267,9 +267,8 @@ TEST_F(CliTest, ConvertRefusesWhatTheFormatsReaderWouldRefuse) {
         const fs::path out = folder / (std::string("out") + ext);
         const RunResult r = Run("convert " + Quote(in) + " " + Quote(out));
         EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find(out.string() + ": column 3: the counts need 7 cells, the line has 5"),
-                  std::string::npos)
-            << r.err;
+        EXPECT_EQ(r.err, "vanoria-cli: " + out.string() +
+                             ": column 3: the counts need 7 cells, the line has 5\n");
         EXPECT_FALSE(fs::exists(out));
     }
 }

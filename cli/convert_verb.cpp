@@ -49,9 +49,15 @@ int RunConvert(const ConvertOptions& options) {
     if (!AllocateAndLoad(options.input, model, loaded, from)) return kExitFileError;
     const PuzzleFormat written =
         to != PuzzleFormat::kUnknown ? to : PuzzleFormatFromExtension(options.output);
+    // A puzzle the format cannot hold at all is refused alone, without a word on what it drops.
+    std::string bytes;
+    if (!WritePuzzleBytes(written, model, bytes, error)) {
+        ReportFileError(options.output, error);
+        return kExitFileError;
+    }
     if (const uint32_t losses = FormatLosses(written, model))
         ReportFileError(options.output, "this format does not keep " + LossText(losses));
-    if (!SavePuzzle(options.output, model, error, to)) {
+    if (!SavePuzzleBytes(options.output, bytes, error)) {
         ReportFileError(options.output, error);
         return kExitFileError;
     }

@@ -2,6 +2,7 @@
 #include "dialogs/dialog_messages.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vanoria {
 namespace {
@@ -36,16 +37,22 @@ void ShowDialogMessage(QWidget* owner, const QString& text) {
 
 Answer AskQuestion(QWidget* owner, const QString& text, const QString& caption, bool withCancel) {
     if (Questions()) return Questions()(owner, text, caption, withCancel);
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
+    box.setObjectName(QStringLiteral("Question"));
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel) buttons |= QMessageBox::Cancel;
-    switch (QMessageBox::question(owner, caption, text, buttons, QMessageBox::Yes)) {
-        case QMessageBox::Yes:
-            return kAnswerYes;
-        case QMessageBox::No:
-            return kAnswerNo;
-        default:
-            return withCancel ? kAnswerCancel : kAnswerNo;
-    }
+    box.setStandardButtons(buttons);
+    // The program's own words whatever Qt's translation says; Escape takes the answer that
+    // changes nothing.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+    if (withCancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Yes)) return kAnswerYes;
+    if (box.clickedButton() == box.button(QMessageBox::No)) return kAnswerNo;
+    return withCancel ? kAnswerCancel : kAnswerNo;
 }
 
 }  // namespace vanoria

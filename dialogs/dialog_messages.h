@@ -20,7 +20,8 @@ void SetMessageHandler(MessageHandler handler);
 void SetQuestionHandler(QuestionHandler handler);
 
 void ShowDialogMessage(QWidget* owner, const QString& text);
-// A system question with Yes and No (and Cancel when asked for).
+// A question answered "はい" or "いいえ", and "キャンセル" when asked for; Escape answers
+// キャンセル (いいえ without it), and closing the box the same way.
 Answer AskQuestion(QWidget* owner, const QString& text, const QString& caption, bool withCancel);
 
 }  // namespace vanoria

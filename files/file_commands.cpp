@@ -9,6 +9,7 @@
 #include "files/formats/puzzle_formats.h"
 #include "files/interrupted_save_notice.h"
 #include "files/pzb_format.h"
+#include "files/reason_words.h"
 #include "files/recent_files.h"
 #include "model/clues.h"
 
@@ -91,8 +92,9 @@ int IsPzbName(const std::string& path) {
 }
 
 // The content picks the reader; what no puzzle reader knows goes to the picture import.
-int LoadByExtension(const std::string& path, std::string* reason) {
+int LoadByExtension(const std::string& path, std::string* reason, bool* imported) {
     const PuzzleFormat format = DetectPuzzleFile(path);
+    if (imported) *imported = format == PuzzleFormat::kUnknown;
     if (format == PuzzleFormat::kUnknown) {
         const int done = Host().ImportImageFile(path);
         if (!done && reason) *reason = Host().ImportFaultText().toStdString();
@@ -134,18 +136,23 @@ int ConfirmLosses(const std::string& path, PuzzleFormat format) {
 }
 
 int SaveByExtension(const std::string& path) {
+    QWidget* owner = QApplication::activeWindow();
     const PuzzleFormat format = PuzzleFormatFromExtension(path);
     if (format == PuzzleFormat::kUnknown) {
-        ShowDialogMessage(QApplication::activeWindow(),
-                          QStringLiteral("ビットマップファイルには、セーブしません！"));
+        ShowDialogMessage(owner, QStringLiteral("ビットマップファイルには、セーブしません！"));
+        return 0;
+    }
+    // What the format cannot hold at all is refused before anything is asked or written.
+    std::string bytes, error;
+    if (!WritePuzzleBytes(format, TheModel(), bytes, error)) {
+        ShowDialogMessage(owner, QStringLiteral("%1 の形式では、このパズルをセーブできません。\n%2")
+                                     .arg(FileName(path), JapaneseReason(error)));
         return 0;
     }
     if (!ConfirmLosses(path, format)) return 0;
-    std::string error;
-    if (SaveInFormat(path, format, TheModel(), error)) return 1;
-    ShowDialogMessage(QApplication::activeWindow(),
-                      QStringLiteral("ファイル %1 に書き込めませんでした。\n%2")
-                          .arg(FileName(path), QString::fromStdString(error)));
+    if (SavePuzzleBytes(path, bytes, error)) return 1;
+    ShowDialogMessage(owner, QStringLiteral("ファイル %1 に書き込めませんでした。\n%2")
+                                 .arg(FileName(path), JapaneseReason(error)));
     return 0;
 }
 
@@ -177,16 +184,18 @@ int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept) {
     }
     RestoreInterruptedSave(owner, path);
     std::string reason;
-    if (!LoadByExtension(path, &reason)) {
+    bool imported = false;
+    if (!LoadByExtension(path, &reason, &imported)) {
         QString text = QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path));
-        if (!reason.empty()) text += QLatin1Char('\n') + QString::fromStdString(reason);
+        if (!reason.empty()) text += QLatin1Char('\n') + JapaneseReason(reason);
         ShowDialogMessage(owner, text);
         return 0;
     }
     Model& model = TheModel();
     CurrentPath() = path;
     AnswerStoreClear(model);
-    model.documentChanged = 0;
+    // A picture made into a puzzle is saved nowhere yet: its file is no puzzle file.
+    model.documentChanged = imported ? 1 : 0;
     model.analysisShown = 0;
     ComputeTotals(model);
     Host().UpdateTitle();
@@ -205,7 +214,9 @@ int OpenFileDialog(QWidget* owner) {
 }
 
 int SaveCommand(QWidget* owner) {
-    if (CurrentPath().empty()) return SaveAsDialog(owner);
+    // A document named after a picture it was made from has no puzzle file yet.
+    if (CurrentPath().empty() || PuzzleFormatFromExtension(CurrentPath()) == PuzzleFormat::kUnknown)
+        return SaveAsDialog(owner);
     if (!SaveByExtension(CurrentPath())) return 0;
     TheModel().documentChanged = 0;
     TheModel().analysisShown = 0;
@@ -217,14 +228,18 @@ int SaveCommand(QWidget* owner) {
 int SaveAsDialog(QWidget* owner) {
     const QString chosen = Host().ChooseSaveName(owner, StartFolder(), DialogFilter(SaveFilters()));
     if (chosen.isEmpty()) return 0;
+    // Refused at once: as the document's name it would only bring the dialog back.
+    if (PuzzleFormatFromExtension(chosen.toStdString()) == PuzzleFormat::kUnknown)
+        return SaveByExtension(chosen.toStdString());
     CurrentPath() = chosen.toStdString();
     return Host().RunSaveCommand(owner);
 }
 
-int SavePrompt(QWidget* owner, bool mayCancel) {
+int SavePrompt(QWidget* owner, const QString& note) {
     if (!TheModel().documentChanged) return 1;
-    const Answer answer = AskQuestion(owner, QStringLiteral("セーブしますか？"),
-                                      QStringLiteral("変更箇所あり"), mayCancel);
+    QString text = QStringLiteral("セーブしますか？");
+    if (!note.isEmpty()) text += QLatin1Char('\n') + note;
+    const Answer answer = AskQuestion(owner, text, QStringLiteral("変更箇所あり"), true);
     if (answer == kAnswerCancel) return 0;
     if (answer == kAnswerNo) return 1;
     // Going on now would lose the changes that could not be written.

@@ -60,10 +60,13 @@ const FileContext& TheFileContext();
 int IsPzbName(const std::string& path);
 // Reads the file as what its content says (the extension deciding only when the content says
 // nothing); what no puzzle reader knows goes to the picture import. On failure `reason` gets
-// the one line that tells why, when the reader knows it.
-int LoadByExtension(const std::string& path, std::string* reason = nullptr);
+// the one line that tells why, when the reader knows it; `imported` says whether the file went
+// to the picture import.
+int LoadByExtension(const std::string& path, std::string* reason = nullptr,
+                    bool* imported = nullptr);
 // Writes in the format the extension names, after asking when the format cannot hold all of
-// the puzzle; any other name is refused with a message. 1 when written.
+// the puzzle; a puzzle the format cannot hold at all, and any other name, are refused with a
+// message before anything is asked. 1 when written.
 int SaveByExtension(const std::string& path);
 
 // 1 when the puzzle was emptied; 0 when the save question kept the document.
@@ -74,13 +77,15 @@ int NewPuzzle(QWidget* owner);
 int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept = nullptr);
 // 1 when a file was chosen and opened.
 int OpenFileDialog(QWidget* owner);
-// 1 when written.
+// 1 when written. A document without a puzzle file's name (new, or made from a picture) asks
+// for one first.
 int SaveCommand(QWidget* owner);
 int SaveAsDialog(QWidget* owner);
-// Asks "セーブしますか？" about a changed puzzle; Yes runs the save command. 0 means "do not go
-// on": a Yes whose save failed or was cancelled, or Cancel, which is offered with `mayCancel`
-// (closing the program).
-int SavePrompt(QWidget* owner, bool mayCancel = false);
+// Asks "セーブしますか？" about a changed puzzle (with `note` on a line of its own when the
+// question needs a reason): はい runs the save command, いいえ lets the changes go, キャンセル
+// (also Escape) keeps everything. 0 means "do not go on": キャンセル, or a はい whose save
+// failed or was cancelled.
+int SavePrompt(QWidget* owner, const QString& note = {});
 // currentPath and currentFolder from recent entry i.
 void TakeCurrentFromRecent(int i);
 

@@ -90,7 +90,8 @@ ResizeDialog::ResizeDialog(QWidget* owner, const Bmif* picture)
       sourceSize_{std::max(1, BmifWidth(picture)), std::max(1, BmifHeight(picture))},
       newSize_{sourceSize_[0], sourceSize_[1]} {
     setObjectName(QStringLiteral("CHGMAGDLG"));
-    setWindowTitle(QStringLiteral("Change Mag"));
+    // The program speaks Japanese in every window; the magnification dialogs are "…倍率".
+    setWindowTitle(QStringLiteral("倍率の変更"));
     const char* sizeIds[] = {"1006", "1008"};
     const char* percentIds[] = {"1012", "1013"};
     const char* barIds[] = {"1004", "1005"};

@@ -40,7 +40,7 @@ void FrameWindow::Close() {
         return;
     }
     // A second close that was already queued finds no window left to ask about.
-    if (TheMainWindow() && !SavePrompt(TheMainWindow(), true)) return;
+    if (TheMainWindow() && !SavePrompt(TheMainWindow())) return;
     // Saved, or the user let the changes go: nothing is left to recover.
     RecoveryEnd(false);
     DestroyMainWindow();

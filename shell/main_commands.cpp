@@ -108,6 +108,13 @@ void MainWindow::EditSizesCommand() {
 void MainWindow::SwitchModeCommand() {
     int mode = ChooseMode(this, 0, QPoint(App().settings.EditX, App().settings.EditY));
     if (mode == 0) return;
+    // The switch takes the undo history with it: unsaved changes that could still be undone
+    // are asked about first, and キャンセル stays in this mode with everything as it was.
+    const EditHistory& history = App().history;
+    const bool stepsToLose = HistoryCanUndo(history) || HistoryCanRedo(history);
+    if (stepsToLose &&
+        !SavePrompt(this, QStringLiteral("画面を切り替えると、元に戻せなくなります。")))
+        return;
     ShowLayerForMode(App().model, mode);
     // The steps were taken on the other mode's layer: they would bring it back into this one.
     HistoryClear(App().history, !App().model.documentChanged);
@@ -175,7 +182,7 @@ int MainWindow::OpenAndRemember(std::string path) {
         RecentRemove(app.settings, path);
     }
     RebuildRecentMenu();
-    vanoria::CloseNumberInput();
+    if (opened) vanoria::CloseNumberInput();
     return opened;
 }
 
@@ -188,8 +195,8 @@ void MainWindow::Command(int id) {
     }
     switch (id) {
         case kCmdNew:
-            NewPuzzle(this);
-            vanoria::CloseNumberInput();
+            // A cancelled question keeps the number input open with what was typed in it.
+            if (NewPuzzle(this)) vanoria::CloseNumberInput();
             break;
         case kCmdOpen:
             if (OpenFileDialog(this)) {

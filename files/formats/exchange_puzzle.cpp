@@ -247,6 +247,11 @@ int PictureGivesClues(const ExchangePuzzle& puzzle) {
     return same(derived.columns, puzzle.columns) && same(derived.rows, puzzle.rows);
 }
 
+int CheckExchangePuzzle(const ExchangePuzzle& puzzle, std::string& error) {
+    std::vector<int> index;
+    return Check(puzzle, error) && MapColors(puzzle, index, error);
+}
+
 int InstallExchangePuzzle(const ExchangePuzzle& puzzle, Model& model, std::string& error) {
     std::vector<int> index;
     if (!Check(puzzle, error) || !MapColors(puzzle, index, error)) return 0;

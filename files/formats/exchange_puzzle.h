@@ -51,7 +51,11 @@ int FindExchangeColor(const ExchangePuzzle& puzzle, const std::string& name);
 void DeriveExchangeClues(ExchangePuzzle& puzzle);
 
 // Checks the puzzle whole (sizes, runs that fit their lines, a picture that gives the clues, at
-// most 15 colours in use), then replaces the model's puzzle with it, padded to multiples of 5.
+// most 15 colours in use) as the install below does, changing nothing. 0 with a one-line reason
+// that names the line at fault, where there is one.
+int CheckExchangePuzzle(const ExchangePuzzle& puzzle, std::string& error);
+
+// The same checks, then replaces the model's puzzle with it, padded to multiples of 5.
 // On failure (0) `error` holds a one-line reason and the model is as it was, unless the resize
 // ran out of memory (it has then shown its message).
 int InstallExchangePuzzle(const ExchangePuzzle& puzzle, Model& model, std::string& error);

@@ -282,16 +282,25 @@ int WritePuzzleBytes(PuzzleFormat format, const Model& model, std::string& out,
         out.assign(bytes.begin(), bytes.end());
         return 1;
     }
-    return entry->write(ExchangeFromModel(model), out, error);
+    if (!entry->write(ExchangeFromModel(model), out, error)) return 0;
+    // What the format's own reader would refuse is not written: the file could not be opened
+    // again. The reader's reason names the line at fault.
+    ExchangePuzzle back;
+    if (entry->read(out, back, error) && CheckExchangePuzzle(back, error)) return 1;
+    out.clear();
+    return 0;
+}
+
+int SavePuzzleBytes(const std::string& path, std::string_view bytes, std::string& error) {
+    if (WriteFileAtomically(path, bytes)) return 1;
+    error = WriteFailureText(path, errno);
+    return 0;
 }
 
 int SaveInFormat(const std::string& path, PuzzleFormat format, const Model& model,
                  std::string& error) {
     std::string bytes;
-    if (!WritePuzzleBytes(format, model, bytes, error)) return 0;
-    if (WriteFileAtomically(path, bytes)) return 1;
-    error = WriteFailureText(path, errno);
-    return 0;
+    return WritePuzzleBytes(format, model, bytes, error) && SavePuzzleBytes(path, bytes, error);
 }
 
 uint32_t FormatLosses(PuzzleFormat format, const Model& model) {

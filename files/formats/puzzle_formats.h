@@ -38,9 +38,14 @@ int ReadPuzzleBytes(PuzzleFormat format, std::string_view bytes, Model& model, s
 int LoadAnyPuzzle(const std::string& path, Model& model, std::string& error,
                   PuzzleLoadReport* report = nullptr, PuzzleFormat forced = PuzzleFormat::kUnknown);
 
-// The file's bytes in `format`; the model is never changed.
+// The file's bytes in `format`; the model is never changed. A puzzle the format cannot hold
+// at all (picture text without a picture), or that the format's reader would refuse (a count
+// longer than its line), fails with the reason, so that nothing is written that does not open.
 int WritePuzzleBytes(PuzzleFormat format, const Model& model, std::string& out, std::string& error);
-// Writes through a temporary file, so that a failed save leaves the old file as it was.
+// Writes bytes made by WritePuzzleBytes through a temporary file, so that a failed save leaves
+// the old file as it was.
+int SavePuzzleBytes(const std::string& path, std::string_view bytes, std::string& error);
+// Both in one.
 int SaveInFormat(const std::string& path, PuzzleFormat format, const Model& model,
                  std::string& error);
 

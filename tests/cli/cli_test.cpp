@@ -250,6 +250,29 @@ TEST_F(CliTest, ConvertSaysWhatTheFormatDoesNotKeep) {
     EXPECT_EQ(ReadText(out).substr(0, 11), "####------\n");
 }
 
+// A typed count longer than its line fits a PZB file, but no text format's reader would take
+// it: the convert refuses it, naming the line, and writes nothing.
+TEST_F(CliTest, ConvertRefusesWhatTheFormatsReaderWouldRefuse) {
+    Model model;
+    ASSERT_EQ(ModelAllocate(model), 1);
+    ModelResize(model, 5, 5, 5, 5, 0, 0);
+    model.Cell(0, 0).shown = model.Cell(0, 0).picture = 1;
+    DeriveClues(model, 0);
+    model.Column(2).items[0] = model.Column(0).items[0];
+    model.Column(2).items[0].number = 7;
+    const fs::path in = folder / "long.pzb";
+    ASSERT_EQ(PzbSave(in, model), 1);
+    for (const char* ext : {".xml", ".non", ".g"}) {
+        SCOPED_TRACE(ext);
+        const fs::path out = folder / (std::string("out") + ext);
+        const RunResult r = Run("convert " + Quote(in) + " " + Quote(out));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "vanoria-cli: " + out.string() +
+                             ": column 3: the counts need 7 cells, the line has 5\n");
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
 // A FIFO or a device is refused at once, whether read or written; nothing is put in its place.
 TEST_F(CliTest, SpecialFilesAreRefusedWithoutWaiting) {
     const fs::path good = WritePuzzle("good.pzb");

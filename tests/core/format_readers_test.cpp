@@ -473,6 +473,64 @@ TEST(ColorWords, KnownWordsAndHexTexts) {
         EXPECT_EQ(ColorFromHex(bad, color), 0);
 }
 
+// What a reader would refuse is never written: the writer refuses it first, naming the line,
+// and the file on disk stays as it was.
+TEST_F(FormatReaders, WritersRefuseWhatTheirReadersRefuse) {
+    const struct {
+        const char* what;
+        bool column;
+        int line;
+        std::vector<int> counts;  // of colour 1
+        const char* says;
+    } cases[] = {
+        {"one count too long", true, 2, {7}, "column 3: the counts need 7 cells, the line has 5"},
+        {"two counts with their gap",
+         false,
+         1,
+         {3, 2},
+         "row 2: the counts need 6 cells, "
+         "the line has 5"},
+    };
+    const std::string path = ::testing::TempDir() + "/refused_by_its_reader";
+    for (const auto& c : cases)
+        for (F format : {F::kWebpbnXml, F::kNon, F::kGText}) {
+            SCOPED_TRACE(std::string(c.what) + " in " + PuzzleFormatName(format));
+            test::MakePuzzle(model, {"1", "0"});
+            NumLine& line = c.column ? model.Column(c.line) : model.Row(c.line);
+            line.count = int16_t(c.counts.size());
+            for (std::size_t k = 0; k < c.counts.size(); ++k) {
+                line.items[k].number = int16_t(c.counts[k]);
+                line.items[k].color = 1;
+            }
+            std::string text = "kept", error;
+            EXPECT_EQ(WritePuzzleBytes(format, model, text, error), 0);
+            EXPECT_EQ(error, c.says);
+            std::FILE* old = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(old, nullptr);
+            std::fputs("old", old);
+            std::fclose(old);
+            EXPECT_EQ(SaveInFormat(path, format, model, error), 0);
+            EXPECT_EQ(error, c.says);
+            std::FILE* back = std::fopen(path.c_str(), "rb");
+            ASSERT_NE(back, nullptr);
+            char bytes[8] = {};
+            EXPECT_EQ(std::fread(bytes, 1, sizeof bytes, back), 3u);
+            std::fclose(back);
+            EXPECT_STREQ(bytes, "old");
+        }
+    std::remove(path.c_str());
+}
+
+// Picture text holds nothing but a picture: clues alone are refused, not written empty.
+TEST_F(FormatReaders, PictureTextRefusesAPuzzleWithoutAPicture) {
+    test::MakePuzzle(model, {"1", "0"});
+    for (int x = 0; x < model.DrawSize.x; ++x)
+        for (int y = 0; y < model.DrawSize.y; ++y) model.Cell(x, y).picture = 0;
+    std::string text, error;
+    EXPECT_EQ(WritePuzzleBytes(F::kPictureText, model, text, error), 0);
+    EXPECT_EQ(error, "there is no picture to write");
+}
+
 class FormatLossesTest : public FormatReaders {};
 
 TEST_F(FormatLossesTest, EachFormatSaysWhatItCannotHold) {
@@ -494,6 +552,51 @@ TEST_F(FormatLossesTest, EachFormatSaysWhatItCannotHold) {
     EXPECT_EQ(FormatLosses(F::kWebpbnXml, model) & kLosePicture, kLosePicture);
     EXPECT_EQ(FormatLosses(F::kNon, model) & kLosePicture, kLosePicture);
     EXPECT_EQ(FormatLosses(F::kPictureText, model) & kLoseClues, kLoseClues);
+}
+
+// Only what is there is reported lost: what an analysis shows lives in the working layer and
+// the placed flags, and is no solving state of the player's.
+TEST_F(FormatLossesTest, OnlyThePlayersOwnStateCountsAsProgress) {
+    const struct {
+        const char* what;
+        void (*change)(Model&);
+        uint32_t lost;
+    } cases[] = {
+        {"analysed, never solved by hand",
+         [](Model& m) {
+             for (int x = 0; x < m.DrawSize.x; ++x)
+                 for (int y = 0; y < m.DrawSize.y; ++y) {
+                     DrawCell& cell = m.Cell(x, y);
+                     cell.beforeCalc = cell.shown;
+                     cell.mark = cell.picture == 0;
+                     cell.searchMark = 1;
+                 }
+             for (LineSet* set : {&m.XLines, &m.YLines})
+                 for (int i = 0; i < set->lineCount; ++i)
+                     for (int k = 0; k < set->lines[i].count; ++k) set->lines[i].items[k].fixed = 1;
+             m.analysisShown = 1;
+         },
+         0},
+        {"a cell the player painted", [](Model& m) { m.Cell(0, 0).progress = 1; }, kLoseProgress},
+        {"a blank the player marked", [](Model& m) { m.Cell(1, 1).progressMark = 1; },
+         kLoseProgress},
+        {"a number the player marked done", [](Model& m) { m.Row(0).items[0].shownFixed = 1; },
+         kLoseProgress},
+        {"the player's time", [](Model& m) { m.elapsedSeconds = 3; }, kLoseTime},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::MakePuzzle(model, {"11", "10"});
+        // Nothing of the player's from the case before.
+        ClearShownFixed(model);
+        for (int x = 0; x < model.DrawSize.x; ++x)
+            for (int y = 0; y < model.DrawSize.y; ++y)
+                model.Cell(x, y).progress = model.Cell(x, y).progressMark = 0;
+        model.elapsedSeconds = 0;
+        c.change(model);
+        EXPECT_EQ(FormatLosses(F::kNon, model), c.lost);
+        EXPECT_EQ(FormatLosses(F::kWebpbnXml, model), c.lost);
+    }
 }
 
 }  // namespace

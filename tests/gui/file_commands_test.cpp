@@ -13,6 +13,7 @@
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
 #include "files/pzb_format.h"
+#include "files/reason_words.h"
 #include "files/recent_files.h"
 #include "modal_driver.h"
 #include "model/clues.h"
@@ -65,6 +66,7 @@ class FileCommandsTest : public QObject {
     QList<Answer> lossAnswers;  // what the question about a format's losses is answered
     QStringList lossQuestions;
     int questions = 0;
+    QList<bool> cancelOffered;  // whether each save question offered キャンセル
     QTemporaryDir dir;
 
     std::string Path(const char* name) { return dir.filePath(name).toStdString(); }
@@ -74,15 +76,18 @@ class FileCommandsTest : public QObject {
         QVERIFY(ModelAllocate(model));
         SetFileContext({&model, &settings, &currentPath, &currentFolder, &host});
         SetMessageHandler([this](QWidget*, const QString& text) { messages << text; });
-        SetQuestionHandler([this](QWidget*, const QString& text, const QString& caption, bool) {
-            if (caption == "保存されないもの") {
-                lossQuestions << text;
-                return lossAnswers.isEmpty() ? kAnswerNo : lossAnswers.takeFirst();
-            }
-            ++questions;
-            if (text != "セーブしますか？" || caption != "変更箇所あり") qFatal("wrong question");
-            return answers.isEmpty() ? kAnswerNo : answers.takeFirst();
-        });
+        SetQuestionHandler(
+            [this](QWidget*, const QString& text, const QString& caption, bool withCancel) {
+                if (caption == "保存されないもの") {
+                    lossQuestions << text;
+                    return lossAnswers.isEmpty() ? kAnswerNo : lossAnswers.takeFirst();
+                }
+                ++questions;
+                cancelOffered << withCancel;
+                if (text != "セーブしますか？" || caption != "変更箇所あり")
+                    qFatal("wrong question");
+                return answers.isEmpty() ? kAnswerNo : answers.takeFirst();
+            });
     }
     void init() {
         host = RecordingHost{};
@@ -93,6 +98,7 @@ class FileCommandsTest : public QObject {
         lossAnswers.clear();
         lossQuestions.clear();
         questions = 0;
+        cancelOffered.clear();
         currentPath.clear();
         currentFolder.clear();
         ModelResize(model, 10, 15, 10, 10, 1, 0);
@@ -201,13 +207,31 @@ class FileCommandsTest : public QObject {
         QCOMPARE(int(model.Cell(4, 4).mark), 1);
     }
 
-    void savingUnderAnImageNameIsRefused() {
+    // A document named after the picture it was made from asks for a puzzle name; a picture's
+    // name typed there is refused and does not become the document's.
+    void savingAPictureAsksForAPuzzleName_data() {
+        QTest::addColumn<QString>("chosen");  // what the save dialog answers ("" = Cancel)
+        QTest::addColumn<bool>("written");
+        QTest::newRow("cancelled") << "" << false;
+        QTest::newRow("a picture's name") << "again.bmp" << false;
+        QTest::newRow("a puzzle's name") << "made.pzb" << true;
+    }
+    void savingAPictureAsksForAPuzzleName() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, written);
         Paint(model, 0, 0, 1);
-        currentPath = Path("imported.bmp");
-        QCOMPARE(SaveCommand(nullptr), 0);
-        QCOMPARE(messages, QStringList{"ビットマップファイルには、セーブしません！"});
-        QVERIFY(!QFile::exists(QString::fromStdString(currentPath)));
-        QCOMPARE(model.documentChanged, 1);
+        const std::string picture = Path("imported.bmp");
+        currentPath = picture;
+        const std::string target = chosen.isEmpty() ? std::string() : Path(qPrintable(chosen));
+        host.saveName = QString::fromStdString(target);
+        QCOMPARE(SaveCommand(nullptr), written ? 1 : 0);
+        QCOMPARE(host.saveDialogs, 1);
+        QVERIFY(!QFile::exists(QString::fromStdString(picture)));
+        QCOMPARE(QFile::exists(QString::fromStdString(target)), written);
+        QCOMPARE(currentPath, written ? target : picture);
+        QCOMPARE(model.documentChanged, written ? 0 : 1);
+        const QStringList refusal = {"ビットマップファイルには、セーブしません！"};
+        QCOMPARE(messages, chosen.endsWith(".bmp") ? refusal : QStringList());
     }
 
     void failedWriteNamesTheFile() {
@@ -257,40 +281,49 @@ class FileCommandsTest : public QObject {
         QCOMPARE(currentPath, Path("other.pzb"));
     }
 
-    void closingPromptCanCancel() {
+    // Every save question can be cancelled; a Yes whose save cannot be written does not go on
+    // either.
+    void thePromptCanCancel() {
         Paint(model, 0, 0, 1);
         answers = {kAnswerCancel};
-        QCOMPARE(SavePrompt(nullptr, true), 0);
-        // Yes with a save that cannot be written keeps the program open too.
+        QCOMPARE(SavePrompt(nullptr), 0);
+        QCOMPARE(cancelOffered, QList<bool>{true});
         currentPath = Path("no-such-folder/y.pzb");
         answers = {kAnswerYes};
-        QCOMPARE(SavePrompt(nullptr, true), 0);
-        answers = {kAnswerYes};
-        QCOMPARE(SavePrompt(nullptr, false), 0);  // nor do the commands without Cancel go on
+        QCOMPARE(SavePrompt(nullptr), 0);
         answers = {kAnswerNo};
-        QCOMPARE(SavePrompt(nullptr, true), 1);
+        QCOMPARE(SavePrompt(nullptr), 1);
+        QCOMPARE(cancelOffered, (QList<bool>{true, true, true}));
+        QCOMPARE(model.documentChanged, 1);  // いいえ lets the caller go on; it has not acted yet
     }
 
-    // New and open must not go on when the save that Yes asked for did not happen.
+    // New and open must not go on when the question is cancelled or the save that Yes asked
+    // for did not happen.
     void failedOrCancelledSaveKeepsTheDocument_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("named");  // a document with a name fails to write; without one
                                           // the save dialog is cancelled
+        QTest::addColumn<int>("answer");
         for (const char* command : {"new", "open", "open dialog"}) {
-            QTest::newRow(qPrintable(QString(command) + ", save fails")) << command << true;
-            QTest::newRow(qPrintable(QString(command) + ", save cancelled")) << command << false;
+            QTest::newRow(qPrintable(QString(command) + ", save fails"))
+                << command << true << int(kAnswerYes);
+            QTest::newRow(qPrintable(QString(command) + ", save cancelled"))
+                << command << false << int(kAnswerYes);
+            QTest::newRow(qPrintable(QString(command) + ", question cancelled"))
+                << command << true << int(kAnswerCancel);
         }
     }
     void failedOrCancelledSaveKeepsTheDocument() {
         QFETCH(QString, command);
         QFETCH(bool, named);
+        QFETCH(int, answer);
         Model other;
         QVERIFY(ModelAllocate(other));
         QVERIFY(PzbSave(Path("other.pzb"), other));
         Paint(model, 1, 1, 5);
         const std::string mine = named ? Path("no-such-folder/mine.pzb") : std::string();
         currentPath = mine;
-        answers = {kAnswerYes};
+        answers = {Answer(answer)};
         host.openName = QString::fromStdString(Path("other.pzb"));
         int result = -1;
         bool kept = false;
@@ -335,12 +368,13 @@ class FileCommandsTest : public QObject {
         std::vector<uint8_t> good;
         QVERIFY(PzbWriteBytes(small, good));
         const QByteArray whole(reinterpret_cast<const char*>(good.data()), int(good.size()));
+        // The reader's reason, in the program's language.
         QTest::newRow("not a puzzle")
-            << QByteArray("hello, this is text") << "not a PZB puzzle file";
-        QTest::newRow("truncated") << whole.left(40) << "the file is truncated";
-        QTest::newRow("fifo") << QByteArray("fifo") << "not a regular file";
+            << QByteArray("hello, this is text") << "パズルファイル (PZB) ではありません";
+        QTest::newRow("truncated") << whole.left(40) << "ファイルが途中で切れています";
+        QTest::newRow("fifo") << QByteArray("fifo") << "ふつうのファイルではありません";
         QTest::newRow("missing") << QByteArray("missing")
-                                 << "cannot open the file (No such file or directory)";
+                                 << "ファイルを開けません（ファイルかフォルダがありません）";
     }
     void failedOpenSaysWhy() {
         QFETCH(QByteArray, bytes);
@@ -358,7 +392,8 @@ class FileCommandsTest : public QObject {
         QFile::remove(QString::fromStdString(path));
     }
 
-    // A text format's refusal reaches the user as the reader worded it; the document stays.
+    // A text format's refusal reaches the user with the line the reader named; the document
+    // stays.
     void failedTextOpenSaysWhy() {
         Paint(model, 2, 2, 3);
         model.documentChanged = 0;
@@ -367,7 +402,8 @@ class FileCommandsTest : public QObject {
         QCOMPARE(OpenPuzzle(nullptr, path), 0);
         QCOMPARE(messages, QStringList{QString("ファイル %1 を開けませんでした。\n%2")
                                            .arg(QString::fromStdString(path),
-                                                "row 1: the counts need 9 cells, the line has 1")});
+                                                "上から 1 行目：数字には 9 マスいりますが、"
+                                                "1 マスしかありません")});
         QCOMPARE(int(model.Cell(2, 2).picture), 3);
     }
 
@@ -380,7 +416,7 @@ class FileCommandsTest : public QObject {
             currentPath = Path(name);
             QCOMPARE(SaveCommand(nullptr), 0);
             QCOMPARE(messages, QStringList{QString("ファイル %1 に書き込めませんでした。\n"
-                                                   "not a regular file")
+                                                   "ふつうのファイルではありません")
                                                .arg(QString::fromStdString(currentPath))});
             QCOMPARE(model.documentChanged, 1);
         }
@@ -546,6 +582,72 @@ class FileCommandsTest : public QObject {
         std::string first;
         std::getline(in, first);
         QCOMPARE(first, std::string("<?xml version=\"1.0\"?>"));
+    }
+
+    // A format that cannot hold the puzzle at all is refused at once, in Japanese, before the
+    // question about what it would drop; nothing is written.
+    void aFormatThatCannotHoldThePuzzleRefusesAtOnce_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("picture");  // the picture stays; else only the clues
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("picture text without a picture") << "clues.txt" << false << "絵がありません";
+        for (const char* name : {"long.xml", "long.non", "long.g"})
+            QTest::newRow(name)
+                << name << true
+                << "左から 3 列目：数字には 12 マスいりますが、10 マスしかありません";
+    }
+    void aFormatThatCannotHoldThePuzzleRefusesAtOnce() {
+        QFETCH(QString, name);
+        QFETCH(bool, picture);
+        QFETCH(QString, reason);
+        Paint(model, 0, 0, 1);
+        model.elapsedSeconds = 9;  // a loss any text format would ask about
+        model.Column(2).items[0] = model.Column(0).items[0];
+        model.Column(2).items[0].number = 12;  // longer than its line of 10
+        if (!picture) model.Cell(0, 0).picture = model.Cell(0, 0).shown = 0;
+        const std::string path = Path(qPrintable(name));
+        host.saveName = QString::fromStdString(path);
+        lossAnswers = {kAnswerYes};
+        QCOMPARE(SaveAsDialog(nullptr), 0);
+        QCOMPARE(lossQuestions, QStringList());
+        QCOMPARE(messages, QStringList{QString("%1 の形式では、このパズルをセーブできません。\n%2")
+                                           .arg(QString::fromStdString(path), reason)});
+        QVERIFY(!QFile::exists(QString::fromStdString(path)));
+        QCOMPARE(model.documentChanged, 1);
+    }
+
+    // The reasons of the readers, the writers, the import and the disk, in Japanese; one this
+    // program does not know yet keeps its English words.
+    void reasonsAreGivenInJapanese_data() {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("japanese");
+        const std::pair<const char*, const char*> rows[] = {
+            {"not an image", "画像ではありません"},
+            {"there is no picture to write", "絵がありません"},
+            {"column 3: the counts need 7 cells, the line has 5",
+             "左から 3 列目：数字には 7 マスいりますが、5 マスしかありません"},
+            {"line 4: bad count \"x\"", "ファイルの 4 行目：数字 \"x\" が正しくありません"},
+            {"line 2: colour \"%1 %2\" named twice",
+             "ファイルの 2 行目：色 \"%1 %2\" が二度あります"},
+            {"cannot write the file (Permission denied)",
+             "ファイルに書き込めません（使う権限がありません）"},
+            {"cannot write the file (Stale file handle)",
+             "ファイルに書き込めません（Stale file handle）"},
+            {"no folder for a safe copy: not beside the file in /srv/x (Permission denied), "
+             "not in the cache folder /c (owned by another user)",
+             "安全のための控えを置く場所がありません。ファイルのフォルダ /srv/x には置けません"
+             "（使う権限がありません）。キャッシュフォルダ /c にも置けません（ほかのユーザーのもの"
+             "です）"},
+            {"a reason worded later", "ファイルに問題があります（a reason worded later）"},
+            {"", ""},
+        };
+        for (const auto& [english, japanese] : rows)
+            QTest::newRow(english) << QString::fromUtf8(english) << QString::fromUtf8(japanese);
+    }
+    void reasonsAreGivenInJapanese() {
+        QFETCH(QString, english);
+        QFETCH(QString, japanese);
+        QCOMPARE(JapaneseReason(english.toStdString()), japanese);
     }
 
     void savingInAFormatThatKeepsEverythingDoesNotAsk() {

@@ -225,11 +225,14 @@ class ImportDialogsTest : public QObject {
     void cancelAndUnchangedOkKeepThePicture() {
         Owned picture{TwoHalves(20, 10)};
         Bmif* const before = picture.picture;
-        WhenModal([](QDialog* d) {
+        QString title;
+        WhenModal([&title](QDialog* d) {
+            title = d->windowTitle();
             Retype(Child<QLineEdit>(d, "1006"), "5");
             QTest::keyClick(d, Qt::Key_Escape);
         });
         QCOMPARE(RunScaleDialog(nullptr, &picture.picture), 1);
+        QCOMPARE(title, QStringLiteral("倍率の変更"));  // in the program's language
         QCOMPARE(picture.picture, before);
         WhenModal([](QDialog* d) {
             ClickBox(Child<QCheckBox>(d, "1141"));

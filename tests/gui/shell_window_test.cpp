@@ -141,7 +141,9 @@ class ShellWindowTest : public QObject {
     // Every case starts from the default settings.
     void init() { test::ShellFixture::Reset(); }
 
+    // A case that failed half-way must not leave changes for the next one's questions.
     void cleanup() {
+        App().model.documentChanged = 0;
         if (App().model.DrawGrid) ReleaseDocument();
     }
 
@@ -1018,7 +1020,7 @@ class ShellWindowTest : public QObject {
         QVERIFY(HoldsTheSprite());
         QCOMPARE(App().currentPath, picture);
         QCOMPARE(App().settings.recentFiles[0], picture);
-        QCOMPARE(App().model.documentChanged, 0);
+        QCOMPARE(App().model.documentChanged, 1);  // no puzzle file holds it yet
 
         QFile cut(dir_.path() + "/cut.png");
         QVERIFY(cut.open(QIODevice::WriteOnly));
@@ -1031,9 +1033,11 @@ class ShellWindowTest : public QObject {
             told = box->findChild<QLabel*>("messageText")->text();
             QTest::keyClick(box, Qt::Key_Escape);
         });
+        WhenModalNamed("Question", [](QWidget* box) { ClickMessageButton(box, QMessageBox::No); });
         DropFile(window, cut.fileName().toStdString());
-        QCOMPARE(told,
-                 QStringLiteral("ファイル %1 を開けませんでした。\ndamaged").arg(cut.fileName()));
+        QCOMPARE(
+            told,
+            QStringLiteral("ファイル %1 を開けませんでした。\n壊れています").arg(cut.fileName()));
         QVERIFY(HoldsTheSprite());
         QCOMPARE(App().currentPath, picture);
         QCOMPARE(App().settings.recentFiles[0], picture);
@@ -1054,6 +1058,7 @@ class ShellWindowTest : public QObject {
         QCOMPARE(seen, 2);
         QCOMPARE(App().settings.recentFiles[0], picture);
         QVERIFY(HoldsTheSprite());
+        WhenModalNamed("Question", [](QWidget* box) { ClickMessageButton(box, QMessageBox::No); });
         DropFile(window, WritePuzzle(dir_.path(), "between.pzb", kSmallPicture));
         QCOMPARE(App().settings.recentFiles[1], picture);
         QVERIFY(!HoldsTheSprite());
@@ -1069,7 +1074,7 @@ class ShellWindowTest : public QObject {
         WhenModalNamed("EDITMODEDLG", [&](QWidget* dialog) { ClickModeButton(dialog, 1); });
         int seen = 0;
         AnswerImportDialogs(&seen);
-        bool imported = false;
+        bool imported = false, asked = false;
         std::string current;
         int ticks = 0;
         auto* poll = new QTimer(this);
@@ -1081,6 +1086,11 @@ class ShellWindowTest : public QObject {
             if (!imported && ++ticks < 1000) return;
             poll->stop();
             current = App().currentPath;
+            // The picture is saved nowhere yet: the end asks, and いいえ lets it go.
+            WhenModalNamed("Question", [&asked](QWidget* box) {
+                asked = true;
+                ClickMessageButton(box, QMessageBox::No);
+            });
             window->Command(kCmdExit);
         });
         poll->start(5);
@@ -1088,6 +1098,7 @@ class ShellWindowTest : public QObject {
         QCOMPARE(seen, 2);
         QVERIFY(imported);
         QCOMPARE(current, picture);
+        QVERIFY(asked);
     }
 };
 

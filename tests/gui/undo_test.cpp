@@ -231,8 +231,9 @@ const UndoCase kCases[] = {
          QTest::mouseClick(ToolboxWindow(), Qt::LeftButton, {}, QPoint(37, 15));
      }},
     // The imported picture counts as saved in its file, as an opened puzzle does.
-    {"picture import", kModePicture, ImportPicture, NamedAndSaved, false},
-    {"picture import while solving", kModeSolving, ImportPicture, NamedAndSaved, false},
+    // A picture made into a puzzle is a change to save until it has a puzzle file.
+    {"picture import", kModePicture, ImportPicture, NamedAndSaved},
+    {"picture import while solving", kModeSolving, ImportPicture, NamedAndSaved},
 };
 
 // A shortcut reaches the window that is active, as after a dialog or another window it must be.
@@ -460,7 +461,7 @@ class UndoTest : public QObject {
         OpenFromRecent(window, picture);
         QCOMPARE(seen, 2);
         QCOMPARE(App().currentPath, picture);
-        QCOMPARE(model.documentChanged, 0);
+        QCOMPARE(model.documentChanged, 1);  // a picture is no puzzle file
 
         Key(window, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(SameDocument(model, edited));
@@ -476,7 +477,7 @@ class UndoTest : public QObject {
 
         Key(window, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(App().currentPath, picture);
-        QCOMPARE(model.documentChanged, 0);
+        QCOMPARE(model.documentChanged, 1);
         Key(window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(App().currentPath, mine);
         QCOMPARE(model.documentChanged, 0);

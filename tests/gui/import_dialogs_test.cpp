@@ -16,6 +16,7 @@
 
 namespace vanoria {
 
+using test::ClickBox;
 using test::WhenModal;
 
 namespace {
@@ -52,14 +53,6 @@ void Retype(QLineEdit* edit, const QString& text) {
 void ClickOk(QWidget* dialog) {
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
         if (b->text() == QLatin1String("OK")) QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// A click on the box itself, where a user aims.
-void ClickBox(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, r.center());
 }
 
 void ClickArrow(QScrollBar* bar, QStyle::SubControl arrow, int times) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +76,14 @@ inline void ClickBarPart(QScrollBar* bar, QStyle::SubControl part) {
     option.subControls = QStyle::SC_All;
     const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
     QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+}
+
+// A click on the box itself, where a user aims.
+inline void ClickBox(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, r.center());
 }
 
 }  // namespace vanoria::test

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
@@ -78,11 +79,14 @@ inline void ClickBarPart(QScrollBar* bar, QStyle::SubControl part) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
 }
 
-// A click on the box itself, where a user aims.
-inline void ClickBox(QCheckBox* box) {
+// A click on the box or the round button itself, where a user aims.
+inline void ClickBox(QAbstractButton* box) {
     QStyleOptionButton option;
     option.initFrom(box);
-    const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QStyle::SubElement indicator = qobject_cast<QRadioButton*>(box)
+                                             ? QStyle::SE_RadioButtonIndicator
+                                             : QStyle::SE_CheckBoxIndicator;
+    const QRect r = box->style()->subElementRect(indicator, &option, box);
     QTest::mouseClick(box, Qt::LeftButton, {}, r.center());
 }
 

@@ -142,7 +142,7 @@ class RepairWindowTest : public QObject {
         QVERIFY(repair);
         QVERIFY(!Button(repair, "適用")->isEnabled());
         for (QRadioButton* radio : repair->findChildren<QRadioButton*>())
-            if (radio->text() == goal) QTest::mouseClick(radio, Qt::LeftButton);
+            if (radio->text() == goal) ClickBox(radio);
         QTest::mouseClick(Button(repair, "開始"), Qt::LeftButton);
         QVERIFY(Button(repair, "適用")->isEnabled());
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "aid_window_support.h"
 #include "analysis/aids/puzzle_generator.h"
 #include "modal_driver.h"
 #include "model/generated_comment.h"
@@ -29,12 +30,6 @@ struct Choice {
     QString seed = "12345";
 };
 
-QPushButton* Button(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text) return button;
-    return nullptr;
-}
-
 void Retype(QWidget* edit, const QString& text) {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -52,7 +47,7 @@ void AnswerRandomDialog(const Choice& choice, std::shared_ptr<QString> seenSeed)
         for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
             if (radio->text() == choice.goal) ClickBox(radio);
         Retype(seed, choice.seed);
-        QTest::mouseClick(Button(dialog, "作成"), Qt::LeftButton);
+        QTest::mouseClick(ButtonCalled(dialog, "作成"), Qt::LeftButton);
     });
 }
 
@@ -176,7 +171,7 @@ class RandomPuzzleTest : public QObject {
         bool shown = false;
         WhenModalNamed("RANDOMPUZZLE", [&shown](QWidget* dialog) {
             shown = true;
-            QTest::mouseClick(Button(dialog, "キャンセル"), Qt::LeftButton);
+            QTest::mouseClick(ButtonCalled(dialog, "キャンセル"), Qt::LeftButton);
         });
         window->Action(kCmdRandomPuzzle)->trigger();
         QVERIFY(shown);
@@ -191,9 +186,9 @@ class RandomPuzzleTest : public QObject {
         QString status;
         WhenModalNamed("RANDOMPUZZLE", [&status](QWidget* dialog) {
             Retype(dialog->findChild<QLineEdit*>("seed"), "9999999999");
-            QTest::mouseClick(Button(dialog, "作成"), Qt::LeftButton);
+            QTest::mouseClick(ButtonCalled(dialog, "作成"), Qt::LeftButton);
             status = dialog->findChild<QLabel*>("status")->text();
-            QTest::mouseClick(Button(dialog, "キャンセル"), Qt::LeftButton);
+            QTest::mouseClick(ButtonCalled(dialog, "キャンセル"), Qt::LeftButton);
         });
         window->Action(kCmdRandomPuzzle)->trigger();
         QCOMPARE(status, QStringLiteral("シードは 0 から 4294967295 までの数です"));

@@ -11,9 +11,9 @@
 #include <set>
 #include <utility>
 
+#include "aid_window_support.h"
 #include "analysis/aids/aid_overlay.h"
 #include "analysis/aids/logic_only.h"
-#include "analysis/fast/fast_engine.h"
 #include "modal_driver.h"
 #include "program_fixture.h"
 #include "shell/menu_ids.h"
@@ -27,35 +27,11 @@ using Cells = std::set<std::pair<int, int>>;
 const std::vector<std::string> kTwoAnswers = {"10000", "01000", "00000", "00220", "00220"};
 
 QWidget* RepairWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "REPAIR" && widget->isVisible()) return widget;
-    return nullptr;
-}
-
-QPushButton* Button(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text) return button;
-    return nullptr;
+    return VisibleWindow("REPAIR");
 }
 
 QString StatusOf(QWidget* window) {
     return window->findChild<QLabel*>("status")->text();
-}
-
-// Each cell's working colour, its marks and its drawn colour, a row of text per row.
-std::vector<std::string> CellLayers() {
-    const Model& model = App().model;
-    std::vector<std::string> rows;
-    for (int y = 0; y < model.DrawSize.y; ++y) {
-        std::string row;
-        for (int x = 0; x < model.DrawSize.x; ++x) {
-            const DrawCell& cell = model.Cell(x, y);
-            row += std::to_string(cell.shown) + (cell.mark ? "m" : "-") +
-                   (cell.searchMark ? "s" : "-") + std::to_string(cell.picture) + " ";
-        }
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 Cells ShownDiffering(const std::vector<std::string>& rows) {
@@ -73,12 +49,6 @@ Cells OverlayCells() {
     if (!overlay || overlay->kind != OverlayKind::Changed) return cells;
     for (const FastCell& c : overlay->cells) cells.insert({c.x, c.y});
     return cells;
-}
-
-int CountAnswers() {
-    FastResult result;
-    FastAnalyse(App().model, FastOptions{}, result);
-    return result.answers;
 }
 
 bool LogicAloneSolves() {
@@ -109,6 +79,14 @@ class RepairWindowTest : public QObject {
         return OpenFromRecent(window, path) ? window : nullptr;
     }
 
+    // The puzzle of two answers with the repair window open over it; null if either failed.
+    QWidget* RepairTwoAnswers(MainWindow** window) {
+        *window = OpenTwoAnswers();
+        if (!*window) return nullptr;
+        (*window)->Action(kCmdRepair)->trigger();
+        return RepairWindow();
+    }
+
     void Undo(MainWindow* window) {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -134,17 +112,15 @@ class RepairWindowTest : public QObject {
     void theRepairIsPreviewedAppliedAndUndone() {
         QFETCH(QString, goal);
         QFETCH(QString, reached);
-        MainWindow* window = OpenTwoAnswers();
-        QVERIFY(window);
-        const std::vector<std::string> before = CellLayers();
-        window->Action(kCmdRepair)->trigger();
-        QWidget* repair = RepairWindow();
+        MainWindow* window = nullptr;
+        QWidget* repair = RepairTwoAnswers(&window);
         QVERIFY(repair);
-        QVERIFY(!Button(repair, "適用")->isEnabled());
+        const std::vector<std::string> before = CellLayers();
+        QVERIFY(!ButtonCalled(repair, "適用")->isEnabled());
         for (QRadioButton* radio : repair->findChildren<QRadioButton*>())
             if (radio->text() == goal) ClickBox(radio);
-        QTest::mouseClick(Button(repair, "開始"), Qt::LeftButton);
-        QVERIFY(Button(repair, "適用")->isEnabled());
+        QTest::mouseClick(ButtonCalled(repair, "開始"), Qt::LeftButton);
+        QVERIFY(ButtonCalled(repair, "適用")->isEnabled());
 
         // The preview is in the working layer only, every changed cell marked and counted.
         const Cells changed = ShownDiffering(kTwoAnswers);
@@ -154,7 +130,7 @@ class RepairWindowTest : public QObject {
         QCOMPARE(App().model.documentChanged, 0);
         QCOMPARE(CountAnswers(), 2);
 
-        QTest::mouseClick(Button(repair, "適用"), Qt::LeftButton);
+        QTest::mouseClick(ButtonCalled(repair, "適用"), Qt::LeftButton);
         QVERIFY(!RepairWindow());
         Model& model = App().model;
         QCOMPARE(model.documentChanged, 1);
@@ -175,15 +151,13 @@ class RepairWindowTest : public QObject {
     }
 
     void closingWithoutApplyingKeepsThePuzzle() {
-        MainWindow* window = OpenTwoAnswers();
-        QVERIFY(window);
-        const std::vector<std::string> before = CellLayers();
-        window->Action(kCmdRepair)->trigger();
-        QWidget* repair = RepairWindow();
+        MainWindow* window = nullptr;
+        QWidget* repair = RepairTwoAnswers(&window);
         QVERIFY(repair);
-        QTest::mouseClick(Button(repair, "開始"), Qt::LeftButton);
+        const std::vector<std::string> before = CellLayers();
+        QTest::mouseClick(ButtonCalled(repair, "開始"), Qt::LeftButton);
         QVERIFY(CellLayers() != before);
-        QTest::mouseClick(Button(repair, "閉じる"), Qt::LeftButton);
+        QTest::mouseClick(ButtonCalled(repair, "閉じる"), Qt::LeftButton);
         QVERIFY(!RepairWindow());
         QCOMPARE(CellLayers(), before);
         QVERIFY(!CurrentAidOverlay(App().model));
@@ -192,13 +166,11 @@ class RepairWindowTest : public QObject {
 
     // The stop button, pressed once the repair runs and lets the window live.
     void aStoppedRepairChangesNothing() {
-        MainWindow* window = OpenTwoAnswers();
-        QVERIFY(window);
-        const std::vector<std::string> before = CellLayers();
-        window->Action(kCmdRepair)->trigger();
-        QWidget* repair = RepairWindow();
+        MainWindow* window = nullptr;
+        QWidget* repair = RepairTwoAnswers(&window);
         QVERIFY(repair);
-        QPushButton* stop = Button(repair, "中止");
+        const std::vector<std::string> before = CellLayers();
+        QPushButton* stop = ButtonCalled(repair, "中止");
         QVERIFY(!stop->isEnabled());
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
@@ -207,10 +179,10 @@ class RepairWindowTest : public QObject {
             QTest::mouseClick(stop, Qt::LeftButton);
         });
         poll.start(0);
-        QTest::mouseClick(Button(repair, "開始"), Qt::LeftButton);
+        QTest::mouseClick(ButtonCalled(repair, "開始"), Qt::LeftButton);
         QVERIFY(!poll.isActive());
         QCOMPARE(StatusOf(repair), QStringLiteral("中止しました（何も変えていません）"));
-        QVERIFY(!Button(repair, "適用")->isEnabled());
+        QVERIFY(!ButtonCalled(repair, "適用")->isEnabled());
         QVERIFY(!stop->isEnabled());
         QCOMPARE(CellLayers(), before);
         QVERIFY(!CurrentAidOverlay(App().model));
@@ -236,10 +208,10 @@ class RepairWindowTest : public QObject {
         QVERIFY(offered);
         const std::vector<std::string> imported = CellLayers();
         QCOMPARE(CountAnswers(), 2);
-        QTRY_VERIFY(RepairWindow() && Button(RepairWindow(), "適用")->isEnabled());
+        QTRY_VERIFY(RepairWindow() && ButtonCalled(RepairWindow(), "適用")->isEnabled());
         QWidget* repair = RepairWindow();
         QVERIFY(StatusOf(repair).endsWith("答えがひとつになります"));
-        QTest::mouseClick(Button(repair, "適用"), Qt::LeftButton);
+        QTest::mouseClick(ButtonCalled(repair, "適用"), Qt::LeftButton);
         QCOMPARE(CountAnswers(), 1);
         // The repair is a step of its own after the import's.
         Undo(window);

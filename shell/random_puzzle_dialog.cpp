@@ -154,8 +154,9 @@ class RandomPuzzleDialog : public QDialog {
                                 static_cast<QWidget*>(logic_), static_cast<QWidget*>(unique_),
                                 static_cast<QWidget*>(seed_), static_cast<QWidget*>(newSeed_)})
             widget->setEnabled(!running);
+        // Busy while it runs; a dialog that stays open after a run has made nothing.
         progress_->setRange(0, running ? 0 : 1);
-        progress_->setValue(running ? 0 : 1);
+        progress_->setValue(0);
         status_->setText(running ? QStringLiteral("作っています…") : QString());
     }
 

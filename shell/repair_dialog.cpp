@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "analysis/aids/aid_overlay.h"
@@ -22,6 +23,8 @@
 namespace vanoria {
 namespace {
 
+constexpr int kOwnerGap = 8;
+
 QString GoalReached(RepairGoal goal) {
     return goal == RepairGoal::Unique ? QStringLiteral("答えがひとつになります")
                                       : QStringLiteral("論理だけで解けます");
@@ -34,7 +37,9 @@ QString OutcomeText(const RepairResult& result, RepairGoal goal, int limit) {
                 .arg(result.changes.size())
                 .arg(GoalReached(goal));
         case RepairOutcome::AlreadyMet:
-            return QStringLiteral("変えなくても%1").arg(GoalReached(goal));
+            return goal == RepairGoal::Unique
+                       ? QStringLiteral("答えはひとつだけ（変えるマスなし）")
+                       : QStringLiteral("論理だけで解けます（変えるマスなし）");
         case RepairOutcome::NotReached:
             return QStringLiteral("%1 マスまでの変更では届きません").arg(limit);
         case RepairOutcome::Stopped:
@@ -91,8 +96,11 @@ class RepairDialog : public QDialog {
         SetRunning(true);
         RepairPicture(model, options, result_);
         SetRunning(false);
+        // A full bar only for a goal reached.
+        const bool reached = result_.outcome == RepairOutcome::Repaired ||
+                             result_.outcome == RepairOutcome::AlreadyMet;
         progress_->setRange(0, 1);
-        progress_->setValue(1);
+        progress_->setValue(reached ? 1 : 0);
         const int limit = RepairDefaultLimit(options.goal, result_.width, result_.height);
         status_->setText(OutcomeText(result_, options.goal, limit));
         if (result_.outcome == RepairOutcome::Repaired) ShowRepaired();
@@ -201,10 +209,21 @@ class RepairDialog : public QDialog {
     bool closeAfterRun_ = false;
 };
 
+// Beside the main window where the screen has room, so that the preview is not covered.
+void PlaceBeside(QWidget* dialog, QWidget* owner) {
+    if (!owner) return;
+    dialog->adjustSize();
+    const QPoint corner = owner->frameGeometry().topRight() + QPoint(kOwnerGap, 0);
+    const QScreen* screen = owner->screen();
+    if (screen && screen->availableGeometry().contains(QRect(corner, dialog->frameSize())))
+        dialog->move(corner);
+}
+
 }  // namespace
 
 void RunRepairDialog(QWidget* owner, bool startNow) {
     auto* dialog = new RepairDialog(owner);
+    PlaceBeside(dialog, owner);
     dialog->show();
     if (startNow) dialog->Repair();
 }

@@ -23,6 +23,20 @@ namespace {
 constexpr int kDefaultSide = 20;
 constexpr int kSeedDigits = 10;  // 4294967295
 
+// The choices of the last puzzle made, offered again while the program runs; the seed is new
+// each time.
+struct LastChoices {
+    int width = kDefaultSide;
+    int height = kDefaultSide;
+    int colors = 1;
+    bool unique = false;
+};
+
+LastChoices& Last() {
+    static LastChoices last;
+    return last;
+}
+
 uint32_t NewSeed() {
     return std::random_device{}();
 }
@@ -40,12 +54,13 @@ class RandomPuzzleDialog : public QDialog {
     explicit RandomPuzzleDialog(QWidget* owner) : QDialog(owner) {
         setObjectName(QStringLiteral("RANDOMPUZZLE"));
         setWindowTitle(QStringLiteral("ランダム問題"));
-        width_ = SpinBox(this, "width", kGenerateMinSide, kGenerateMaxSide, kDefaultSide);
-        height_ = SpinBox(this, "height", kGenerateMinSide, kGenerateMaxSide, kDefaultSide);
-        colors_ = SpinBox(this, "colors", 1, kGenerateMaxColors, 1);
+        const LastChoices& last = Last();
+        width_ = SpinBox(this, "width", kGenerateMinSide, kGenerateMaxSide, last.width);
+        height_ = SpinBox(this, "height", kGenerateMinSide, kGenerateMaxSide, last.height);
+        colors_ = SpinBox(this, "colors", 1, kGenerateMaxColors, last.colors);
         logic_ = new QRadioButton(QStringLiteral("論理だけで解ける"), this);
         unique_ = new QRadioButton(QStringLiteral("一意"), this);
-        logic_->setChecked(true);
+        (last.unique ? unique_ : logic_)->setChecked(true);
         seed_ = new QLineEdit(QString::number(NewSeed()), this);
         seed_->setObjectName(QStringLiteral("seed"));
         seed_->setMaxLength(kSeedDigits);
@@ -136,6 +151,7 @@ class RandomPuzzleDialog : public QDialog {
         if (rejectAfterRun_) return QDialog::reject();
         switch (puzzle_.made.outcome) {
             case GenerateOutcome::Made:
+                Last() = {options.width, options.height, options.colors, unique_->isChecked()};
                 return accept();
             case GenerateOutcome::Stopped:
                 return status_->setText(QStringLiteral("中止しました"));

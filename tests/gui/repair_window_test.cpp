@@ -1,11 +1,13 @@
 // The repair window in the desktop program: its goal, the preview with the changed cells
-// marked, 適用 as one step of the history, the stop, and the repair as the import's last step.
+// marked, 適用 as one step of the history, the stop, and the import's own choices: the repair
+// as its last step and the colour count.
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -217,6 +219,34 @@ class RepairWindowTest : public QObject {
         Undo(window);
         QCOMPARE(CellLayers(), imported);
         QCOMPARE(App().currentPath, picture);
+    }
+
+    // The colour count of the scale dialog: red and blue on white become black on white.
+    void theScaleDialogsColourCountReachesThePuzzle() {
+        MainWindow* window = program_.Open(kModePicture);
+        QVERIFY(window);
+        QImage image(5, 5, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setPixel(0, 0, qRgb(200, 0, 0));
+        image.setPixel(1, 1, qRgb(0, 0, 200));
+        const QString path = program_.Folder() + "/two-hues.png";
+        QVERIFY(image.save(path, "PNG"));
+        WhenModalNamed("CHGMAGDLG", [](QWidget* dialog) {
+            auto* count = dialog->findChild<QSpinBox*>("colors");
+            count->setFocus();
+            QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(count, "2");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        WhenModalNamed("VersionDlg",
+                       [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QVERIFY(OpenFromRecent(window, path.toStdString()));
+        const Model& model = App().model;
+        QCOMPARE(model.ColorTable[0], 0xFFFFFFu);
+        QCOMPARE(model.ColorTable[1], 0x000000u);
+        QCOMPARE(int(model.Cell(0, 0).picture), 1);
+        QCOMPARE(int(model.Cell(1, 1).picture), 1);
+        QCOMPARE(int(model.Cell(2, 2).picture), 0);
     }
 
     void theImportAsksNothingMoreWithoutTheBox() {

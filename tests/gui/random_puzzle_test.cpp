@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "aid_window_support.h"
@@ -175,6 +176,31 @@ class RandomPuzzleTest : public QObject {
         });
         window->Action(kCmdRandomPuzzle)->trigger();
         QVERIFY(shown);
+        QCOMPARE(PictureRows(), before);
+        QCOMPARE(App().model.documentChanged, 0);
+    }
+
+    // The stop, pressed once the puzzle is being made: the dialog stays, the document too.
+    void aStoppedPuzzleReplacesNothing() {
+        MainWindow* window = OpenSaved();
+        QVERIFY(window);
+        const std::vector<std::string> before = PictureRows();
+        QString status;
+        WhenModalNamed("RANDOMPUZZLE", [&status](QWidget* dialog) {
+            QPushButton* stop = ButtonCalled(dialog, "中止");
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (!stop->isEnabled()) return;
+                poll.stop();
+                QTest::mouseClick(stop, Qt::LeftButton);
+            });
+            poll.start(0);
+            QTest::mouseClick(ButtonCalled(dialog, "作成"), Qt::LeftButton);
+            status = dialog->findChild<QLabel*>("status")->text();
+            QTest::mouseClick(ButtonCalled(dialog, "キャンセル"), Qt::LeftButton);
+        });
+        window->Action(kCmdRandomPuzzle)->trigger();
+        QCOMPARE(status, QStringLiteral("中止しました"));
         QCOMPARE(PictureRows(), before);
         QCOMPARE(App().model.documentChanged, 0);
     }

@@ -180,13 +180,16 @@ class RandomPuzzleTest : public QObject {
         QCOMPARE(App().model.documentChanged, 0);
     }
 
-    // The stop, pressed once the puzzle is being made: the dialog stays, the document too.
+    // The stop, pressed once the puzzle is being made: the dialog stays, the document too. The
+    // largest puzzle takes many steps, so that the stop comes in one of them.
     void aStoppedPuzzleReplacesNothing() {
         MainWindow* window = OpenSaved();
         QVERIFY(window);
         const std::vector<std::string> before = PictureRows();
         QString status;
         WhenModalNamed("RANDOMPUZZLE", [&status](QWidget* dialog) {
+            Retype(dialog->findChild<QSpinBox*>("width"), "100");
+            Retype(dialog->findChild<QSpinBox*>("height"), "100");
             QPushButton* stop = ButtonCalled(dialog, "中止");
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -58,6 +58,18 @@ bool LogicAloneSolves() {
     return LogicOnly(App().model, {}, result) && result.undecided.empty();
 }
 
+// A hundred of the corner's diagonals, each free to flip: a repair of many steps, stopped in
+// one of them whatever the machine's speed.
+std::vector<std::string> ManyDiagonals() {
+    std::vector<std::string> rows(30, std::string(30, '0'));
+    for (int by = 0; by < 10; ++by)
+        for (int bx = 0; bx < 10; ++bx) {
+            rows[3 * by][3 * bx] = '1';
+            rows[3 * by + 1][3 * bx + 1] = '1';
+        }
+    return rows;
+}
+
 // A 5 x 5 picture whose two black cells on a diagonal could as well be on the other one.
 std::string WriteAmbiguousPicture(const QString& folder) {
     QImage image(5, 5, QImage::Format_RGB32);
@@ -74,16 +86,16 @@ class RepairWindowTest : public QObject {
     Q_OBJECT
     ProgramFixture program_;
 
-    MainWindow* OpenTwoAnswers() {
+    MainWindow* OpenRows(const std::vector<std::string>& rows) {
         MainWindow* window = program_.Open(kModePicture);
         if (!window) return nullptr;
-        const std::string path = WritePictureFile(program_.Folder(), "two.pzb", kTwoAnswers);
+        const std::string path = WritePictureFile(program_.Folder(), "drawn.pzb", rows);
         return OpenFromRecent(window, path) ? window : nullptr;
     }
 
-    // The puzzle of two answers with the repair window open over it; null if either failed.
-    QWidget* RepairTwoAnswers(MainWindow** window) {
-        *window = OpenTwoAnswers();
+    // The puzzle with the repair window open over it; null if either failed.
+    QWidget* RepairRows(MainWindow** window, const std::vector<std::string>& rows = kTwoAnswers) {
+        *window = OpenRows(rows);
         if (!*window) return nullptr;
         (*window)->Action(kCmdRepair)->trigger();
         return RepairWindow();
@@ -115,7 +127,7 @@ class RepairWindowTest : public QObject {
         QFETCH(QString, goal);
         QFETCH(QString, reached);
         MainWindow* window = nullptr;
-        QWidget* repair = RepairTwoAnswers(&window);
+        QWidget* repair = RepairRows(&window);
         QVERIFY(repair);
         const std::vector<std::string> before = CellLayers();
         QVERIFY(!ButtonCalled(repair, "適用")->isEnabled());
@@ -154,7 +166,7 @@ class RepairWindowTest : public QObject {
 
     void closingWithoutApplyingKeepsThePuzzle() {
         MainWindow* window = nullptr;
-        QWidget* repair = RepairTwoAnswers(&window);
+        QWidget* repair = RepairRows(&window);
         QVERIFY(repair);
         const std::vector<std::string> before = CellLayers();
         QTest::mouseClick(ButtonCalled(repair, "開始"), Qt::LeftButton);
@@ -169,7 +181,7 @@ class RepairWindowTest : public QObject {
     // The stop button, pressed once the repair runs and lets the window live.
     void aStoppedRepairChangesNothing() {
         MainWindow* window = nullptr;
-        QWidget* repair = RepairTwoAnswers(&window);
+        QWidget* repair = RepairRows(&window, ManyDiagonals());
         QVERIFY(repair);
         const std::vector<std::string> before = CellLayers();
         QPushButton* stop = ButtonCalled(repair, "中止");
@@ -188,7 +200,7 @@ class RepairWindowTest : public QObject {
         QVERIFY(!stop->isEnabled());
         QCOMPARE(CellLayers(), before);
         QVERIFY(!CurrentAidOverlay(App().model));
-        QCOMPARE(CountAnswers(), 2);
+        QVERIFY(CountAnswers() > 1);
     }
 
     // Asked for in the scale dialog, the repair opens once the picture is in and starts at once.

@@ -23,6 +23,11 @@ CLI::App* DeclareImport(CLI::App& app, ImportOptions& options) {
                                           "the reduced colour (0..15) that becomes the blank")
                              ->check(CLI::Range(0, 15));
     color->excludes(index);
+    command
+        ->add_option("--colors", options.colors,
+                     "colours the puzzle keeps, the blank counted (2..16; 2 is black and white, "
+                     "the darker part filled)")
+        ->check(CLI::Range(kImportMinColors, kImportMaxColors));
     command->add_flag("--json", options.json, "print what `info --json` prints of the result");
     return command;
 }

@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "imaging/import_choices.h"
+
 namespace vanoria::cli {
 
 constexpr int kNoIndex = -1;
@@ -15,6 +17,7 @@ struct ImportOptions {
     std::string size;
     std::string background;
     int backgroundIndex = kNoIndex;
+    int colors = kImportMaxColors;  // the blank counted
     bool fit = false;
     bool smooth = false;
     bool json = false;

@@ -90,6 +90,8 @@ class ToolImportHost : public ImportHost {
         return 1;
     }
 
+    int ColorCount() override { return options_.colors; }
+
     // The colour count when --background-index named none of the picture's colours, else -1.
     int BadIndex() const { return badIndex_; }
 

@@ -10,9 +10,12 @@ namespace {
 
 class DialogImportHost : public ImportHost {
   public:
-    DialogImportHost(QWidget* owner, const std::function<void()>& repaint)
-        : owner_(owner), repaint_(repaint) {}
-    int RunScaleDialog(Bmif** picture) override { return vanoria::RunScaleDialog(owner_, picture); }
+    DialogImportHost(QWidget* owner, const std::function<void()>& repaint, ImportChoices& choices)
+        : owner_(owner), repaint_(repaint), choices_(choices) {}
+    int RunScaleDialog(Bmif** picture) override {
+        return vanoria::RunScaleDialog(owner_, picture, &choices_);
+    }
+    int ColorCount() override { return choices_.colors; }
     int ChooseTransparentColor(const Bmif* picture, uint32_t* color) override {
         return vanoria::ChooseTransparentColor(owner_, picture, color);
     }
@@ -23,13 +26,15 @@ class DialogImportHost : public ImportHost {
   private:
     QWidget* owner_;
     const std::function<void()>& repaint_;
+    ImportChoices& choices_;
 };
 
 }  // namespace
 
 int ImportImageWithDialogs(QWidget* owner, Model& model, const std::string& path, ImageFault* fault,
-                           const std::function<void()>& repaintWholeView) {
-    DialogImportHost host(owner, repaintWholeView);
+                           const std::function<void()>& repaintWholeView, ImportChoices* choices) {
+    ImportChoices none;
+    DialogImportHost host(owner, repaintWholeView, choices ? *choices : none);
     return ImportImageFile(model, path, host, fault);
 }
 

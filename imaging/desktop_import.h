@@ -6,6 +6,7 @@
 #include <string>
 
 #include "imaging/image_fault.h"
+#include "imaging/import_choices.h"
 #include "model/puzzle_model.h"
 
 class QWidget;
@@ -14,8 +15,10 @@ namespace vanoria {
 
 // 1 when the model now holds the picture of `path`; 0 with the reason in `fault` otherwise,
 // the model as it was. `repaintWholeView` (may be empty) repaints the whole-picture view's
-// background before the cells change.
+// background before the cells change. `choices` (may be null) is what the scale dialog offers
+// besides the size, and what the user chose there.
 int ImportImageWithDialogs(QWidget* owner, Model& model, const std::string& path, ImageFault* fault,
-                           const std::function<void()>& repaintWholeView = {});
+                           const std::function<void()>& repaintWholeView = {},
+                           ImportChoices* choices = nullptr);
 
 }  // namespace vanoria

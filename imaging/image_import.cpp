@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "imaging/few_colors.h"
 #include "imaging/resample.h"
 #include "imaging/scale_choice.h"
 #include "model/clues.h"
@@ -12,7 +13,6 @@ namespace vanoria {
 namespace {
 
 constexpr int kIndexedBits = 8;
-constexpr int kReducedBits = 4;
 constexpr int kDirectBits = 24;
 constexpr uint32_t kCellColorMask = 15;
 
@@ -95,9 +95,7 @@ int ImportLoadedImage(Model& model, LoadedImage& image, ImportHost& host, ImageF
     host.RunScaleDialog(&image.bmif);
     if (!FitsPuzzle(image.bmif) && !FitPictureTo320(image))
         return Fail(fault, ImageFault::kNoMemory);
-    if (!RasConvDataBitPerPixel(&image, kReducedBits) ||
-        !RasConvDataBitPerPixel(&image, kIndexedBits))
-        return Fail(fault, ImageFault::kNoMemory);
+    if (!ReduceToPuzzleColors(image, host.ColorCount())) return Fail(fault, ImageFault::kNoMemory);
     MoveTransparentToZero(image.bmif, host);
 
     const int w = std::min(BmifWidth(image.bmif), kPictureSideLimit);

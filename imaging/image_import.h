@@ -1,10 +1,11 @@
 // Turning a loaded picture into the puzzle: fitting, the scale and background choices, the
-// reduction to 16 colours, and the copy into the cells with derived clues.
+// reduction to 16 colours or fewer, and the copy into the cells with derived clues.
 #pragma once
 
 #include <cstdint>
 
 #include "imaging/image_fault.h"
+#include "imaging/import_choices.h"
 #include "imaging/loaded_image.h"
 #include "model/puzzle_model.h"
 
@@ -28,6 +29,8 @@ struct ImportHost {
     }
     // The whole-picture view repaints its background before the cells change.
     virtual void RepaintWholeViewBackground() {}
+    // The colours the puzzle keeps, the blank counted (2..16), asked after the scale dialog.
+    virtual int ColorCount() { return kImportMaxColors; }
 };
 
 // Shrinks a picture with a side above 320 so that it fits, keeping its proportions; 1 on

@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <algorithm>
 
 #include "dialogs/dialog_buttons.h"
@@ -107,6 +108,13 @@ ResizeDialog::ResizeDialog(QWidget* owner, const Bmif* picture)
     connect(proportional_, &QScrollBar::valueChanged, this, &ResizeDialog::ProportionalMoved);
     smartBox_ = new QCheckBox(QStringLiteral("スマート ズーム"), this);
     smartBox_->setObjectName(QStringLiteral("1141"));
+    colorCount_ = new QSpinBox(this);
+    colorCount_->setObjectName(QStringLiteral("colors"));
+    colorCount_->setRange(kImportMinColors, kImportMaxColors);
+    colorCount_->setValue(kImportMaxColors);
+    uniqueBox_ = new QCheckBox(QStringLiteral("取り込んだ絵を一意にする"), this);
+    uniqueBox_->setObjectName(QStringLiteral("makeUnique"));
+    uniqueBox_->hide();
     preview_ = new ResizePreview(this, picture, bar_[0], bar_[1]);
     preview_->setFixedSize(kPreviewSide, kPreviewSide);
     BuildLayout();
@@ -140,7 +148,17 @@ void ResizeDialog::BuildLayout() {
               QStringLiteral("拡大時に、より自然な画像へと変換します。\n時間が、かかります。"),
               "1142"),
         8, 0, 1, 5);
-    grid->addWidget(OkCancelButtons(this), 9, 0, 1, 5);
+    grid->addWidget(Label(this, QStringLiteral("色の数（空白を含む）")), 9, 0, 1, 2);
+    grid->addWidget(colorCount_, 9, 2);
+    grid->addWidget(uniqueBox_, 10, 0, 1, 5);
+    grid->addWidget(OkCancelButtons(this), 11, 0, 1, 5);
+}
+
+void ResizeDialog::SetChoices(const ImportChoices& choices) {
+    choices_ = choices;
+    colorCount_->setValue(choices.colors);
+    uniqueBox_->setChecked(choices.makeUnique);
+    uniqueBox_->setVisible(choices.offerUnique);
 }
 
 void ResizeDialog::SizeEdited(int axis) {
@@ -212,19 +230,25 @@ void ResizeDialog::accept() {
     newSize_[0] = bar_[0]->value();
     newSize_[1] = bar_[1]->value();
     smartZoom_ = smartBox_->isChecked();
+    choices_.colors = colorCount_->value();
+    choices_.makeUnique = choices_.offerUnique && uniqueBox_->isChecked();
     QDialog::accept();
 }
 
 void ResizeDialog::reject() {
     newSize_[0] = sourceSize_[0];
     newSize_[1] = sourceSize_[1];
+    choices_.colors = kImportMaxColors;
+    choices_.makeUnique = false;
     QDialog::reject();
 }
 
-int RunScaleDialog(QWidget* owner, Bmif** place) {
+int RunScaleDialog(QWidget* owner, Bmif** place, ImportChoices* choices) {
     if (!place || !BmifIsSound(*place)) return 0;
     ResizeDialog dialog(owner, *place);
+    if (choices) dialog.SetChoices(*choices);
     dialog.exec();
+    if (choices) *choices = dialog.Choices();
     if (dialog.NewWidth() == dialog.SourceWidth() && dialog.NewHeight() == dialog.SourceHeight())
         return 1;
     Bmif* resized =

@@ -5,10 +5,12 @@
 #include <QDialog>
 
 #include "imaging/bmif.h"
+#include "imaging/import_choices.h"
 
 class QCheckBox;
 class QLineEdit;
 class QScrollBar;
+class QSpinBox;
 
 namespace vanoria {
 
@@ -19,6 +21,11 @@ class ResizeDialog : public QDialog {
   public:
     // `picture` (24 bits) must outlive the dialog.
     ResizeDialog(QWidget* owner, const Bmif* picture);
+
+    // Shows the colour count and, when offered, the repair box as `choices` has them.
+    void SetChoices(const ImportChoices& choices);
+    // After OK what the controls say; after Cancel the colours of a full import, no repair.
+    ImportChoices Choices() const { return choices_; }
 
     // The choice: after OK the bars' sizes and the box, after Cancel the source size.
     int NewWidth() const { return newSize_[0]; }
@@ -46,18 +53,22 @@ class ResizeDialog : public QDialog {
     bool smartZoom_ = false;
     bool barBusy_[2] = {false, false};
     bool proportionalBusy_ = false;
+    ImportChoices choices_;
 
     QLineEdit* sizeEdit_[2];     // 1006, 1008
     QLineEdit* percentEdit_[2];  // 1012, 1013
     QScrollBar* bar_[2];         // 1004, 1005
     QScrollBar* proportional_;   // 1007
     QCheckBox* smartBox_;        // 1141
-    ResizePreview* preview_;     // 1011
+    QSpinBox* colorCount_;
+    QCheckBox* uniqueBox_;
+    ResizePreview* preview_;  // 1011
 };
 
 // Shows the dialog on the picture in `place`; when the chosen size differs from the picture's
-// the picture is resampled and the new one replaces it (the old released). 1, also after
-// Cancel; 0 when there is no picture.
-int RunScaleDialog(QWidget* owner, Bmif** place);
+// the picture is resampled and the new one replaces it (the old released). `choices` (may be
+// null) gives what the dialog shows besides the size and takes what the user chose. 1, also
+// after Cancel; 0 when there is no picture.
+int RunScaleDialog(QWidget* owner, Bmif** place, ImportChoices* choices = nullptr);
 
 }  // namespace vanoria

@@ -20,6 +20,7 @@
 #include "shell/fix_dialog.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
+#include "shell/repair_dialog.h"
 #include "shell/shell_analysis.h"
 #include "views/aid_overlay_view.h"
 #include "views/picture_view.h"
@@ -215,6 +216,7 @@ void UpdateAidMenu() {
     window->Action(kCmdNextAnswer)->setEnabled(answers);
     window->Action(kCmdUserPicture)->setEnabled(answers && Kept().shown >= 0);
     window->Action(kCmdMakeUnique)->setEnabled(idle && Drawing());
+    window->Action(kCmdRepair)->setEnabled(idle && Drawing());
     window->Action(kCmdLogicOnly)->setEnabled(idle);
     window->Action(kCmdHint)->setEnabled(idle && Solving());
     window->Action(kCmdMistakeCheck)->setEnabled(idle && Solving());
@@ -222,14 +224,14 @@ void UpdateAidMenu() {
 
 void EnableAll() {
     if (MainWindow* window = TheMainWindow())
-        for (int id = kCmdShowDiffering; id <= kCmdMistakeCheck; ++id)
+        for (int id = kCmdShowDiffering; id <= kCmdAidLast; ++id)
             window->Action(id)->setEnabled(true);
 }
 
 }  // namespace
 
 bool IsAidCommand(int id) {
-    return id >= kCmdShowDiffering && id <= kCmdMistakeCheck;
+    return id >= kCmdShowDiffering && id <= kCmdAidLast;
 }
 
 void RunAidCommand(QWidget* window, int id) {
@@ -246,6 +248,9 @@ void RunAidCommand(QWidget* window, int id) {
             break;
         case kCmdMakeUnique:
             if (Drawing()) RunFixDialog(window);
+            break;
+        case kCmdRepair:
+            if (Drawing()) RunRepairDialog(window);
             break;
         case kCmdLogicOnly:
             LogicAlone(window);

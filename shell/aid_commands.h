@@ -1,5 +1,5 @@
 // The aids of the analysis menu: where answers differ and stepping through them, making the
-// puzzle unique, line logic alone, and the player's hint and mistake check.
+// puzzle unique, repairing it, line logic alone, and the player's hint and mistake check.
 #pragma once
 
 class QMenu;

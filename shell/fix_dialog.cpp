@@ -11,25 +11,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <chrono>
-#include <vector>
 
 #include "analysis/aids/aid_overlay.h"
 #include "analysis/aids/fix_search.h"
 #include "analysis/fast/fast_engine.h"
-#include "model/clues.h"
 #include "shell/app_state.h"
-#include "views/aid_overlay_view.h"
-#include "views/clue_view.h"
-#include "views/edit_steps.h"
-#include "views/editor_state.h"
-#include "views/picture_view.h"
-#include "views/whole_picture_view.h"
+#include "shell/event_pump.h"
+#include "shell/picture_preview.h"
 
 namespace vanoria {
 namespace {
-
-constexpr auto kPumpInterval = std::chrono::milliseconds(16);
 
 QString ProposalText(const FixProposal& fix) {
     const QString cell = QStringLiteral("横 %1, 縦 %2").arg(fix.x + 1).arg(fix.y + 1);
@@ -67,7 +58,6 @@ class FixDialog : public QDialog {
         connect(apply_, &QPushButton::clicked, this, [this] { Apply(); });
         connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
         connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { Preview(row); });
-        KeepWorkingLayer();
     }
 
     void Search() {
@@ -101,11 +91,7 @@ class FixDialog : public QDialog {
   private:
     static bool Poll(void* context) {
         auto& dialog = *static_cast<FixDialog*>(context);
-        const auto now = std::chrono::steady_clock::now();
-        if (now - dialog.lastPump_ >= kPumpInterval) {
-            dialog.lastPump_ = now;
-            QCoreApplication::processEvents();
-        }
+        dialog.pump_.Pump();
         return dialog.stopRequested_;
     }
     static void Progress(void* context, int done, int total) {
@@ -130,88 +116,33 @@ class FixDialog : public QDialog {
         }
     }
 
-    void KeepWorkingLayer() {
-        const Model& model = App().model;
-        for (int y = 0; y < model.DrawSize.y; ++y)
-            for (int x = 0; x < model.DrawSize.x; ++x) {
-                kept_.push_back(model.Cell(x, y).shown);
-                keptMarks_.push_back(model.Cell(x, y).mark);
-                keptSearch_.push_back(model.Cell(x, y).searchMark);
-            }
-    }
-
-    // The proposal's picture in the working layer: the base with the one cell changed.
-    void ShowEdited(int row) {
-        Model& model = App().model;
+    // The proposal's picture: the base with the one cell changed.
+    AidPicture Edited(int row) const {
         const FixProposal& fix = result_.fixes[row];
-        const int width = model.DrawSize.x;
-        for (int y = 0; y < model.DrawSize.y; ++y)
-            for (int x = 0; x < width; ++x) {
-                DrawCell& cell = model.Cell(x, y);
-                cell.shown = x == fix.x && y == fix.y ? fix.color : result_.base[y * width + x];
-                cell.mark = cell.shown == 0;
-                cell.searchMark = 0;
-            }
-    }
-
-    void Repaint() {
-        RepaintPictureCells();
-        RepaintWholeViewCells();
-        RefreshAidOverlay();
+        AidPicture picture = result_.base;
+        picture[size_t(fix.y) * App().model.DrawSize.x + fix.x] = uint8_t(fix.color);
+        return picture;
     }
 
     void Preview(int row) {
         if (row < 0 || row >= int(result_.fixes.size())) return;
         apply_->setEnabled(true);
-        ShowEdited(row);
+        preview_.Show(Edited(row));
         const FixProposal& fix = result_.fixes[row];
         SetAidOverlay(App().model, OverlayKind::Hint, {{fix.x, fix.y}});
-        Repaint();
-    }
-
-    // 0 when the puzzle changed its sizes meanwhile.
-    bool PutKeptCells() {
-        Model& model = App().model;
-        const int width = model.DrawSize.x;
-        if (kept_.size() != size_t(width) * model.DrawSize.y) return false;
-        for (int y = 0; y < model.DrawSize.y; ++y)
-            for (int x = 0; x < width; ++x) {
-                model.Cell(x, y).shown = kept_[y * width + x];
-                model.Cell(x, y).mark = keptMarks_[y * width + x];
-                model.Cell(x, y).searchMark = keptSearch_[y * width + x];
-            }
-        return true;
+        RepaintPreviewCells();
     }
 
     void RestoreWorkingLayer() {
-        if (!PutKeptCells()) return;
+        if (!preview_.PutBack()) return;
         if (TheAidOverlay().kind == OverlayKind::Hint) ClearAidOverlay();
-        Repaint();
+        RepaintPreviewCells();
     }
 
-    // As an edit of the picture: the picture from the working layer, the clues derived again.
     void Apply() {
         const int row = list_->currentRow();
         if (row < 0 || row >= int(result_.fixes.size())) return;
-        Model& model = App().model;
-        const SizePair frames = model.NumberSize;
-        // Undo goes back to the working layer as it was before the previews.
-        PutKeptCells();
-        BeginEdit();
-        ShowEdited(row);
-        PictureFromShown(model);
-        DeriveClues(model, 0);
-        ComputeTotals(model);
-        model.documentChanged = 1;
-        CommitEdit();
-        UpdateClueScrollRange(true);
-        UpdateClueScrollRange(false);
-        RepaintColumnClues();
-        RepaintRowClues();
-        if (model.NumberSize.x != frames.x || model.NumberSize.y != frames.y)
-            Editor().listener->ClueFramesGrown();
-        ClearAidOverlay();
-        Repaint();
+        preview_.Apply(Edited(row));
         applied_ = true;
         close();
     }
@@ -222,10 +153,8 @@ class FixDialog : public QDialog {
     QPushButton* stop_;
     QPushButton* apply_;
     FixResult result_;
-    // The search's trial colouring too: the previews wipe it, and an undo of the applied
-    // proposal goes back to the layer as it was before them.
-    std::vector<uint8_t> kept_, keptMarks_, keptSearch_;
-    std::chrono::steady_clock::time_point lastPump_{};
+    PicturePreview preview_;
+    EventPump pump_;
     bool stopRequested_ = false;
     bool searching_ = true;
     bool applied_ = false;

@@ -26,6 +26,7 @@
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
 #include "shell/print_commands.h"
+#include "shell/random_puzzle_command.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "views/cell_tiles.h"
@@ -197,6 +198,10 @@ void MainWindow::Command(int id) {
         case kCmdNew:
             // A cancelled question keeps the number input open with what was typed in it.
             if (NewPuzzle(this)) vanoria::CloseNumberInput();
+            break;
+        case kCmdRandomPuzzle:
+            RandomPuzzleCommand(this);
+            vanoria::CloseNumberInput();
             break;
         case kCmdOpen:
             if (OpenFileDialog(this)) {

@@ -78,6 +78,7 @@ void AddAidMenu(MainMenu& menu, QMenu* analysis) {
               {kCmdNextAnswer, "次の答え"},
               {kCmdUserPicture, "元の絵に戻す"},
               {kCmdMakeUnique, "答えをひとつにする"},
+              {kCmdRepair, "一意になるよう修正..."},
               {kCmdLogicOnly, "ロジックのみで解く"},
               {0, nullptr},
               {kCmdHint, "ヒント"},
@@ -91,6 +92,7 @@ void AddAidMenu(MainMenu& menu, QMenu* analysis) {
 bool ChangesPuzzleUnderAnalysis(int id) {
     switch (id) {
         case kCmdNew:
+        case kCmdRandomPuzzle:
         case kCmdOpen:
         case kCmdEditSize:
         case kCmdInvert:
@@ -115,6 +117,7 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
     MainMenu menu;
     menu.fileMenu = AddPullDown(menu, bar, "ファイル(&F)",
                                 {{kCmdNew, "新規(&N)"},
+                                 {kCmdRandomPuzzle, "ランダム問題..."},
                                  {kCmdOpen, "ロード(&O)"},
                                  {kCmdSave, "セーブ(&S)"},
                                  {kCmdSaveAs, "名前をつけてセーブ(&V)"},

@@ -52,6 +52,9 @@ enum MenuId : int {
     kCmdLogicOnly = 40074,
     kCmdHint = 40075,
     kCmdMistakeCheck = 40076,
+    kCmdRepair = 40077,
+    kCmdAidLast = kCmdRepair,
+    kCmdRandomPuzzle = 40080,
     kCmdUndo = 40101,
     kCmdRedo = 40102,
 };

@@ -2,6 +2,7 @@
 #include "shell/tool_commands.h"
 
 #include <QAction>
+#include <QMetaObject>
 
 #include "dialogs/dialog_messages.h"
 #include "files/file_commands.h"
@@ -13,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/message_dialog.h"
+#include "shell/repair_dialog.h"
 #include "shell/shell_analysis.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
@@ -38,11 +40,13 @@ class DesktopFileHost : public FileCommandHost {
     void ResetAnalysisTexts() override { vanoria::ResetAnalysisTexts(); }
     void RefreshAfterNew() override {
         HistoryClear(App().history, 1);
-        Refresh(false);
+        RefreshForNewDocument(false);
     }
     void RefreshAfterOpen() override {
         EndImportStep();
-        Refresh(true);
+        RefreshForNewDocument(true);
+        if (repairAfterImport_) RepairWhenOpened();
+        repairAfterImport_ = false;
     }
     void DocumentSaved() override { HistoryMarkSaved(App().history); }
     int RunSaveCommand(QWidget* owner) override {
@@ -56,8 +60,11 @@ class DesktopFileHost : public FileCommandHost {
         ImageFault fault = ImageFault::kNone;
         fileBeforeImport_ = App().currentPath;
         HistoryBegin(App().history, App().model);
-        const int done = ImportImageWithDialogs(TheMainWindow(), App().model, path, &fault,
-                                                [] { RepaintWholeViewFrame(); });
+        ImportChoices choices;
+        choices.offerUnique = Mode() == kModePicture;
+        const int done = ImportImageWithDialogs(
+            TheMainWindow(), App().model, path, &fault, [] { RepaintWholeViewFrame(); }, &choices);
+        repairAfterImport_ = done && choices.makeUnique;
         importFault_ = done ? QString() : QString::fromUtf8(ImageFaultText(fault));
         if (done)
             importOpen_ = true;
@@ -71,6 +78,15 @@ class DesktopFileHost : public FileCommandHost {
     QString importFault_;
     std::string fileBeforeImport_;
     bool importOpen_ = false;  // a picture was read and its step waits for the open to end
+    bool repairAfterImport_ = false;
+
+    // Once the open command has ended, so that the repair's edit follows the import's step.
+    static void RepairWhenOpened() {
+        MainWindow* w = TheMainWindow();
+        if (!w) return;
+        QMetaObject::invokeMethod(
+            w, [w] { RunRepairDialog(w, true); }, Qt::QueuedConnection);
+    }
 
     // Anything else read starts an empty history.
     void EndImportStep() {
@@ -81,26 +97,26 @@ class DesktopFileHost : public FileCommandHost {
             HistoryClear(app.history, 1);
         importOpen_ = false;
     }
-
-    static void Refresh(bool newColors) {
-        MainWindow* w = TheMainWindow();
-        if (!w) return;
-        if (newColors) {
-            RedrawCellTiles();
-            RedrawWholeViewTiles();
-            RepaintToolbox();
-        }
-        InvalidateWholePictureView();
-        RepaintStopwatch();
-        w->ComputeLayout(true);
-        w->PlaceChildWindows();
-        UpdatePictureScrollRanges(1);
-        RepaintViews();
-        w->HistoryChanged();
-    }
 };
 
 }  // namespace
+
+void RefreshForNewDocument(bool newColors) {
+    MainWindow* w = TheMainWindow();
+    if (!w) return;
+    if (newColors) {
+        RedrawCellTiles();
+        RedrawWholeViewTiles();
+        RepaintToolbox();
+    }
+    InvalidateWholePictureView();
+    RepaintStopwatch();
+    w->ComputeLayout(true);
+    w->PlaceChildWindows();
+    UpdatePictureScrollRanges(1);
+    RepaintViews();
+    w->HistoryChanged();
+}
 
 void ToggleToolboxPopup(MainWindow& w) {
     Settings& s = App().settings;

@@ -15,5 +15,8 @@ void PlaceToolbox(MainWindow& window);
 // "ツールボックスポップアップ(&T)": flips ToolBoxPopup, its check mark, rebuilds the toolbox and
 // lays the window out again.
 void ToggleToolboxPopup(MainWindow& window);
+// After the document was replaced: the views, the layout and the undo commands follow it;
+// `newColors` also redraws what shows the colour table.
+void RefreshForNewDocument(bool newColors);
 
 }  // namespace vanoria

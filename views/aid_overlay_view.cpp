@@ -71,6 +71,7 @@ void PaintAidOverlay(QPainter& painter, const Model& model,
                 Cross(painter, r);
                 break;
             case OverlayKind::Hint:
+            case OverlayKind::Changed:
                 DoubleFrame(painter, r, 2);
                 break;
             default:

@@ -35,7 +35,9 @@ uint64_t OverlayStamp(const Model& model, OverlayKind kind) {
     Mix(hash, uint64_t(model.DrawSize.x) << 16 | uint64_t(model.DrawSize.y));
     MixLines(hash, model.XLines, model.DrawSize.x);
     MixLines(hash, model.YLines, model.DrawSize.y);
-    const bool player = kind == OverlayKind::Hint || kind == OverlayKind::Mistakes;
+    // A repair's changes are previewed in the working layer, as the player's marks are made.
+    const bool player =
+        kind == OverlayKind::Hint || kind == OverlayKind::Mistakes || kind == OverlayKind::Changed;
     for (int x = 0; x < model.DrawSize.x; ++x)
         for (int y = 0; y < model.DrawSize.y; ++y) {
             const DrawCell& cell = model.Cell(x, y);

@@ -1,6 +1,6 @@
 // What the views draw over the cells for the aids: where answers differ, what logic leaves
-// open, a hint's line and cell, the player's mistakes. It belongs to one state of the puzzle
-// and is not drawn once the puzzle has changed.
+// open, a hint's line and cell, the player's mistakes, the cells a repair changes. It belongs to
+// one state of the puzzle and is not drawn once the puzzle has changed.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +10,11 @@
 
 namespace vanoria {
 
-enum class OverlayKind { None, Differing, Undecided, Hint, Mistakes };
+enum class OverlayKind { None, Differing, Undecided, Hint, Mistakes, Changed };
 
 struct AidOverlay {
     OverlayKind kind = OverlayKind::None;
-    std::vector<FastCell> cells;  // differing, undecided or wrong cells; a hint's one cell
+    std::vector<FastCell> cells;  // differing, undecided, wrong or changed cells; a hint's one cell
     bool lineIsColumn = false;    // a hint's line; line -1 for none
     int line = -1;
     bool visible = true;  // switched from the menu

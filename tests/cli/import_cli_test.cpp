@@ -133,6 +133,37 @@ TEST_F(ImportCliTest, BackgroundOptionsChooseTheBlank) {
     EXPECT_EQ(printed["picture"][2], "2222200000");
 }
 
+// Two colours part the picture by brightness: red and blue are both darker than the white.
+TEST_F(ImportCliTest, TwoColoursMakeABlackAndWhitePuzzleOfTheDarkerPart) {
+    const json printed = ImportSprite("--colors 2");
+    EXPECT_EQ(printed["colors"][0], "#FFFFFF");
+    EXPECT_EQ(printed["colors"][1], "#000000");
+    EXPECT_EQ(printed["picture"][1], "0111100000");
+    EXPECT_EQ(printed["picture"][2], "0000011000");
+    EXPECT_EQ(printed["rows"][2], Clues({{2, 1}}));
+}
+
+// A picture of many colours keeps at most as many as asked for, the blank counted.
+TEST_F(ImportCliTest, ColorsLimitWhatThePictureKeeps) {
+    QImage image(16, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 16; ++x) image.setPixel(x, y, qRgb(x * 16, y * 60, 255 - x * 16));
+    const std::string many = (folder / "many.png").string();
+    ASSERT_TRUE(image.save(QString::fromStdString(many), "PNG"));
+    for (int colors : {3, 5, 16}) {
+        const RunResult r = Run("import '" + many + "' -o '" + Out() + "' --json --colors " +
+                                std::to_string(colors));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const json printed = json::parse(r.out);
+        char highest = '0';
+        for (const json& row : printed["picture"])
+            for (char c : row.get<std::string>()) highest = std::max(highest, c);
+        const int used = (highest <= '9' ? highest - '0' : highest - 'a' + 10) + 1;
+        EXPECT_LE(used, colors);
+        EXPECT_GE(used, colors == 16 ? 8 : colors) << "the reduction keeps what it may";
+    }
+}
+
 QByteArray SpritePng() {
     QByteArray png;
     QBuffer buffer(&png);
@@ -268,7 +299,8 @@ TEST_F(ImportCliTest, BadOptionsAreRefusedBeforeAnythingIsWritten) {
     for (const char* options :
          {"--size 0x5", "--size 5", "--size 321x2", "--size 4x", "--background red",
           "--background '#12345'", "--background-index 16", "--size 4x4 --fit",
-          "--background '#000000' --background-index 1"}) {
+          "--background '#000000' --background-index 1", "--colors 1", "--colors 17",
+          "--colors two"}) {
         const RunResult r = Run("import '" + sprite + "' -o '" + Out() + "' " + options);
         EXPECT_NE(r.status, 0) << options;
         EXPECT_FALSE(fs::exists(Out())) << options;

@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "aid_window_support.h"
 #include "analysis/aids/aid_overlay.h"
 #include "analysis/fast/fast_engine.h"
 #include "analysis/logic_stat_window.h"
@@ -60,28 +61,6 @@ std::vector<std::string> ShownRows() {
         for (int x = 0; x < model.DrawSize.x; ++x)
             rows[y][x] = "0123456789abcdef"[model.Cell(x, y).shown];
     return rows;
-}
-
-// Each cell's working colour, its marks and its drawn colour, a row of text per row.
-std::vector<std::string> CellLayers() {
-    const Model& model = App().model;
-    std::vector<std::string> rows;
-    for (int y = 0; y < model.DrawSize.y; ++y) {
-        std::string row;
-        for (int x = 0; x < model.DrawSize.x; ++x) {
-            const DrawCell& cell = model.Cell(x, y);
-            row += std::to_string(cell.shown) + (cell.mark ? "m" : "-") +
-                   (cell.searchMark ? "s" : "-") + std::to_string(cell.picture) + " ";
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-int CountAnswers() {
-    FastResult result;
-    FastAnalyse(App().model, FastOptions{}, result);
-    return result.answers;
 }
 
 // The union of the areas a widget paints.

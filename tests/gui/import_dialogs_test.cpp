@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QtTest>
 
@@ -16,6 +17,7 @@
 
 namespace vanoria {
 
+using test::ClickBox;
 using test::WhenModal;
 
 namespace {
@@ -52,14 +54,6 @@ void Retype(QLineEdit* edit, const QString& text) {
 void ClickOk(QWidget* dialog) {
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
         if (b->text() == QLatin1String("OK")) QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// A click on the box itself, where a user aims.
-void ClickBox(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, r.center());
 }
 
 void ClickArrow(QScrollBar* bar, QStyle::SubControl arrow, int times) {
@@ -241,6 +235,44 @@ class ImportDialogsTest : public QObject {
         QCOMPARE(RunScaleDialog(nullptr, &picture.picture), 1);
         QCOMPARE(picture.picture, before);
         QCOMPARE(RunScaleDialog(nullptr, nullptr), 0);
+    }
+
+    // The colour count and the repair box: what OK takes, what Cancel drops.
+    void theDialogAlsoChoosesColoursAndTheRepair_data() {
+        QTest::addColumn<bool>("offer");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("colors");
+        QTest::addColumn<bool>("repair");
+        QTest::newRow("offered, OK") << true << true << 2 << true;
+        QTest::newRow("not offered, OK") << false << true << 5 << false;
+        QTest::newRow("offered, Cancel") << true << false << 16 << false;
+    }
+    void theDialogAlsoChoosesColoursAndTheRepair() {
+        QFETCH(bool, offer);
+        QFETCH(bool, ok);
+        QFETCH(int, colors);
+        QFETCH(bool, repair);
+        Owned picture{TwoHalves(20, 10)};
+        bool shown = !offer;
+        WhenModal([&](QDialog* d) {
+            auto* count = Child<QSpinBox>(d, "colors");
+            auto* box = Child<QCheckBox>(d, "makeUnique");
+            shown = box->isVisible();
+            count->setFocus();
+            QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(count, ok ? QString::number(colors) : "3");
+            if (box->isVisible()) ClickBox(box);
+            if (ok)
+                ClickOk(d);
+            else
+                QTest::keyClick(d, Qt::Key_Escape);
+        });
+        ImportChoices choices;
+        choices.offerUnique = offer;
+        QCOMPARE(RunScaleDialog(nullptr, &picture.picture, &choices), 1);
+        QCOMPARE(shown, offer);
+        QCOMPARE(choices.colors, colors);
+        QCOMPARE(choices.makeUnique, repair);
     }
 
     void smartZoomBlendsEnlargements_data() {

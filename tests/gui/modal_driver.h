@@ -5,13 +5,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
@@ -146,6 +149,17 @@ inline void ClickBarPart(QScrollBar* bar, QStyle::SubControl part) {
     option.subControls = QStyle::SC_All;
     const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
     QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+}
+
+// A click on the box or the round button itself, where a user aims.
+inline void ClickBox(QAbstractButton* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QStyle::SubElement indicator = qobject_cast<QRadioButton*>(box)
+                                             ? QStyle::SE_RadioButtonIndicator
+                                             : QStyle::SE_CheckBoxIndicator;
+    const QRect r = box->style()->subElementRect(indicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, r.center());
 }
 
 }  // namespace vanoria::test

@@ -355,7 +355,7 @@ class ShellWindowTest : public QObject {
         QVERIFY(window);
         // Each pull-down as "caption", with "-" for a separator; commands on the bar stand alone.
         const QStringList expected = {
-            "ファイル(&F): 新規(&N) ロード(&O) セーブ(&S) 名前をつけてセーブ(&V) "
+            "ファイル(&F): 新規(&N) ランダム問題... ロード(&O) セーブ(&S) 名前をつけてセーブ(&V) "
             "画像として書き出す - 印刷倍率(&M) 問題の印刷(&Q) 解答の印刷(&A) PDFに書き出す... "
             "プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 &7 &8 - "
             "おわり(&X)",
@@ -368,7 +368,8 @@ class ShellWindowTest : public QObject {
             "自動解析(&A): 解析(&C) アルゴリズム(&M)[自動(&A) 順次(&O) 拡張順次(&E) 高速(&F) "
             "高速解析のスレッド数(&T)...] "
             "多解答時の最大解答数 - 解析結果(&L) 補助(&H)[答えの違うマス 次の答え 元の絵に戻す "
-            "答えをひとつにする ロジックのみで解く - ヒント まちがいチェック]",
+            "答えをひとつにする 一意になるよう修正... ロジックのみで解く - ヒント "
+            "まちがいチェック]",
             "チェック(&C)",
             "ヘルプ(&H): ﾛｼﾞｯｸのルール(&R) Vanoriaについて(&H) バージョン(&A)",
         };
@@ -392,6 +393,7 @@ class ShellWindowTest : public QObject {
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(actual.value(i), expected[i]);
         QCOMPARE(actual.size(), expected.size());
         const int ids[] = {kCmdNew,
+                           kCmdRandomPuzzle,
                            kCmdOpen,
                            kCmdSave,
                            kCmdSaveAs,
@@ -428,6 +430,7 @@ class ShellWindowTest : public QObject {
                            kCmdNextAnswer,
                            kCmdUserPicture,
                            kCmdMakeUnique,
+                           kCmdRepair,
                            kCmdLogicOnly,
                            kCmdHint,
                            kCmdMistakeCheck,

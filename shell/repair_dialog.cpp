@@ -1,0 +1,231 @@
+// The window keeps the picture the repair started from; the preview changes only the working
+// layer, and closing without applying puts it back.
+#include "shell/repair_dialog.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "analysis/aids/aid_overlay.h"
+#include "analysis/aids/repair.h"
+#include "analysis/fast/fast_engine.h"
+#include "shell/app_state.h"
+#include "shell/event_pump.h"
+#include "shell/picture_preview.h"
+#include "shell/undecided_bar.h"
+
+namespace vanoria {
+namespace {
+
+constexpr int kOwnerGap = 8;
+
+QString GoalReached(RepairGoal goal) {
+    return goal == RepairGoal::Unique ? QStringLiteral("答えがひとつになります")
+                                      : QStringLiteral("論理だけで解けます");
+}
+
+QString OutcomeText(const RepairResult& result, RepairGoal goal, int limit) {
+    switch (result.outcome) {
+        case RepairOutcome::Repaired:
+            return QStringLiteral("%1 マス変えると%2")
+                .arg(result.changes.size())
+                .arg(GoalReached(goal));
+        case RepairOutcome::AlreadyMet:
+            return goal == RepairGoal::Unique
+                       ? QStringLiteral("答えはひとつだけ（変えるマスなし）")
+                       : QStringLiteral("論理だけで解けます（変えるマスなし）");
+        case RepairOutcome::NotReached:
+            return QStringLiteral("%1 マスまでの変更では届きません").arg(limit);
+        case RepairOutcome::Stopped:
+            return QStringLiteral("中止しました（何も変えていません）");
+        default:
+            return QStringLiteral("答えなし");
+    }
+}
+
+std::vector<FastCell> ChangedCells(const RepairResult& result) {
+    std::vector<FastCell> cells;
+    for (const RepairChange& change : result.changes) cells.push_back({change.x, change.y});
+    return cells;
+}
+
+class RepairDialog : public QDialog {
+  public:
+    explicit RepairDialog(QWidget* owner) : QDialog(owner), drawing_(FastDrawingOf(App().model)) {
+        setObjectName(QStringLiteral("REPAIR"));
+        setWindowTitle(QStringLiteral("一意になるよう修正"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowModality(Qt::ApplicationModal);
+        unique_ = new QRadioButton(QStringLiteral("一意"), this);
+        logic_ = new QRadioButton(QStringLiteral("論理だけで解ける"), this);
+        unique_->setChecked(true);
+        progress_ = new QProgressBar(this);
+        progress_->setObjectName(QStringLiteral("progress"));
+        progress_->setValue(0);
+        status_ = new QLabel(QStringLiteral("目標を選んで「開始」を押してください"), this);
+        status_->setObjectName(QStringLiteral("status"));
+        start_ = new QPushButton(QStringLiteral("開始"), this);
+        stop_ = new QPushButton(QStringLiteral("中止"), this);
+        stop_->setEnabled(false);
+        apply_ = new QPushButton(QStringLiteral("適用"), this);
+        apply_->setEnabled(false);
+        auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+        BuildLayout(closeButton);
+        connect(start_, &QPushButton::clicked, this, [this] { Repair(); });
+        connect(stop_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
+        connect(apply_, &QPushButton::clicked, this, [this] { Apply(); });
+        connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
+    }
+
+    void Repair() {
+        if (running_) return;
+        Model& model = App().model;
+        // A preview of an earlier run is not what this one starts from.
+        ClearPreview();
+        RepairOptions options;
+        options.goal = Goal();
+        options.drawing = drawing_;
+        options.stop = {&RepairDialog::Poll, this};
+        options.progress = {&RepairDialog::Progress, this};
+        SetRunning(true);
+        RepairPicture(model, options, result_);
+        SetRunning(false);
+        // A full bar only for a goal reached.
+        const bool reached = result_.outcome == RepairOutcome::Repaired ||
+                             result_.outcome == RepairOutcome::AlreadyMet;
+        progress_->setRange(0, 1);
+        progress_->setValue(reached ? 1 : 0);
+        const int limit = RepairDefaultLimit(options.goal, result_.width, result_.height);
+        status_->setText(OutcomeText(result_, options.goal, limit));
+        if (result_.outcome == RepairOutcome::Repaired) ShowRepaired();
+        if (closeAfterRun_) close();
+    }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        stopRequested_ = true;
+        // A window closed while the repair runs goes once the repair has returned.
+        if (running_) {
+            closeAfterRun_ = true;
+            event->ignore();
+            return;
+        }
+        if (!applied_) ClearPreview();
+        QDialog::closeEvent(event);
+    }
+
+  private:
+    void BuildLayout(QPushButton* closeButton) {
+        auto* goals = new QHBoxLayout;
+        goals->addWidget(new QLabel(QStringLiteral("目標："), this));
+        goals->addWidget(unique_);
+        goals->addWidget(logic_);
+        goals->addStretch();
+        auto* buttons = new QHBoxLayout;
+        for (QPushButton* button : {start_, stop_, apply_, closeButton}) buttons->addWidget(button);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(goals);
+        layout->addWidget(progress_);
+        layout->addWidget(status_);
+        layout->addLayout(buttons);
+    }
+
+    RepairGoal Goal() const {
+        return logic_->isChecked() ? RepairGoal::LogicAlone : RepairGoal::Unique;
+    }
+
+    void SetRunning(bool running) {
+        running_ = running;
+        stopRequested_ = false;
+        stop_->setEnabled(running);
+        for (QWidget* widget : {static_cast<QWidget*>(start_), static_cast<QWidget*>(unique_),
+                                static_cast<QWidget*>(logic_)})
+            widget->setEnabled(!running);
+        if (running) {
+            progress_->setRange(0, 0);
+            status_->setText(QStringLiteral("修正しています…"));
+        }
+    }
+
+    static bool Poll(void* context) {
+        auto& dialog = *static_cast<RepairDialog*>(context);
+        dialog.pump_.Pump();
+        return dialog.stopRequested_;
+    }
+
+    static void Progress(void* context, int changes, int undecided) {
+        auto& dialog = *static_cast<RepairDialog*>(context);
+        ShowUndecided(dialog.progress_, undecided, false);
+        dialog.status_->setText(QStringLiteral("修正しています… %1 マス変更、未確定 %2 マス")
+                                    .arg(changes)
+                                    .arg(undecided));
+    }
+
+    void ShowRepaired() {
+        preview_.Show(result_.after);
+        SetAidOverlay(App().model, OverlayKind::Changed, ChangedCells(result_));
+        RepaintPreviewCells();
+        previewing_ = true;
+        apply_->setEnabled(true);
+    }
+
+    void ClearPreview() {
+        apply_->setEnabled(false);
+        if (!previewing_) return;
+        previewing_ = false;
+        if (!preview_.PutBack()) return;
+        if (TheAidOverlay().kind == OverlayKind::Changed) ClearAidOverlay();
+        RepaintPreviewCells();
+    }
+
+    void Apply() {
+        if (!previewing_ || result_.outcome != RepairOutcome::Repaired) return;
+        preview_.Apply(result_.after);
+        applied_ = true;
+        close();
+    }
+
+    QRadioButton* unique_;
+    QRadioButton* logic_;
+    QProgressBar* progress_;
+    QLabel* status_;
+    QPushButton* start_;
+    QPushButton* stop_;
+    QPushButton* apply_;
+    const AidPicture drawing_;  // the user's picture as the window found it
+    PicturePreview preview_;
+    RepairResult result_;
+    EventPump pump_;
+    bool running_ = false;
+    bool stopRequested_ = false;
+    bool previewing_ = false;
+    bool applied_ = false;
+    bool closeAfterRun_ = false;
+};
+
+// Beside the main window where the screen has room, so that the preview is not covered.
+void PlaceBeside(QWidget* dialog, QWidget* owner) {
+    if (!owner) return;
+    dialog->adjustSize();
+    const QPoint corner = owner->frameGeometry().topRight() + QPoint(kOwnerGap, 0);
+    const QScreen* screen = owner->screen();
+    if (screen && screen->availableGeometry().contains(QRect(corner, dialog->frameSize())))
+        dialog->move(corner);
+}
+
+}  // namespace
+
+void RunRepairDialog(QWidget* owner, bool startNow) {
+    auto* dialog = new RepairDialog(owner);
+    PlaceBeside(dialog, owner);
+    dialog->show();
+    if (startNow) dialog->Repair();
+}
+
+}  // namespace vanoria

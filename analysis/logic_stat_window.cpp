@@ -13,6 +13,8 @@
 namespace vanoria {
 namespace {
 
+constexpr const char* kTextStale = "変更後は未計算";
+
 struct LogicStatState {
     QPointer<QDialog> window;
     LogicStatTexts texts{QString(), 0, QString(), QStringLiteral("閉じる")};
@@ -38,6 +40,10 @@ void ShowTexts() {
                                                           : QString::number(t.difficulty));
     if (auto* algorithm = Control<QLabel>("1044")) algorithm->setText(t.algorithm);
     if (auto* button = Control<QPushButton>("1")) button->setText(t.button);
+    // The labels keep their texts: greyed, they still say what was found before the change.
+    for (const char* id : {"1042", "1043"})
+        if (auto* label = Control<QLabel>(id)) label->setEnabled(!t.stale);
+    if (auto* note = Control<QLabel>("stale")) note->setVisible(t.stale);
 }
 
 QLabel* AddLabel(QDialog* window, QGridLayout* grid, const QString& text, int row, int column,
@@ -67,6 +73,7 @@ QDialog* MakeWindow(QWidget* owner) {
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AddLabel(window, grid, QStringLiteral("設定アルゴリズム："), 3, 0);
     AddLabel(window, grid, QString(), 3, 1, "1044");
+    AddLabel(window, grid, QString::fromUtf8(kTextStale), 4, 0, "stale")->hide();
     QObject::connect(button, &QPushButton::clicked, window, [window] {
         const auto& handler = Stat().stopHandler;
         if (handler && handler()) return;
@@ -103,6 +110,7 @@ void CloseLogicStat() {
 
 void SetStatusText(const QString& text) {
     Stat().texts.status = text;
+    Stat().texts.stale = false;
     ShowTexts();
 }
 
@@ -118,6 +126,12 @@ void SetAlgorithmText(const QString& text) {
 
 void SetStopButtonText(const QString& text) {
     Stat().texts.button = text;
+    ShowTexts();
+}
+
+void SetLogicStatStale(bool stale) {
+    if (Stat().texts.stale == stale) return;
+    Stat().texts.stale = stale;
     ShowTexts();
 }
 

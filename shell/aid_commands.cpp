@@ -20,6 +20,7 @@
 #include "shell/fix_dialog.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
+#include "shell/result_freshness.h"
 #include "shell/shell_analysis.h"
 #include "views/aid_overlay_view.h"
 #include "views/picture_view.h"
@@ -108,6 +109,7 @@ void StepAnswer() {
     kept.shown = (kept.shown + 1) % int(kept.answers.size());
     ShowColors(kept.answers[kept.shown], nullptr);
     StatusNumber(kTextAnswerNumber, kept.shown + 1, int(kept.answers.size()));
+    NoteResultBasis(ResultBasis::Clues);
 }
 
 void BackToLeftPicture() {
@@ -116,6 +118,7 @@ void BackToLeftPicture() {
     kept.shown = -1;
     ShowColors(kept.leftColors, &kept.leftMarks, &kept.leftSearch);
     SetAnalysisStatusText(kept.leftStatus.toUtf8().constData());
+    NoteResultBasis(ResultBasis::Clues);
 }
 
 void SwitchDiffering() {
@@ -141,6 +144,7 @@ void LogicAlone(QWidget* window) {
         SetAidOverlay(model, OverlayKind::Undecided, result.undecided);
         StatusNumber(kTextLogicShare, result.Percent());
     }
+    NoteResultBasis(ResultBasis::Clues);
     RefreshAidOverlay();
 }
 
@@ -165,6 +169,7 @@ void Hint(QWidget* window) {
             Status(kTextNoHint);
             break;
     }
+    NoteResultBasis(ResultBasis::Play);
     RefreshAidOverlay();
 }
 
@@ -185,6 +190,7 @@ void MistakeCheck(QWidget* window) {
         else
             StatusNumber(kTextMistakes, int(cells.size()));
     }
+    NoteResultBasis(ResultBasis::Play);
     RefreshAidOverlay();
 }
 

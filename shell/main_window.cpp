@@ -21,6 +21,7 @@
 #include "shell/main_client.h"
 #include "shell/menu_ids.h"
 #include "shell/recovery_keeper.h"
+#include "shell/result_freshness.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "shell/window_fit.h"
@@ -265,6 +266,8 @@ void MainWindow::SetModeState(int oldMode, bool created) {
     }
     app.model.analysisShown = 0;
     RefreshMenuStates();
+    // The player's results belong to the layer the switch has just replaced.
+    CheckResultsCurrent();
 }
 
 bool MainWindow::CommandBuilt(int id) const {
@@ -324,11 +327,13 @@ bool MainWindow::AnalysisBusy() const {
 
 void MainWindow::DocumentEdited() {
     UpdateTitle();
+    CheckResultsCurrent();
 }
 
 void MainWindow::HistoryChanged() {
     RefreshMenuStates();
     UpdateTitle();
+    CheckResultsCurrent();
 }
 
 void MainWindow::ClueFramesGrown() {

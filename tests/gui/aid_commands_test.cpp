@@ -438,6 +438,71 @@ class AidsTest : public QObject {
         QCOMPARE(OverlayCells(OverlayKind::Mistakes), (Cells{{1, 1}, {3, 2}}));
     }
 
+    // A result shown in the result window belongs to the puzzle it was found for: an undo
+    // that changes the clues, an applied proposal and a mended mistake grey it with
+    // "変更後は未計算", and the next result is current again.
+    void resultsGoOutOfDateWithThePuzzle_data() {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("analysis, then an undo") << 0 << QStringLiteral("答えはひとつだけ");
+        QTest::newRow("logic alone, then a fix") << 1 << QStringLiteral("ロジックのみで 84% 確定");
+        QTest::newRow("mistakes, then mended") << 2 << QStringLiteral("まちがい 1 個");
+    }
+    void resultsGoOutOfDateWithThePuzzle() {
+        QFETCH(int, road);
+        QFETCH(QString, result);
+        MainWindow* window = road == 1
+                                 ? AnalyseTwoAnswers(kCmdAlgorithmFast)
+                                 : OpenPuzzle(road == 0 ? kModePicture : kModeSolving, kUnique);
+        QVERIFY(window);
+        QWidget* viewport = window->Picture()->viewport();
+        PickColor(road == 0 ? 4 : 1);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, CellCentre(road == 0 ? 4 : 1, 1));
+        window->Action(road == 0   ? kCmdAnalyse
+                       : road == 1 ? kCmdLogicOnly
+                                   : kCmdMistakeCheck)
+            ->trigger();
+        QCOMPARE(Status(), result);
+        QVERIFY(!CurrentLogicStatTexts().stale);
+        QWidget* stat = LogicStatWindow();
+        QVERIFY(stat);
+        auto* note = stat->findChild<QLabel*>("stale");
+        QVERIFY(note && !note->isVisibleTo(stat));
+        switch (road) {
+            case 0:  // the analysis step, then the cell drawn before it
+                window->Command(kCmdUndo);
+                QVERIFY(!CurrentLogicStatTexts().stale);  // the clues are the same
+                window->Command(kCmdUndo);
+                QCOMPARE(int(App().model.Cell(4, 1).picture), 0);
+                break;
+            case 1: {
+                window->Action(kCmdMakeUnique)->trigger();
+                QWidget* fix = FixWindow();
+                QVERIFY(fix);
+                auto* list = fix->findChild<QListWidget*>("proposals");
+                QVERIFY(list->count() > 0);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(0)).center());
+                QTest::mouseClick(Button(fix, "適用"), Qt::LeftButton);
+                QVERIFY(!FixWindow());
+                break;
+            }
+            default:
+                PickColor(2);
+                QTest::mouseClick(viewport, Qt::LeftButton, {}, CellCentre(1, 1));
+                break;
+        }
+        QVERIFY(CurrentLogicStatTexts().stale);
+        QCOMPARE(Status(), result);  // still readable, greyed
+        QVERIFY(!stat->findChild<QLabel*>("1042")->isEnabled());
+        QVERIFY(note->isVisibleTo(stat));
+        QCOMPARE(note->text(), QStringLiteral("変更後は未計算"));
+        window->Action(kCmdLogicOnly)->trigger();
+        QVERIFY(!CurrentLogicStatTexts().stale);
+        QVERIFY(stat->findChild<QLabel*>("1042")->isEnabled());
+        QVERIFY(!note->isVisibleTo(stat));
+    }
+
     void mistakeCheckNeedsOneAnswer() {
         MainWindow* window = OpenPuzzle(kModeSolving, kTwoAnswers);
         QVERIFY(window);

@@ -105,6 +105,13 @@ QPushButton* Button(QWidget* window, const QString& text) {
     return nullptr;
 }
 
+// Clicks proposal `row` of the fix window's list.
+void ChooseProposal(QWidget* fix, int row) {
+    auto* list = fix->findChild<QListWidget*>("proposals");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
 }  // namespace
 
 class AidsTest : public QObject {
@@ -282,8 +289,7 @@ class AidsTest : public QObject {
         QVERIFY(list->count() > 0);
         QVERIFY(!Button(fix, "適用")->isEnabled());
         // Selecting shows the proposal in the picture and nowhere else.
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0)).center());
+        ChooseProposal(fix, 0);
         QCOMPARE(list->currentRow(), 0);
         const std::vector<std::string> proposed = ShownRows();
         int changed = 0;
@@ -317,8 +323,7 @@ class AidsTest : public QObject {
         QVERIFY(fix);
         auto* list = fix->findChild<QListWidget*>("proposals");
         QVERIFY(list->count() > 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(1)).center());
+        ChooseProposal(fix, 1);
         QTest::mouseClick(Button(fix, "適用"), Qt::LeftButton);
         QVERIFY(CellLayers() != before);
         window->activateWindow();
@@ -354,9 +359,7 @@ class AidsTest : public QObject {
         window->Action(kCmdMakeUnique)->trigger();
         QWidget* fix = FixWindow();
         QVERIFY(fix);
-        auto* list = fix->findChild<QListWidget*>("proposals");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0)).center());
+        ChooseProposal(fix, 0);
         QTest::mouseClick(Button(fix, "閉じる"), Qt::LeftButton);
         QVERIFY(!FixWindow());
         QCOMPARE(ShownRows(), before);
@@ -479,10 +482,8 @@ class AidsTest : public QObject {
                 window->Action(kCmdMakeUnique)->trigger();
                 QWidget* fix = FixWindow();
                 QVERIFY(fix);
-                auto* list = fix->findChild<QListWidget*>("proposals");
-                QVERIFY(list->count() > 0);
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                  list->visualItemRect(list->item(0)).center());
+                QVERIFY(fix->findChild<QListWidget*>("proposals")->count() > 0);
+                ChooseProposal(fix, 0);
                 QTest::mouseClick(Button(fix, "適用"), Qt::LeftButton);
                 QVERIFY(!FixWindow());
                 break;

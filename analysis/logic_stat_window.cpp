@@ -17,7 +17,7 @@ constexpr const char* kTextStale = "変更後は未計算";
 
 struct LogicStatState {
     QPointer<QDialog> window;
-    LogicStatTexts texts{QString(), 0, QString(), QStringLiteral("閉じる")};
+    LogicStatTexts texts{QString(), 0, QString(), QStringLiteral("閉じる"), QString(), false};
     std::function<bool()> stopHandler;
 };
 
@@ -40,8 +40,12 @@ void ShowTexts() {
                                                           : QString::number(t.difficulty));
     if (auto* algorithm = Control<QLabel>("1044")) algorithm->setText(t.algorithm);
     if (auto* button = Control<QPushButton>("1")) button->setText(t.button);
+    if (auto* progress = Control<QLabel>("progress")) {
+        progress->setText(t.progress);
+        progress->setVisible(!t.progress.isEmpty());
+    }
     // The labels keep their texts: greyed, they still say what was found before the change.
-    for (const char* id : {"1042", "1043"})
+    for (const char* id : {"1042", "1043", "progress"})
         if (auto* label = Control<QLabel>(id)) label->setEnabled(!t.stale);
     if (auto* note = Control<QLabel>("stale")) note->setVisible(t.stale);
 }
@@ -74,6 +78,9 @@ QDialog* MakeWindow(QWidget* owner) {
     AddLabel(window, grid, QStringLiteral("設定アルゴリズム："), 3, 0);
     AddLabel(window, grid, QString(), 3, 1, "1044");
     AddLabel(window, grid, QString::fromUtf8(kTextStale), 4, 0, "stale")->hide();
+    QLabel* progress = AddLabel(window, grid, QString(), 5, 0, "progress");
+    grid->addWidget(progress, 5, 0, 1, 2);
+    progress->hide();
     QObject::connect(button, &QPushButton::clicked, window, [window] {
         const auto& handler = Stat().stopHandler;
         if (handler && handler()) return;
@@ -126,6 +133,11 @@ void SetAlgorithmText(const QString& text) {
 
 void SetStopButtonText(const QString& text) {
     Stat().texts.button = text;
+    ShowTexts();
+}
+
+void SetProgressText(const QString& text) {
+    Stat().texts.progress = text;
     ShowTexts();
 }
 

@@ -18,6 +18,8 @@ void SetStatusText(const QString& text);
 void SetDifficultyText(long value);  // kNoDifficulty shows "-"
 void SetAlgorithmText(const QString& text);
 void SetStopButtonText(const QString& text);
+// The count's time and work (empty before the first count).
+void SetProgressText(const QString& text);
 // The puzzle has changed since the shown result was found: the result is greyed and
 // "変更後は未計算" stands under it, until the next result.
 void SetLogicStatStale(bool stale);
@@ -31,6 +33,7 @@ struct LogicStatTexts {
     long difficulty = 0;
     QString algorithm;
     QString button;
+    QString progress;
     bool stale = false;
 };
 LogicStatTexts CurrentLogicStatTexts();

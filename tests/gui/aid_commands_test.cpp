@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -502,6 +503,44 @@ class AidsTest : public QObject {
         QVERIFY(!CurrentLogicStatTexts().stale);
         QVERIFY(stat->findChild<QLabel*>("1042")->isEnabled());
         QVERIFY(!note->isVisibleTo(stat));
+    }
+
+    // A count shows its time and its work while it runs and keeps the totals when it ends:
+    // trial placements for the step-by-step count, probed cells as well for the fast engine.
+    void aCountShowsItsProgress_data() {
+        QTest::addColumn<int>("algorithm");
+        QTest::newRow("step by step") << int(kCmdAlgorithmAuto);
+        QTest::newRow("fast") << int(kCmdAlgorithmFast);
+    }
+    void aCountShowsItsProgress() {
+        QFETCH(int, algorithm);
+        MainWindow* window = OpenPuzzle(kModePicture, kNeedsGuess);
+        QVERIFY(window);
+        // The fast engine decides a small puzzle before it first looks at the clock.
+        if (algorithm == kCmdAlgorithmFast)
+            QVERIFY(OpenFromRecent(window, VANORIA_PUZZLES "/synth-bw-30x30-rand50-s1.pzb"));
+        window->Action(algorithm)->trigger();
+        QString during;
+        bool running = false;
+        QTimer::singleShot(0, [&] {
+            during = CurrentLogicStatTexts().progress;
+            running = App().model.analysisRunning;
+        });
+        window->Action(kCmdAnalyse)->trigger();
+        QVERIFY(running);
+        QVERIFY2(during.startsWith(QStringLiteral("経過 ")), qPrintable(during));
+        const QString end = CurrentLogicStatTexts().progress;
+        const QRegularExpression line(QStringLiteral(
+            "^経過 \\d+\\.\\d 秒　分岐 (\\d+) \\(\\d+/秒\\)(?:　試行 (\\d+) \\(\\d+/秒\\))?$"));
+        const QRegularExpressionMatch match = line.match(end);
+        QVERIFY2(match.hasMatch(), qPrintable(end));
+        if (algorithm == kCmdAlgorithmFast)
+            QVERIFY2(match.captured(2).toLong() > 0, qPrintable(end));
+        else
+            QVERIFY2(match.captured(1).toLong() > 0, qPrintable(end));
+        auto* label = LogicStatWindow()->findChild<QLabel*>("progress");
+        QVERIFY(label && label->isVisibleTo(LogicStatWindow()));
+        QCOMPARE(label->text(), end);
     }
 
     void mistakeCheckNeedsOneAnswer() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "analysis/analysis_host.h"
+#include "dialogs/tool_window.h"
 
 namespace vanoria {
 namespace {
@@ -60,6 +61,7 @@ QLabel* AddLabel(QDialog* window, QGridLayout* grid, const QString& text, int ro
 
 QDialog* MakeWindow(QWidget* owner) {
     auto* window = new QDialog(owner);
+    MakeToolWindow(window, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("LogicStat"));
     window->setWindowTitle(QStringLiteral("解析結果"));
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -101,7 +103,8 @@ void OpenLogicStat(QWidget* owner) {
     }
     stat.window = MakeWindow(owner);
     ShowTexts();
-    stat.window->show();
+    MoveBesideOwner(stat.window);
+    ShowToolWindow(stat.window);
 }
 
 bool IsLogicStatOpen() {

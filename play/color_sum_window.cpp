@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "dialogs/tool_window.h"
 #include "model/clues.h"
 #include "views/editor_state.h"
 #include "views/warning_beep.h"
@@ -104,7 +105,8 @@ void AddSumLine(QDialog* window, QGridLayout* grid, ColorSumRow& r, int i, int g
 }
 
 QDialog* MakeWindow(QWidget* owner) {
-    auto* window = new QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* window = new QDialog(owner);
+    MakeToolWindow(window, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setObjectName(QStringLiteral("LogicCheck"));
     window->setWindowTitle(QStringLiteral("縦横の数字の和"));
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -198,7 +200,8 @@ void ShowColorSumWindow(QWidget* mainWindow) {
     }
     s.window = MakeWindow(mainWindow);
     RefreshColorSumWindow();
-    s.window->show();
+    MoveBesideOwner(s.window);
+    ShowToolWindow(s.window);
 }
 
 void FeedColorSums(int32_t columnTotal, int32_t rowTotal, const int32_t* columnSums,

@@ -17,6 +17,7 @@
 #include "analysis/aids/aid_overlay.h"
 #include "analysis/aids/fix_search.h"
 #include "analysis/fast/fast_engine.h"
+#include "dialogs/tool_window.h"
 #include "model/clues.h"
 #include "shell/app_state.h"
 #include "views/aid_overlay_view.h"
@@ -42,6 +43,7 @@ QString ProposalText(const FixProposal& fix) {
 class FixDialog : public QDialog {
   public:
     explicit FixDialog(QWidget* owner) : QDialog(owner) {
+        MakeToolWindow(this, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setObjectName(QStringLiteral("FIXSEARCH"));
         setWindowTitle(QStringLiteral("答えをひとつにする"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -236,7 +238,8 @@ class FixDialog : public QDialog {
 
 void RunFixDialog(QWidget* owner) {
     auto* dialog = new FixDialog(owner);
-    dialog->show();
+    MoveBesideOwner(dialog);
+    ShowToolWindow(dialog);
     dialog->Search();
 }
 

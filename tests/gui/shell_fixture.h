@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include "dialogs/tool_window.h"
 #include "shell/app.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
@@ -44,6 +45,8 @@ struct ShellFixture {
         SetMode(frame, mode);
         MainWindow* window = TheMainWindow();
         if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
+        // The stopwatch, the toolbox and the whole-picture view come on screen after it.
+        if (window && !QTest::qWaitFor([] { return PendingToolWindows() == 0; })) return nullptr;
         return window;
     }
 };

@@ -56,15 +56,19 @@ bool InLeftBarRegion(const MainLayout& l, int x, int y) {
            y < l.Bottom();
 }
 
+// A bar dropped at its lowest place leaves one number slot of its clue view: a band of none
+// would hide the numbers with no scroll bar to bring them back.
 int ClampTop(const MainLayout& l, int y, int mag, SizePair numberSize) {
-    if (y <= l.toolboxMargin) return l.toolboxMargin;
-    return std::min(y, std::min(mag * numberSize.x + l.toolboxMargin + kClampTopExtra,
-                                l.Bottom() - kClampEdgeRoom));
+    const int lowest = l.toolboxMargin + kLayoutMargin - kDropOffset + mag;
+    return std::min(std::max(y, lowest),
+                    std::min(mag * numberSize.x + l.toolboxMargin + kClampTopExtra,
+                             l.Bottom() - kClampEdgeRoom));
 }
 
 int ClampLeft(const MainLayout& l, int x, int mag, SizePair numberSize) {
-    if (x <= kLayoutMargin) return kLayoutMargin;
-    return std::min(x, std::min(mag * numberSize.y + kClampLeftExtra, l.Right() - kClampEdgeRoom));
+    const int lowest = 2 * kLayoutMargin - kDropOffset + mag;
+    return std::min(std::max(x, lowest),
+                    std::min(mag * numberSize.y + kClampLeftExtra, l.Right() - kClampEdgeRoom));
 }
 
 void DropTopBar(MainLayout& l, int dragY) {

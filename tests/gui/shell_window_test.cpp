@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -507,22 +508,33 @@ class ShellWindowTest : public QObject {
         QCOMPARE(client->grab().toImage().pixel(241, 300) & 0xFFFFFF, ~under & 0xFFFFFF);
         QTest::mouseMove(client, QPoint(3, 300));
         QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(3, 300));
-        QCOMPARE(window->Picture()->x(), 17);
-        QCOMPARE(window->Picture()->width(), right - 17);
+        // One slot of numbers stays.
+        QCOMPARE(window->Picture()->x(), 35);
+        QCOMPARE(window->Picture()->width(), right - 35);
+        QCOMPARE(window->RowClues()->width(), Editor().EditMag());
+        // It shows the slot next to the picture, where every line's last number is.
+        QScrollBar* across = window->RowClues()->horizontalScrollBar();
+        QVERIFY(across->maximum() > 0);
+        QCOMPARE(across->value(), across->maximum());
         QCOMPARE(Editor().cursorCell, (CellPos{-100, -100}));
 
-        QTest::mousePress(client, Qt::RightButton, {}, QPoint(12, 300));
+        QTest::mousePress(client, Qt::RightButton, {}, QPoint(30, 300));
         QTest::mouseMove(client, QPoint(480, 300));
         QTest::mouseRelease(client, Qt::RightButton, {}, QPoint(480, 300));
         QCOMPARE(window->Picture()->x(), 247);
 
-        // Up as far as the toolbox band: the column clue view shrinks to nothing.
+        // Up towards the toolbox band: the column clue view shrinks to one slot of numbers.
+        const int m = Editor().EditMag();
         QTest::mousePress(client, Qt::LeftButton, {}, QPoint(300, top - 6));
         QTest::mouseMove(client, QPoint(300, 5));
         QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(300, 5));
-        QCOMPARE(window->Picture()->y(), margin + 7);
+        QCOMPARE(window->Picture()->y(), margin + 10 + m);
+        QCOMPARE(window->ColumnClues()->height(), m);
+        QScrollBar* down = window->ColumnClues()->verticalScrollBar();
+        QVERIFY(down->maximum() > 0);
+        QCOMPARE(down->value(), down->maximum());
         QCOMPARE(window->RowClues()->geometry(),
-                 QRect(10, margin + 7, 247 - 20, bottom - margin - 7));
+                 QRect(10, margin + 10 + m, 247 - 20, bottom - margin - 10 - m));
     }
 
     void theWindowComesBackWhereItWas() {

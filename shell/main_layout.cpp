@@ -13,6 +13,8 @@ constexpr int kClampLeftExtra = 15;
 constexpr int kClampEdgeRoom = 5;
 constexpr int kDropOffset = 7;
 constexpr int kBarThickness = 4;
+// The picture view's outer grid line, beyond the cells.
+constexpr int kPictureGridEdge = 2;
 
 void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight) {
     layout.pictureWidth = int16_t(clientWidth - kLayoutMargin);
@@ -29,6 +31,14 @@ void ComputeLayout(MainLayout& layout, int mag, SizePair numberSize) {
         int16_t(std::min(mag * numberSize.x + layout.toolboxMargin + kPictureTopExtra, bottom));
     layout.pictureWidth = int16_t(right - layout.pictureLeft);
     layout.pictureHeight = int16_t(bottom - layout.pictureTop);
+}
+
+QSize ClientSizeForPuzzle(int mag, SizePair drawSize, SizePair numberSize, int toolboxMargin) {
+    const int width = mag * numberSize.y + kPictureLeftExtra + mag * drawSize.x + kPictureGridEdge +
+                      kLayoutMargin;
+    const int height = mag * numberSize.x + toolboxMargin + kPictureTopExtra + mag * drawSize.y +
+                       kPictureGridEdge + kLayoutMargin;
+    return {width, height};
 }
 
 ChildRects ChildRectsOf(const MainLayout& l) {

@@ -31,6 +31,9 @@ void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight);
 // a window too small for them leaves the picture view empty at the bottom-right corner.
 void ComputeLayout(MainLayout& layout, int mag, SizePair numberSize);
 
+// The client area that shows the whole puzzle at cell size `mag` with no scroll bar.
+QSize ClientSizeForPuzzle(int mag, SizePair drawSize, SizePair numberSize, int toolboxMargin);
+
 struct ChildRects {
     QRect columnClues;
     QRect rowClues;

@@ -6,9 +6,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
+#include "dialogs/tool_window.h"
 #include "files/file_commands.h"
 #include "files/recent_files.h"
 #include "model/sjis.h"
@@ -105,6 +107,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     cursors.numEdit = LoadCursorResource(QStringLiteral("NumEditCursor"));
     cursors.drawMagic = LoadCursorResource(QStringLiteral("DrawMagicCursor"));
 
+    fitToPuzzle_ = app.fitFirstWindow;
     FitStoredWindowRect(app.settings);
     FitStoredPopupRects(app.settings,
                         LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size());
@@ -224,14 +227,58 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (outerSizeFixed_) return;
     FitStoredOuterSize();
-    QTimer::singleShot(kFrameSettleMs, this, [this] { outerSizeFixed_ = true; });
+    QTimer::singleShot(kFrameSettleMs, this, [this] {
+        outerSizeFixed_ = true;
+        fitToPuzzle_ = false;
+    });
 }
 
 void MainWindow::FitStoredOuterSize() {
     const Settings& settings = App().settings;
     QSize frame = frameGeometry().size() - size();
     if (!frame.isEmpty()) outerSizeFixed_ = true;
+    if (fitToPuzzle_) {
+        FitToPuzzle();
+        return;
+    }
     resize(settings.EditWidth - frame.width(), settings.EditHeight - frame.height());
+}
+
+void MainWindow::FitFirstWindowToPuzzle() {
+    if (fitToPuzzle_) FitToPuzzle();
+}
+
+// The menu bar and the frame come on top of the client area the puzzle needs; the screen's
+// available area is the limit, and the window moves to stay inside it.
+void MainWindow::FitToPuzzle() {
+    const Model& model = App().model;
+    const QSize client = ClientSizeForPuzzle(Editor().EditMag(), model.DrawSize, model.NumberSize,
+                                             client_->Layout().toolboxMargin);
+    const QSize inner = client + (size() - client_->size());
+    const QSize frame = frameGeometry().size() - size();
+    const QRect outer = FitOnScreen(QRect(frameGeometry().topLeft(), inner + frame));
+    move(outer.topLeft());
+    resize(outer.size() - frame);
+    PlaceFirstPopups(outer);
+}
+
+// The stopwatch and the whole-picture view have no stored places either: they go beside the
+// window as it is now, where they cover neither it nor each other if the screen has room.
+void MainWindow::PlaceFirstPopups(const QRect& outer) {
+    Settings& settings = App().settings;
+    QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize watchSize = LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size();
+    const QRect watch = PlaceBeside(watchSize, outer, area, {});
+    const QRect view =
+        PlaceBeside(QSize(settings.AllViewWidth, settings.AllViewHeight), outer, area, {watch});
+    settings.StopWatchX = int16_t(watch.x());
+    settings.StopWatchY = int16_t(watch.y());
+    settings.AllViewX = int16_t(view.x());
+    settings.AllViewY = int16_t(view.y());
+    if (QWidget* stopwatch = TheStopwatch()) stopwatch->move(watch.topLeft());
+    if (QWidget* whole = TheWholePictureView()) whole->move(view.topLeft());
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
@@ -417,6 +464,7 @@ void SetMode(FrameWindow* frame, int mode) {
             app.openAtStart = false;
             window->Command(kCmdRecentFirst);
         }
+        window->FitFirstWindowToPuzzle();
         OfferLeftRecoveryCopies(window);
     }
 }

@@ -41,6 +41,9 @@ struct ShellFixture {
     // main window is made from them.
     MainWindow* OpenMainWindow(int mode, const std::function<void(Settings&)>& adjust = {}) {
         if (!PrepareDocument(qApp->palette())) return nullptr;
+        // The window takes the stored (default) size, as after any first start; a case about the
+        // first start sets this again in `adjust`.
+        App().fitFirstWindow = false;
         if (adjust) adjust(App().settings);
         SetMode(frame, mode);
         MainWindow* window = TheMainWindow();

@@ -36,6 +36,7 @@
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
 #include "shell/main_client.h"
+#include "shell/main_layout.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/message_dialog.h"
@@ -535,6 +536,52 @@ class ShellWindowTest : public QObject {
         QCOMPARE(down->value(), down->maximum());
         QCOMPARE(window->RowClues()->geometry(),
                  QRect(10, margin + 10 + m, 247 - 20, bottom - margin - 10 - m));
+    }
+
+    // Without a settings file the first window shows the whole puzzle when the screen has room
+    // for it, and what the screen holds when not; a pixel less in either direction brings
+    // that direction's scroll bar back, and the fitted size takes them away again.
+    void theFirstWindowFitsThePuzzle_data() {
+        QTest::addColumn<int>("mag");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("room for it") << 5 << true;
+        QTest::newRow("larger than the screen") << 30 << false;
+    }
+    void theFirstWindowFitsThePuzzle() {
+        QFETCH(int, mag);
+        QFETCH(bool, fits);
+        MainWindow* window = shell_.OpenMainWindow(kModePicture, [&](Settings& s) {
+            s.EditMag = int16_t(mag);
+            App().fitFirstWindow = true;
+        });
+        QVERIFY(window);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area.contains(window->frameGeometry()));
+        const QSize needed = ClientSizeForPuzzle(mag, App().model.DrawSize, App().model.NumberSize,
+                                                 window->Client()->Layout().toolboxMargin);
+        QScrollBar* across = window->Picture()->horizontalScrollBar();
+        QScrollBar* down = window->Picture()->verticalScrollBar();
+        if (!fits) {
+            QVERIFY(window->Client()->width() < needed.width() ||
+                    window->Client()->height() < needed.height());
+            QVERIFY(across->maximum() > 0 || down->maximum() > 0);
+            return;
+        }
+        QCOMPARE(window->Client()->size(), needed);
+        QCOMPARE(across->maximum(), 0);
+        QCOMPARE(down->maximum(), 0);
+        const QSize fitted = window->size();
+        for (const QSize less : {QSize(1, 0), QSize(0, 1)}) {
+            window->resize(fitted - less);
+            QTRY_COMPARE(window->Client()->size(), needed - less);
+            // (The bar that comes takes room from the other direction too.)
+            QVERIFY(less.width() == 0 || across->maximum() > 0);
+            QVERIFY(less.height() == 0 || down->maximum() > 0);
+            window->resize(fitted);
+            QTRY_COMPARE(window->Client()->size(), needed);
+            QCOMPARE(across->maximum(), 0);
+            QCOMPARE(down->maximum(), 0);
+        }
     }
 
     void theWindowComesBackWhereItWas() {

@@ -139,7 +139,9 @@ void MoveBesideOwner(QWidget* window) {
             taken.append(other->frameGeometry());
     const QRect place =
         PlaceBeside(outer, owner->frameGeometry(), screen->availableGeometry(), taken);
-    window->move(place.topLeft());
+    // A window not yet shown is placed by its client area; the frame goes round it.
+    window->move(place.topLeft() +
+                 (owner->geometry().topLeft() - owner->frameGeometry().topLeft()));
 }
 
 }  // namespace vanoria

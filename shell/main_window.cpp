@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "dialogs/tool_window.h"
 #include "files/file_commands.h"
@@ -254,7 +255,9 @@ void MainWindow::FitToPuzzle() {
     const Model& model = App().model;
     const QSize client = ClientSizeForPuzzle(Editor().EditMag(), model.DrawSize, model.NumberSize,
                                              client_->Layout().toolboxMargin);
-    const QSize inner = client + (size() - client_->size());
+    QSize inner = client + (size() - client_->size());
+    // A small puzzle does not fold the menu away.
+    inner.setWidth(std::max(inner.width(), menuBar()->sizeHint().width()));
     const QSize frame = frameGeometry().size() - size();
     const QRect outer = FitOnScreen(QRect(frameGeometry().topLeft(), inner + frame));
     move(outer.topLeft());

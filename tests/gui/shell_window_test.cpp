@@ -567,17 +567,19 @@ class ShellWindowTest : public QObject {
             QVERIFY(across->maximum() > 0 || down->maximum() > 0);
             return;
         }
-        QCOMPARE(window->Client()->size(), needed);
+        // As wide as the puzzle, or as its menu where that is wider.
+        QCOMPARE(window->Client()->height(), needed.height());
+        QVERIFY(window->Client()->width() >= needed.width());
         QCOMPARE(across->maximum(), 0);
         QCOMPARE(down->maximum(), 0);
-        const QSize fitted = window->size();
+        const QSize around = window->size() - window->Client()->size();
         for (const QSize less : {QSize(1, 0), QSize(0, 1)}) {
-            window->resize(fitted - less);
+            window->resize(needed - less + around);
             QTRY_COMPARE(window->Client()->size(), needed - less);
             // (The bar that comes takes room from the other direction too.)
             QVERIFY(less.width() == 0 || across->maximum() > 0);
             QVERIFY(less.height() == 0 || down->maximum() > 0);
-            window->resize(fitted);
+            window->resize(needed + around);
             QTRY_COMPARE(window->Client()->size(), needed);
             QCOMPARE(across->maximum(), 0);
             QCOMPARE(down->maximum(), 0);

@@ -15,6 +15,12 @@ constexpr int kDropOffset = 7;
 constexpr int kBarThickness = 4;
 // The picture view's outer grid line, beyond the cells.
 constexpr int kPictureGridEdge = 2;
+// A window too small for the clue frames keeps this much of the picture: the frames give way
+// (they scroll on their own), so that the picture's scroll bars stay in reach.
+constexpr int kMinPictureCells = 3;
+// Below about this many pixels a scroll bar has no room for its arrows and slider.
+constexpr int kMinPicturePixels = 60;
+constexpr int kPictureScrollRoom = 20;
 
 void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight) {
     layout.pictureWidth = int16_t(clientWidth - kLayoutMargin);
@@ -23,12 +29,23 @@ void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight) {
     layout.pictureTop = int16_t(layout.toolboxMargin - kLayoutMargin);
 }
 
+// Where the picture view starts along one direction: after the whole clue frame when there is
+// room, else as far as leaves the picture a few cells and its scroll bar, but never before one
+// slot of the clue view (nor past the far edge).
+int PictureStart(int frameEnd, int lowest, int end, int mag) {
+    const int leaveForPicture =
+        std::max(kMinPictureCells * mag + kPictureGridEdge, kMinPicturePixels) + kPictureScrollRoom;
+    return std::min(std::min(frameEnd, std::max(end - leaveForPicture, lowest)), end);
+}
+
 void ComputeLayout(MainLayout& layout, int mag, SizePair numberSize) {
     int right = layout.Right();
     int bottom = layout.Bottom();
-    layout.pictureLeft = int16_t(std::min(mag * numberSize.y + kPictureLeftExtra, right));
+    layout.pictureLeft = int16_t(
+        PictureStart(mag * numberSize.y + kPictureLeftExtra, 2 * kLayoutMargin + mag, right, mag));
     layout.pictureTop =
-        int16_t(std::min(mag * numberSize.x + layout.toolboxMargin + kPictureTopExtra, bottom));
+        int16_t(PictureStart(mag * numberSize.x + layout.toolboxMargin + kPictureTopExtra,
+                             layout.toolboxMargin + kLayoutMargin + mag, bottom, mag));
     layout.pictureWidth = int16_t(right - layout.pictureLeft);
     layout.pictureHeight = int16_t(bottom - layout.pictureTop);
 }

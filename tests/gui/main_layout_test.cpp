@@ -17,7 +17,10 @@ class MainLayoutTest : public QObject {
         QTest::addColumn<QRect>("picture");
         QTest::newRow("wide window, cell 15") << 900 << 700 << 15 << QRect(247, 172, 643, 518);
         QTest::newRow("cell 3") << 540 << 400 << 3 << QRect(67, 52, 463, 338);
-        QTest::newRow("too small: empty at bottom-right") << 100 << 80 << 15 << QRect(90, 70, 0, 0);
+        // The frames give way to a few cells and the scroll bars, down to one slot of numbers.
+        QTest::newRow("narrow: the row frame gives way")
+            << 300 << 700 << 15 << QRect(210, 172, 80, 518);
+        QTest::newRow("too small: one slot each") << 100 << 80 << 15 << QRect(35, 35, 55, 35);
     }
     void layoutGivesTheClueFramesTheirRoom() {
         QFETCH(int, clientWidth);

@@ -540,7 +540,8 @@ class ShellWindowTest : public QObject {
 
     // Without a settings file the first window shows the whole puzzle when the screen has room
     // for it, and what the screen holds when not; a pixel less in either direction brings
-    // that direction's scroll bar back, and the fitted size takes them away again.
+    // that direction's scroll bar back, and the fitted size takes them away again; a window
+    // smaller than the clue frames keeps some of the picture and both its scroll bars.
     void theFirstWindowFitsThePuzzle_data() {
         QTest::addColumn<int>("mag");
         QTest::addColumn<bool>("fits");
@@ -584,6 +585,43 @@ class ShellWindowTest : public QObject {
             QCOMPARE(across->maximum(), 0);
             QCOMPARE(down->maximum(), 0);
         }
+        // Smaller than the clue frames: they give way, and the picture keeps its scroll bars.
+        const int m = Editor().EditMag();
+        window->resize(needed / 2 + around);
+        QTRY_COMPARE(window->Client()->size(), needed / 2);
+        QVERIFY(window->Picture()->width() > 3 * m && window->Picture()->height() > 3 * m);
+        QTRY_VERIFY(across->maximum() > 0 && across->isVisible());
+        QTRY_VERIFY(down->maximum() > 0 && down->isVisible());
+    }
+
+    // A larger picture in the same window: the scroll bars come although no view changed its
+    // size.
+    void aLargerPictureBringsTheScrollBars() {
+        MainWindow* window = shell_.OpenMainWindow(kModePicture, [](Settings& s) {
+            s.EditMag = 5;
+            s.EditWidth = 500;
+            s.EditHeight = 400;
+        });
+        QVERIFY(window);
+        QScrollBar* across = window->Picture()->horizontalScrollBar();
+        QScrollBar* down = window->Picture()->verticalScrollBar();
+        QTRY_VERIFY(!across->isVisible() && !down->isVisible());
+        test::WhenModal([](QDialog* d) {
+            // 200 columns and 200 rows, the clue frames as they are.
+            for (const char* id : {"1020", "1021"}) {
+                auto* edit = d->findChild<QLineEdit*>(id);
+                QVERIFY(edit);
+                edit->selectAll();
+                QTest::keyClicks(edit, "200");
+            }
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        const QRect before = window->Picture()->geometry();
+        window->Action(kCmdEditSize)->trigger();
+        App().model.documentChanged = 0;  // the next case opens files without a save question
+        QCOMPARE(int(App().model.DrawSize.x), 200);
+        QCOMPARE(window->Picture()->geometry(), before);
+        QTRY_VERIFY(across->isVisible() && down->isVisible());
     }
 
     void theWindowComesBackWhereItWas() {

@@ -9,6 +9,13 @@ namespace vanoria {
 // The difficulty figure of a run that has none (shown as "-").
 constexpr long kNoDifficulty = -1;
 
+// The work a count has done so far, for its progress line: trial placements of the search and
+// cells probed by the fast engine.
+struct AnalysisWork {
+    long branches = 0;
+    long probes = 0;
+};
+
 // Every call has a do-nothing default, so that a headless host only overrides what it needs.
 struct AnalysisHost {
     virtual ~AnalysisHost() = default;
@@ -21,6 +28,11 @@ struct AnalysisHost {
     virtual void SetStopButtonText(const char* text) { (void)text; }
     virtual int IsResultDialogOpen() { return 1; }
     virtual void OpenResultDialog() {}
+    // A count's progress: begun once the command is accepted, noted at every pump, ended with
+    // the totals.
+    virtual void BeginWork() {}
+    virtual void NoteWork(const AnalysisWork& work) { (void)work; }
+    virtual void EndWork(const AnalysisWork& work) { (void)work; }
 
     // A cell proved blank, a cell coloured (hasColor 0 repaints it blank).
     virtual void PaintMarkedCell(int x, int y) { (void)x, (void)y; }

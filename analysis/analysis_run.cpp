@@ -200,16 +200,11 @@ int AnalyzePuzzle(Model& model, AnalysisState& state, int findOther, int32_t& di
     return result;
 }
 
-void AnalysisCommand(Model& model, AnalysisState& state) {
+namespace {
+
+// The step-by-step count: run after run until no other answer, a stop or calcTurn runs.
+void CountByRuns(Model& model, AnalysisState& state) {
     AnalysisHost& host = *state.host;
-    if (state.calcTurn < kCalcTurnMin) state.calcTurn = kCalcTurnDefault;
-    // A refused command takes no snapshot: it would keep a solving state or a half-solved grid
-    // as "the user's picture" for the next count.
-    if (Refused(model, state)) return;
-    if (state.algorithm == kAlgorithmFast) {
-        FastAnalysisCommand(model, state);
-        return;
-    }
     TakeBeforeSnapshot(model);
     const RunEngine engine = state.engine ? state.engine : AnalyzePuzzle;
     Count c;
@@ -235,6 +230,23 @@ void AnalysisCommand(Model& model, AnalysisState& state) {
     state.outcome = {c.count, runs, !c.finished && !state.stopRequest, state.stopRequest};
     ReportEnd(state, c);
     state.stopRequest = 0;
+}
+
+}  // namespace
+
+void AnalysisCommand(Model& model, AnalysisState& state) {
+    AnalysisHost& host = *state.host;
+    if (state.calcTurn < kCalcTurnMin) state.calcTurn = kCalcTurnDefault;
+    // A refused command takes no snapshot: it would keep a solving state or a half-solved grid
+    // as "the user's picture" for the next count.
+    if (Refused(model, state)) return;
+    state.work = {};
+    host.BeginWork();
+    if (state.algorithm == kAlgorithmFast)
+        FastAnalysisCommand(model, state);
+    else
+        CountByRuns(model, state);
+    host.EndWork(state.work);
 }
 
 void SetAlgorithm(Model& model, AnalysisState& state, int menuId) {

@@ -56,6 +56,7 @@ struct AnalysisState {
     // The run the command repeats; nullptr means AnalyzePuzzle.
     RunEngine engine = nullptr;
     AnalysisOutcome outcome;
+    AnalysisWork work;  // of the command under way, or of the last one
     // The answers of the last complete count (row-major colours, in the order found), kept
     // after the answer store is emptied, for showing them one by one.
     std::vector<std::vector<uint8_t>> keptAnswers;
@@ -71,6 +72,7 @@ struct AnalysisState {
 
 // The pump: lets the host run and returns the stop request (which the host may have raised).
 inline int PumpMessages(AnalysisState& state) {
+    state.host->NoteWork(state.work);
     if (state.host->PumpMessages()) state.stopRequest = 1;
     return state.stopRequest;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/analysis_host.h"
+#include "analysis/analysis_progress.h"
 #include "analysis/analysis_window_commands.h"
 
 class QWidget;
@@ -20,6 +21,9 @@ class DesktopAnalysisHost : public AnalysisHost {
     void SetStopButtonText(const char* text) override;
     int IsResultDialogOpen() override;
     void OpenResultDialog() override;
+    void BeginWork() override { progress_.Begin(); }
+    void NoteWork(const AnalysisWork& work) override { progress_.Note(work); }
+    void EndWork(const AnalysisWork& work) override { progress_.End(work); }
 
     void PaintMarkedCell(int x, int y) override;
     void PaintColoredCell(int x, int y, int hasColor) override;
@@ -38,6 +42,7 @@ class DesktopAnalysisHost : public AnalysisHost {
   private:
     const AnalysisViewHooks& hooks_;
     QWidget* owner_ = nullptr;
+    WorkProgress progress_;
 };
 
 }  // namespace vanoria

@@ -9,13 +9,16 @@
 #include <QPushButton>
 
 #include "analysis/analysis_host.h"
+#include "dialogs/tool_window.h"
 
 namespace vanoria {
 namespace {
 
+constexpr const char* kTextStale = "変更後は未計算";
+
 struct LogicStatState {
     QPointer<QDialog> window;
-    LogicStatTexts texts{QString(), 0, QString(), QStringLiteral("閉じる")};
+    LogicStatTexts texts{QString(), 0, QString(), QStringLiteral("閉じる"), QString(), false};
     std::function<bool()> stopHandler;
 };
 
@@ -38,6 +41,14 @@ void ShowTexts() {
                                                           : QString::number(t.difficulty));
     if (auto* algorithm = Control<QLabel>("1044")) algorithm->setText(t.algorithm);
     if (auto* button = Control<QPushButton>("1")) button->setText(t.button);
+    if (auto* progress = Control<QLabel>("progress")) {
+        progress->setText(t.progress);
+        progress->setVisible(!t.progress.isEmpty());
+    }
+    // The labels keep their texts: greyed, they still say what was found before the change.
+    for (const char* id : {"1042", "1043", "progress"})
+        if (auto* label = Control<QLabel>(id)) label->setEnabled(!t.stale);
+    if (auto* note = Control<QLabel>("stale")) note->setVisible(t.stale);
 }
 
 QLabel* AddLabel(QDialog* window, QGridLayout* grid, const QString& text, int row, int column,
@@ -50,6 +61,7 @@ QLabel* AddLabel(QDialog* window, QGridLayout* grid, const QString& text, int ro
 
 QDialog* MakeWindow(QWidget* owner) {
     auto* window = new QDialog(owner);
+    MakeToolWindow(window, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("LogicStat"));
     window->setWindowTitle(QStringLiteral("解析結果"));
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -67,6 +79,10 @@ QDialog* MakeWindow(QWidget* owner) {
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AddLabel(window, grid, QStringLiteral("設定アルゴリズム："), 3, 0);
     AddLabel(window, grid, QString(), 3, 1, "1044");
+    AddLabel(window, grid, QString::fromUtf8(kTextStale), 4, 0, "stale")->hide();
+    QLabel* progress = AddLabel(window, grid, QString(), 5, 0, "progress");
+    grid->addWidget(progress, 5, 0, 1, 2);
+    progress->hide();
     QObject::connect(button, &QPushButton::clicked, window, [window] {
         const auto& handler = Stat().stopHandler;
         if (handler && handler()) return;
@@ -87,7 +103,8 @@ void OpenLogicStat(QWidget* owner) {
     }
     stat.window = MakeWindow(owner);
     ShowTexts();
-    stat.window->show();
+    MoveBesideOwner(stat.window);
+    ShowToolWindow(stat.window);
 }
 
 bool IsLogicStatOpen() {
@@ -103,6 +120,7 @@ void CloseLogicStat() {
 
 void SetStatusText(const QString& text) {
     Stat().texts.status = text;
+    Stat().texts.stale = false;
     ShowTexts();
 }
 
@@ -118,6 +136,17 @@ void SetAlgorithmText(const QString& text) {
 
 void SetStopButtonText(const QString& text) {
     Stat().texts.button = text;
+    ShowTexts();
+}
+
+void SetProgressText(const QString& text) {
+    Stat().texts.progress = text;
+    ShowTexts();
+}
+
+void SetLogicStatStale(bool stale) {
+    if (Stat().texts.stale == stale) return;
+    Stat().texts.stale = stale;
     ShowTexts();
 }
 

@@ -103,6 +103,7 @@ struct Search {
 
     // Colours the placement [s, s + n - 1]; cells it colours from blank get the search mark.
     void Place(const SearchFrame& f, int s, int n, int color) {
+        ++state.work.branches;
         NumItem& it = LineOf(f).items[f.item];
         LogItemChange(state, &itemLen, f.isXLine, f.line, f.item, it);
         it.minStart = s;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "dialogs/tool_window.h"
 #include "model/clues.h"
 #include "views/editor_state.h"
 #include "views/warning_beep.h"
@@ -21,6 +22,13 @@ constexpr int kFirstMarkId = 1045;
 constexpr int kFirstSwatchId = 1092;
 constexpr int kSwatchWidth = 24, kSwatchHeight = 14;
 constexpr uint32_t kBlackFrame = 0x000000;
+// The id of the too-long mark of line i, after the ids of the sums.
+constexpr int kFirstLongMarkId = 1200;
+constexpr int kLongMarkColumn = 4;
+// Beside the ○ or ×: the colour has a clue that needs more cells than its line holds.
+constexpr const char* kTextLongMark = "！";
+constexpr const char* kTextLongTip = "%1 の数字が列に入りきりません";
+constexpr const char* kTextLongTipTotal = "数字が列に入りきらない色があります";
 
 struct ColorSumState {
     ColorSumRow rows[kSumRows];
@@ -31,6 +39,7 @@ struct ColorSumState {
             rows[i].markId = kFirstMarkId + 3 * i;
             rows[i].columnSumId = kFirstMarkId + 1 + 3 * i;
             rows[i].rowSumId = kFirstMarkId + 2 + 3 * i;
+            rows[i].longMarkId = kFirstLongMarkId + i;
         }
     }
 };
@@ -92,10 +101,12 @@ void AddSumLine(QDialog* window, QGridLayout* grid, ColorSumRow& r, int i, int g
     AddText(window, grid, QString(), gridRow, 1, r.markId, Qt::AlignCenter);
     AddText(window, grid, QString(), gridRow, 2, r.columnSumId, right);
     AddText(window, grid, QString(), gridRow, 3, r.rowSumId, right);
+    AddText(window, grid, QString(), gridRow, kLongMarkColumn, r.longMarkId, Qt::AlignCenter);
 }
 
 QDialog* MakeWindow(QWidget* owner) {
-    auto* window = new QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* window = new QDialog(owner);
+    MakeToolWindow(window, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setObjectName(QStringLiteral("LogicCheck"));
     window->setWindowTitle(QStringLiteral("縦横の数字の和"));
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -111,7 +122,7 @@ QDialog* MakeWindow(QWidget* owner) {
                                         "ついてます。"),
                          0, 0);
     note->setWordWrap(true);
-    grid->addWidget(note, 0, 0, 1, 4);
+    grid->addWidget(note, 0, 0, 1, kLongMarkColumn + 1);
     const char* headings[] = {"色", "印", "横", "縦"};
     for (int c = 0; c < 4; ++c)
         AddText(window, grid, QString::fromUtf8(headings[c]), 1, c, 0, Qt::AlignCenter);
@@ -122,7 +133,7 @@ QDialog* MakeWindow(QWidget* owner) {
     auto* ok = new QPushButton(QStringLiteral("OK"), window);
     ok->setObjectName(QStringLiteral("1"));
     ok->setDefault(true);
-    grid->addWidget(ok, 2 + kSumRows, 0, 1, 4, Qt::AlignCenter);
+    grid->addWidget(ok, 2 + kSumRows, 0, 1, kLongMarkColumn + 1, Qt::AlignCenter);
     // OK and Esc (the dialog's reject) close it.
     QObject::connect(ok, &QPushButton::clicked, window, [] { CloseColorSumWindow(); });
     QObject::connect(window, &QDialog::rejected, window, [] { CloseColorSumWindow(); });
@@ -139,8 +150,15 @@ const char* Mark(bool equal) {
     return equal ? "○" : "×";
 }
 
-void ShowLine(const ColorSumRow& r, bool equal) {
+// `tooLong` names the first line whose clue of this colour cannot fit (empty for none).
+void ShowLine(int i, const ColorSumRow& r, bool equal, const QString& tooLong) {
     if (auto* mark = Control<QLabel>(r.markId)) mark->setText(QString::fromUtf8(Mark(equal)));
+    if (auto* longMark = Control<QLabel>(r.longMarkId)) {
+        longMark->setText(tooLong.isEmpty() ? QString() : QString::fromUtf8(kTextLongMark));
+        longMark->setToolTip(tooLong.isEmpty() ? QString()
+                             : i == 0          ? QString::fromUtf8(kTextLongTipTotal)
+                                               : QString::fromUtf8(kTextLongTip).arg(tooLong));
+    }
     if (auto* column = Control<QLabel>(r.columnSumId))
         column->setText(QString::asprintf("%ld", long(r.columnSum)));
     if (auto* row = Control<QLabel>(r.rowSumId))
@@ -149,13 +167,19 @@ void ShowLine(const ColorSumRow& r, bool equal) {
 }
 
 // Colours of the clues that need more cells than their line holds: no picture has them, even
-// where the two sums agree.
-void MarkOverlongColors(const LineSet& set, int length, bool* overlong) {
+// where the two sums agree. Each colour keeps the first such line, named as the position box
+// names it ("横" a column, "縦" a row).
+void MarkOverlongColors(const LineSet& set, bool columns, int length, QString* overlong) {
     for (int i = 0; i < set.lineCount; ++i) {
         const NumLine& line = set.lines[i];
         if (ClueCellsNeeded(line) <= length) continue;
-        for (int k = 0; k < std::clamp<int>(line.count, 0, kMaxItems); ++k)
-            if (line.items[k].number > 0) overlong[line.items[k].color] = true;
+        const QString name = QStringLiteral("%1 %2")
+                                 .arg(columns ? QStringLiteral("横") : QStringLiteral("縦"))
+                                 .arg(i + 1);
+        for (int k = 0; k < std::clamp<int>(line.count, 0, kMaxItems); ++k) {
+            QString& first = overlong[line.items[k].color & 0xF];
+            if (line.items[k].number > 0 && first.isEmpty()) first = name;
+        }
     }
 }
 
@@ -176,7 +200,8 @@ void ShowColorSumWindow(QWidget* mainWindow) {
     }
     s.window = MakeWindow(mainWindow);
     RefreshColorSumWindow();
-    s.window->show();
+    MoveBesideOwner(s.window);
+    ShowToolWindow(s.window);
 }
 
 void FeedColorSums(int32_t columnTotal, int32_t rowTotal, const int32_t* columnSums,
@@ -194,19 +219,22 @@ void FeedColorSums(int32_t columnTotal, int32_t rowTotal, const int32_t* columnS
 void RefreshColorSumWindow() {
     ColorSumState& s = Sums();
     if (!s.window) return;
-    bool overlong[kSumRows] = {};
+    QString overlong[kSumRows];
     if (const Model* model = Editor().model) {
-        MarkOverlongColors(model->XLines, model->DrawSize.y, overlong);
-        MarkOverlongColors(model->YLines, model->DrawSize.x, overlong);
+        MarkOverlongColors(model->XLines, true, model->DrawSize.y, overlong);
+        MarkOverlongColors(model->YLines, false, model->DrawSize.x, overlong);
     }
-    // The Total line is right only when every colour is, whatever the grand totals say.
+    // The marks compare the sums only; a clue too long for its line has its own mark. The
+    // Total line is right only when every colour is, whatever the grand totals say.
     bool allEqual = true;
+    QString anyLong;
     for (int i = 1; i < kSumRows; ++i) {
-        const bool equal = s.rows[i].columnSum == s.rows[i].rowSum && !overlong[i];
+        const bool equal = s.rows[i].columnSum == s.rows[i].rowSum;
         allEqual = allEqual && equal;
-        ShowLine(s.rows[i], equal);
+        if (anyLong.isEmpty()) anyLong = overlong[i];
+        ShowLine(i, s.rows[i], equal, overlong[i]);
     }
-    ShowLine(s.rows[0], allEqual);
+    ShowLine(0, s.rows[0], allEqual, anyLong);
 }
 
 void RepaintColorSumSwatches() {

@@ -19,6 +19,7 @@ struct ColorSumRow {
     int32_t markId = 0;               // 1045 + 3i
     int32_t columnSumId = 0;          // 1046 + 3i, under "横" (the clues above the picture)
     int32_t rowSumId = 0;             // 1047 + 3i, under "縦" (the clues left of it)
+    int32_t longMarkId = 0;           // 1200 + i: "！" when a clue of the colour cannot fit
 };
 
 const ColorSumRow& ColorSumTable(int row);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "dialogs/tool_window.h"
 #include "play/hand_solving.h"
 #include "resources/resource_pictures.h"
 #include "views/drag_outline.h"
@@ -117,7 +118,7 @@ void ShowStopwatch(QWidget* owner) {
     if (StopwatchPointer()) return;
     auto* window = new StopwatchWindow(owner);
     StopwatchPointer() = window;
-    window->show();
+    ShowToolWindow(window);
 }
 
 void CloseStopwatch() {

@@ -21,6 +21,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/repair_dialog.h"
+#include "shell/result_freshness.h"
 #include "shell/shell_analysis.h"
 #include "views/aid_overlay_view.h"
 #include "views/picture_view.h"
@@ -109,6 +110,7 @@ void StepAnswer() {
     kept.shown = (kept.shown + 1) % int(kept.answers.size());
     ShowColors(kept.answers[kept.shown], nullptr);
     StatusNumber(kTextAnswerNumber, kept.shown + 1, int(kept.answers.size()));
+    NoteResultBasis(ResultBasis::Clues);
 }
 
 void BackToLeftPicture() {
@@ -117,6 +119,7 @@ void BackToLeftPicture() {
     kept.shown = -1;
     ShowColors(kept.leftColors, &kept.leftMarks, &kept.leftSearch);
     SetAnalysisStatusText(kept.leftStatus.toUtf8().constData());
+    NoteResultBasis(ResultBasis::Clues);
 }
 
 void SwitchDiffering() {
@@ -142,6 +145,7 @@ void LogicAlone(QWidget* window) {
         SetAidOverlay(model, OverlayKind::Undecided, result.undecided);
         StatusNumber(kTextLogicShare, result.Percent());
     }
+    NoteResultBasis(ResultBasis::Clues);
     RefreshAidOverlay();
 }
 
@@ -166,6 +170,7 @@ void Hint(QWidget* window) {
             Status(kTextNoHint);
             break;
     }
+    NoteResultBasis(ResultBasis::Play);
     RefreshAidOverlay();
 }
 
@@ -186,6 +191,7 @@ void MistakeCheck(QWidget* window) {
         else
             StatusNumber(kTextMistakes, int(cells.size()));
     }
+    NoteResultBasis(ResultBasis::Play);
     RefreshAidOverlay();
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QTranslator>
@@ -82,6 +83,7 @@ int PrepareDocument(const QPalette& palette) {
     app.currentPath.clear();
     app.currentFolder.clear();
     app.openAtStart = false;
+    app.fitFirstWindow = !QFileInfo::exists(QString::fromStdString(app.settingsPath));
     LoadSettings(app.settings, app.model, app.settingsPath, PaletteColors(palette));
     if (!ModelAllocate(app.model)) return 0;
     static DesktopModelHost host;

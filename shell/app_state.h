@@ -21,6 +21,8 @@ struct AppState {
     std::string currentPath;       // the puzzle file in use; empty for a new puzzle (UTF-8)
     std::string currentFolder;
     bool openAtStart = false;  // the command line named a file; opened with the main window
+    // No settings file was read: the first window takes the size of the puzzle, not a stored one.
+    bool fitFirstWindow = false;
 };
 
 AppState& App();

@@ -15,6 +15,8 @@
 #include "analysis/aids/aid_overlay.h"
 #include "analysis/aids/fix_search.h"
 #include "analysis/fast/fast_engine.h"
+#include "dialogs/tool_window.h"
+#include "model/clues.h"
 #include "shell/app_state.h"
 #include "shell/event_pump.h"
 #include "shell/picture_preview.h"
@@ -33,6 +35,7 @@ QString ProposalText(const FixProposal& fix) {
 class FixDialog : public QDialog {
   public:
     explicit FixDialog(QWidget* owner) : QDialog(owner) {
+        MakeToolWindow(this, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setObjectName(QStringLiteral("FIXSEARCH"));
         setWindowTitle(QStringLiteral("答えをひとつにする"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -165,7 +168,8 @@ class FixDialog : public QDialog {
 
 void RunFixDialog(QWidget* owner) {
     auto* dialog = new FixDialog(owner);
-    dialog->show();
+    MoveBesideOwner(dialog);
+    ShowToolWindow(dialog);
     dialog->Search();
 }
 

@@ -13,6 +13,14 @@ constexpr int kClampLeftExtra = 15;
 constexpr int kClampEdgeRoom = 5;
 constexpr int kDropOffset = 7;
 constexpr int kBarThickness = 4;
+// The picture view's outer grid line, beyond the cells.
+constexpr int kPictureGridEdge = 2;
+// A window too small for the clue frames keeps this much of the picture: the frames give way
+// (they scroll on their own), so that the picture's scroll bars stay in reach.
+constexpr int kMinPictureCells = 3;
+// Below about this many pixels a scroll bar has no room for its arrows and slider.
+constexpr int kMinPicturePixels = 60;
+constexpr int kPictureScrollRoom = 20;
 
 void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight) {
     layout.pictureWidth = int16_t(clientWidth - kLayoutMargin);
@@ -21,14 +29,33 @@ void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight) {
     layout.pictureTop = int16_t(layout.toolboxMargin - kLayoutMargin);
 }
 
+// Where the picture view starts along one direction: after the whole clue frame when there is
+// room, else as far as leaves the picture a few cells and its scroll bar, but never before one
+// slot of the clue view (nor past the far edge).
+int PictureStart(int frameEnd, int lowest, int end, int mag) {
+    const int leaveForPicture =
+        std::max(kMinPictureCells * mag + kPictureGridEdge, kMinPicturePixels) + kPictureScrollRoom;
+    return std::min(std::min(frameEnd, std::max(end - leaveForPicture, lowest)), end);
+}
+
 void ComputeLayout(MainLayout& layout, int mag, SizePair numberSize) {
     int right = layout.Right();
     int bottom = layout.Bottom();
-    layout.pictureLeft = int16_t(std::min(mag * numberSize.y + kPictureLeftExtra, right));
+    layout.pictureLeft = int16_t(
+        PictureStart(mag * numberSize.y + kPictureLeftExtra, 2 * kLayoutMargin + mag, right, mag));
     layout.pictureTop =
-        int16_t(std::min(mag * numberSize.x + layout.toolboxMargin + kPictureTopExtra, bottom));
+        int16_t(PictureStart(mag * numberSize.x + layout.toolboxMargin + kPictureTopExtra,
+                             layout.toolboxMargin + kLayoutMargin + mag, bottom, mag));
     layout.pictureWidth = int16_t(right - layout.pictureLeft);
     layout.pictureHeight = int16_t(bottom - layout.pictureTop);
+}
+
+QSize ClientSizeForPuzzle(int mag, SizePair drawSize, SizePair numberSize, int toolboxMargin) {
+    const int width = mag * numberSize.y + kPictureLeftExtra + mag * drawSize.x + kPictureGridEdge +
+                      kLayoutMargin;
+    const int height = mag * numberSize.x + toolboxMargin + kPictureTopExtra + mag * drawSize.y +
+                       kPictureGridEdge + kLayoutMargin;
+    return {width, height};
 }
 
 ChildRects ChildRectsOf(const MainLayout& l) {
@@ -56,15 +83,19 @@ bool InLeftBarRegion(const MainLayout& l, int x, int y) {
            y < l.Bottom();
 }
 
+// A bar dropped at its lowest place leaves one number slot of its clue view: a band of none
+// would hide the numbers with no scroll bar to bring them back.
 int ClampTop(const MainLayout& l, int y, int mag, SizePair numberSize) {
-    if (y <= l.toolboxMargin) return l.toolboxMargin;
-    return std::min(y, std::min(mag * numberSize.x + l.toolboxMargin + kClampTopExtra,
-                                l.Bottom() - kClampEdgeRoom));
+    const int lowest = l.toolboxMargin + kLayoutMargin - kDropOffset + mag;
+    return std::min(std::max(y, lowest),
+                    std::min(mag * numberSize.x + l.toolboxMargin + kClampTopExtra,
+                             l.Bottom() - kClampEdgeRoom));
 }
 
 int ClampLeft(const MainLayout& l, int x, int mag, SizePair numberSize) {
-    if (x <= kLayoutMargin) return kLayoutMargin;
-    return std::min(x, std::min(mag * numberSize.y + kClampLeftExtra, l.Right() - kClampEdgeRoom));
+    const int lowest = 2 * kLayoutMargin - kDropOffset + mag;
+    return std::min(std::max(x, lowest),
+                    std::min(mag * numberSize.y + kClampLeftExtra, l.Right() - kClampEdgeRoom));
 }
 
 void DropTopBar(MainLayout& l, int dragY) {

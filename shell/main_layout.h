@@ -28,8 +28,12 @@ struct MainLayout {
 // The picture view fills the client area (less the margins) before the clue frames claim room.
 void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight);
 // Makes room for the whole clue frames at cell size `mag`, keeping the right and bottom edges;
-// a window too small for them leaves the picture view empty at the bottom-right corner.
+// in a window too small for them the frames give way to a few cells of the picture and its
+// scroll bars, down to one slot of numbers.
 void ComputeLayout(MainLayout& layout, int mag, SizePair numberSize);
+
+// The client area that shows the whole puzzle at cell size `mag` with no scroll bar.
+QSize ClientSizeForPuzzle(int mag, SizePair drawSize, SizePair numberSize, int toolboxMargin);
 
 struct ChildRects {
     QRect columnClues;

@@ -6,9 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
+#include "dialogs/tool_window.h"
 #include "files/file_commands.h"
 #include "files/recent_files.h"
 #include "model/sjis.h"
@@ -22,6 +25,7 @@
 #include "shell/main_client.h"
 #include "shell/menu_ids.h"
 #include "shell/recovery_keeper.h"
+#include "shell/result_freshness.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
 #include "shell/window_fit.h"
@@ -105,6 +109,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     cursors.numEdit = LoadCursorResource(QStringLiteral("NumEditCursor"));
     cursors.drawMagic = LoadCursorResource(QStringLiteral("DrawMagicCursor"));
 
+    fitToPuzzle_ = app.fitFirstWindow;
     FitStoredWindowRect(app.settings);
     FitStoredPopupRects(app.settings,
                         LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size());
@@ -224,14 +229,60 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (outerSizeFixed_) return;
     FitStoredOuterSize();
-    QTimer::singleShot(kFrameSettleMs, this, [this] { outerSizeFixed_ = true; });
+    QTimer::singleShot(kFrameSettleMs, this, [this] {
+        outerSizeFixed_ = true;
+        fitToPuzzle_ = false;
+    });
 }
 
 void MainWindow::FitStoredOuterSize() {
     const Settings& settings = App().settings;
     QSize frame = frameGeometry().size() - size();
     if (!frame.isEmpty()) outerSizeFixed_ = true;
+    if (fitToPuzzle_) {
+        FitToPuzzle();
+        return;
+    }
     resize(settings.EditWidth - frame.width(), settings.EditHeight - frame.height());
+}
+
+void MainWindow::FitFirstWindowToPuzzle() {
+    if (fitToPuzzle_) FitToPuzzle();
+}
+
+// The menu bar and the frame come on top of the client area the puzzle needs; the screen's
+// available area is the limit, and the window moves to stay inside it.
+void MainWindow::FitToPuzzle() {
+    const Model& model = App().model;
+    const QSize client = ClientSizeForPuzzle(Editor().EditMag(), model.DrawSize, model.NumberSize,
+                                             client_->Layout().toolboxMargin);
+    QSize inner = client + (size() - client_->size());
+    // A small puzzle does not fold the menu away.
+    inner.setWidth(std::max(inner.width(), menuBar()->sizeHint().width()));
+    const QSize frame = frameGeometry().size() - size();
+    const QRect outer = FitOnScreen(QRect(frameGeometry().topLeft(), inner + frame));
+    move(outer.topLeft());
+    resize(outer.size() - frame);
+    PlaceFirstPopups(outer);
+}
+
+// The stopwatch and the whole-picture view have no stored places either: they go beside the
+// window as it is now, where they cover neither it nor each other if the screen has room.
+void MainWindow::PlaceFirstPopups(const QRect& outer) {
+    Settings& settings = App().settings;
+    QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize watchSize = LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size();
+    const QRect watch = PlaceBeside(watchSize, outer, area, {});
+    const QRect view =
+        PlaceBeside(QSize(settings.AllViewWidth, settings.AllViewHeight), outer, area, {watch});
+    settings.StopWatchX = int16_t(watch.x());
+    settings.StopWatchY = int16_t(watch.y());
+    settings.AllViewX = int16_t(view.x());
+    settings.AllViewY = int16_t(view.y());
+    if (QWidget* stopwatch = TheStopwatch()) stopwatch->move(watch.topLeft());
+    if (QWidget* whole = TheWholePictureView()) whole->move(view.topLeft());
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
@@ -266,6 +317,8 @@ void MainWindow::SetModeState(int oldMode, bool created) {
     }
     app.model.analysisShown = 0;
     RefreshMenuStates();
+    // The player's results belong to the layer the switch has just replaced.
+    CheckResultsCurrent();
 }
 
 bool MainWindow::CommandBuilt(int id) const {
@@ -325,11 +378,13 @@ bool MainWindow::AnalysisBusy() const {
 
 void MainWindow::DocumentEdited() {
     UpdateTitle();
+    CheckResultsCurrent();
 }
 
 void MainWindow::HistoryChanged() {
     RefreshMenuStates();
     UpdateTitle();
+    CheckResultsCurrent();
 }
 
 void MainWindow::ClueFramesGrown() {
@@ -417,6 +472,7 @@ void SetMode(FrameWindow* frame, int mode) {
             app.openAtStart = false;
             window->Command(kCmdRecentFirst);
         }
+        window->FitFirstWindowToPuzzle();
         OfferLeftRecoveryCopies(window);
     }
 }

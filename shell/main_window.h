@@ -39,6 +39,9 @@ class MainWindow : public QMainWindow, public EditorListener {
     bool AnalysisBusy() const;
     void ComputeLayout(bool resetClueScroll);
     void PlaceChildWindows();
+    // At start without a stored size: the window grows or shrinks to show the whole puzzle, as
+    // far as the screen allows.
+    void FitFirstWindowToPuzzle();
     // Opens recent entry i as the recent-file items do; 1 on success.
     int OpenRecent(int index);
     // Opens a file as the recent items and drops do: listed first once it opened, taken out of
@@ -76,6 +79,8 @@ class MainWindow : public QMainWindow, public EditorListener {
     void FollowUndo(const HistoryChange& change);
     void StoreOuterRect();
     void FitStoredOuterSize();
+    void FitToPuzzle();
+    void PlaceFirstPopups(const QRect& outer);
     bool CommandBuilt(int id) const;
 
     FrameWindow* frame_;
@@ -85,6 +90,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     ClueView* rowClues_ = nullptr;
     PictureView* picture_ = nullptr;
     bool outerSizeFixed_ = false;
+    bool fitToPuzzle_ = false;
     bool analysisBusy_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/message_dialog.h"
+#include "shell/result_freshness.h"
 #include "views/edit_steps.h"
 #include "views/picture_view.h"
 #include "views/whole_picture_view.h"
@@ -61,7 +62,9 @@ void RunAnalysisMenuCommand(QWidget* mainWindow, int id) {
     // A command refused (solving mode) or one that only stops a running count finds nothing.
     const bool starts = id == kCmdAnalyse && !AnalysisIsRunning() && CurrentMode() != kModeSolving;
     RunAnalysisWindowCommand(mainWindow, id);
-    if (starts) AidsAfterAnalysis();
+    if (!starts) return;
+    AidsAfterAnalysis();
+    NoteResultBasis(ResultBasis::Clues);
 }
 
 void SelectAlgorithm(QWidget* mainWindow, int id) {

@@ -238,7 +238,7 @@ void ClueView::UpdateScrollRange() {
     const int maximum = visible < slotCount ? slotCount - visible : 0;
     const int old = offset;
     // A frame that shrank must not leave the view scrolled past its end.
-    if (offset / m > maximum) offset = int16_t(maximum * m);
+    if (offset / m > maximum || atPicture_) offset = int16_t(maximum * m);
     SetScrollBarQuietly(isColumn_ ? verticalScrollBar() : horizontalScrollBar(), maximum,
                         offset / m);
     if (offset != old) Invalidate(0, 0);
@@ -253,6 +253,8 @@ void ClueView::OnScrollBar(int position) {
     if (position == old) return;
     if (e.numberInputOpen && e.numberInputColumn == isColumn_) XorLine(e.numberInputLine);
     offset = int16_t(position * m);
+    QScrollBar* bar = isColumn_ ? verticalScrollBar() : horizontalScrollBar();
+    atPicture_ = position >= bar->maximum();
     Invalidate(0, position - old);
 }
 

@@ -73,6 +73,9 @@ class ClueView : public BufferedView {
     void SetCursorForMode();
 
     bool isColumn_;
+    // The view shows the slots next to the picture, where the numbers are: a band made smaller
+    // keeps them in sight. Scrolling away from that end lets it go.
+    bool atPicture_ = true;
 
     bool pressedHere_ = false;
     bool selectionActive_ = false;

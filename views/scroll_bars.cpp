@@ -13,9 +13,14 @@ void SetUpCellScrollBar(QScrollBar* bar) {
 }
 
 void SetScrollBarQuietly(QScrollBar* bar, int maximum, int position) {
-    const QSignalBlocker blocker(bar);
-    bar->setRange(0, maximum < 0 ? 0 : maximum);
-    bar->setValue(position);
+    {
+        const QSignalBlocker blocker(bar);
+        bar->setRange(0, maximum < 0 ? 0 : maximum);
+        bar->setValue(position);
+    }
+    // The scroll area shows or hides a bar when its range changes; the view itself hears
+    // nothing (it listens to the value only).
+    emit bar->rangeChanged(bar->minimum(), bar->maximum());
 }
 
 }  // namespace vanoria

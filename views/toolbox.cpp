@@ -1,5 +1,6 @@
 // Building, rebuilding and destroying the toolbox; the current colour, tool and position text.
 #include "views/toolbox.h"
+#include "dialogs/tool_window.h"
 
 #include <QPointer>
 
@@ -62,7 +63,7 @@ void BuildFloating(ToolboxState& t, QWidget* client) {
     t.popup = new ToolboxPopup(client->window(), t.width);
     t.strip = new ToolboxStrip(t.popup);
     t.strip->setGeometry(0, kToolboxHandle, t.width, kToolboxHeight);
-    t.popup->show();
+    ShowToolWindow(t.popup);
 }
 
 }  // namespace

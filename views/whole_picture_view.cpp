@@ -1,6 +1,7 @@
 // The whole-picture view: its popup with the menu, the child that shows the cells, and the
 // operations the rest of the program paints through.
 #include "views/whole_picture_view.h"
+#include "dialogs/tool_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -253,7 +254,7 @@ void OpenWholePictureView(QWidget* owner, std::function<void()> closedByUser) {
     RedrawWholeViewTiles();
     auto* view = new WholePictureView(owner, std::move(closedByUser));
     ViewPointer() = view;
-    view->show();
+    ShowToolWindow(view);
 }
 
 void CloseWholePictureView() {

@@ -17,6 +17,7 @@ constexpr auto kPumpInterval = std::chrono::milliseconds(16);
 struct PumpClock {
     AnalysisState* state;
     std::chrono::steady_clock::time_point last;
+    FastWork work;
 };
 
 bool PollStop(void* context) {
@@ -24,6 +25,7 @@ bool PollStop(void* context) {
     const auto now = std::chrono::steady_clock::now();
     if (now - clock.last < kPumpInterval) return clock.state->stopRequest != 0;
     clock.last = now;
+    clock.state->work = {clock.work.branches, clock.work.probes};
     if (PumpMessages(*clock.state)) return true;
     // The count is one run: a result dialog closed during it, or a closing program, stops it
     // here rather than after the run as the step-by-step count does.
@@ -54,13 +56,15 @@ void FastAnalysisCommand(Model& model, AnalysisState& state) {
     options.drawing = FastDrawingOf(model);  // before the run clears it
     PrepareRun(model, state);
     host.BeginCellPainting();
-    PumpClock clock{&state, {}};  // the first poll lets the events run
+    PumpClock clock{&state, {}, {}};  // the first poll lets the events run
     options.maxAnswers = state.calcTurn;
     options.keepAnswers = std::min(state.calcTurn, kKeptAnswersMax);
     options.stop = {&PollStop, &clock};
+    options.work = &clock.work;
     options.threads = state.fastThreads > 0 ? state.fastThreads : FastDefaultThreads();
     FastResult result;
     FastAnalyse(model, options, result);
+    state.work = {result.branches, result.probes};
     host.EndCellPainting();
     LeaveResult(model, result);
     state.keptAnswers = std::move(result.keptAnswers);

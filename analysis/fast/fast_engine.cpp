@@ -40,6 +40,21 @@ bool ColorTotalsAgree(const Model& model) {
     return std::equal(columns + 1, columns + kColorCount, rows + 1);
 }
 
+// The caller's stop, asked after the work so far has been written where the caller reads it.
+struct WorkingStop {
+    FastStop stop;
+    FastWork* work;
+    const FastProber* prober;
+    const FastSearch* search;
+
+    static bool Poll(void* context) {
+        auto& self = *static_cast<WorkingStop*>(context);
+        self.work->probes = self.prober->Probes();
+        self.work->branches = self.search->Branches();
+        return self.stop.poll && self.stop.poll(self.stop.context);
+    }
+};
+
 }  // namespace
 
 int FastDefaultThreads() {
@@ -69,7 +84,8 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     FastPortfolio portfolio(*grid, prober, search);
     FastPlan plan;
     plan.limit = std::max(1, options.maxAnswers);
-    plan.stop = options.stop;
+    WorkingStop working{options.stop, options.work, &prober, &search};
+    plan.stop = options.work ? FastStop{&WorkingStop::Poll, &working} : options.stop;
     plan.threads = options.threads;
     plan.handOver = options.threads > 1 ? options.besideBranches : options.handOverBranches;
     plan.reflectCells = options.reflectCells;

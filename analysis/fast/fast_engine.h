@@ -27,6 +27,12 @@ constexpr long kFastReflectCells = 40000;
 // next most open, webpbn-22336-gettys, 3,348 and needs no guide).
 constexpr long kFastReflectLearnCells = 4000;
 
+// How much work the count has done so far (the counters of FastResult while it runs).
+struct FastWork {
+    long probes = 0;
+    long branches = 0;
+};
+
 struct FastOptions {
     int maxAnswers = kFastDefaultAnswers;  // counting stops here; below 1 counts as 1
     FastStop stop;                         // asked on the calling thread only
@@ -39,6 +45,9 @@ struct FastOptions {
     // the answers found, it is the answer the result holds, so showing the result keeps it.
     std::vector<uint8_t> drawing;
     int keepAnswers = 0;  // how many of the answers found the result keeps, in order
+    // When set, brought up to date each time the stop is polled (on the calling thread, where
+    // the counters live), for a progress line.
+    FastWork* work = nullptr;
 };
 
 // The machine's cores, at most kFastMaxThreads (1 where the count is unknown).

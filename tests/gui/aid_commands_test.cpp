@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -82,6 +83,13 @@ QPushButton* Button(QWidget* window, const QString& text) {
     for (QPushButton* button : window->findChildren<QPushButton*>())
         if (button->text() == text) return button;
     return nullptr;
+}
+
+// Clicks proposal `row` of the fix window's list.
+void ChooseProposal(QWidget* fix, int row) {
+    auto* list = fix->findChild<QListWidget*>("proposals");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
 }
 
 }  // namespace
@@ -260,8 +268,7 @@ class AidsTest : public QObject {
         QVERIFY(list->count() > 0);
         QVERIFY(!Button(fix, "適用")->isEnabled());
         // Selecting shows the proposal in the picture and nowhere else.
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0)).center());
+        ChooseProposal(fix, 0);
         QCOMPARE(list->currentRow(), 0);
         const std::vector<std::string> proposed = ShownRows();
         int changed = 0;
@@ -295,8 +302,7 @@ class AidsTest : public QObject {
         QVERIFY(fix);
         auto* list = fix->findChild<QListWidget*>("proposals");
         QVERIFY(list->count() > 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(1)).center());
+        ChooseProposal(fix, 1);
         QTest::mouseClick(Button(fix, "適用"), Qt::LeftButton);
         QVERIFY(CellLayers() != before);
         window->activateWindow();
@@ -332,9 +338,7 @@ class AidsTest : public QObject {
         window->Action(kCmdMakeUnique)->trigger();
         QWidget* fix = FixWindow();
         QVERIFY(fix);
-        auto* list = fix->findChild<QListWidget*>("proposals");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0)).center());
+        ChooseProposal(fix, 0);
         QTest::mouseClick(Button(fix, "閉じる"), Qt::LeftButton);
         QVERIFY(!FixWindow());
         QCOMPARE(ShownRows(), before);
@@ -414,6 +418,107 @@ class AidsTest : public QObject {
         window->Action(kCmdMistakeCheck)->trigger();
         QCOMPARE(Status(), QStringLiteral("まちがい 2 個"));
         QCOMPARE(OverlayCells(OverlayKind::Mistakes), (Cells{{1, 1}, {3, 2}}));
+    }
+
+    // A result shown in the result window belongs to the puzzle it was found for: an undo
+    // that changes the clues, an applied proposal and a mended mistake grey it with
+    // "変更後は未計算", and the next result is current again.
+    void resultsGoOutOfDateWithThePuzzle_data() {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("analysis, then an undo") << 0 << QStringLiteral("答えはひとつだけ");
+        QTest::newRow("logic alone, then a fix") << 1 << QStringLiteral("ロジックのみで 84% 確定");
+        QTest::newRow("mistakes, then mended") << 2 << QStringLiteral("まちがい 1 個");
+    }
+    void resultsGoOutOfDateWithThePuzzle() {
+        QFETCH(int, road);
+        QFETCH(QString, result);
+        MainWindow* window = road == 1
+                                 ? AnalyseTwoAnswers(kCmdAlgorithmFast)
+                                 : OpenPuzzle(road == 0 ? kModePicture : kModeSolving, kUnique);
+        QVERIFY(window);
+        QWidget* viewport = window->Picture()->viewport();
+        PickColor(road == 0 ? 4 : 1);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, CellCentre(road == 0 ? 4 : 1, 1));
+        window->Action(road == 0   ? kCmdAnalyse
+                       : road == 1 ? kCmdLogicOnly
+                                   : kCmdMistakeCheck)
+            ->trigger();
+        QCOMPARE(Status(), result);
+        QVERIFY(!CurrentLogicStatTexts().stale);
+        QWidget* stat = LogicStatWindow();
+        QVERIFY(stat);
+        auto* note = stat->findChild<QLabel*>("stale");
+        QVERIFY(note && !note->isVisibleTo(stat));
+        switch (road) {
+            case 0:  // the analysis step, then the cell drawn before it
+                window->Command(kCmdUndo);
+                QVERIFY(!CurrentLogicStatTexts().stale);  // the clues are the same
+                window->Command(kCmdUndo);
+                QCOMPARE(int(App().model.Cell(4, 1).picture), 0);
+                break;
+            case 1: {
+                window->Action(kCmdMakeUnique)->trigger();
+                QWidget* fix = FixWindow();
+                QVERIFY(fix);
+                QVERIFY(fix->findChild<QListWidget*>("proposals")->count() > 0);
+                ChooseProposal(fix, 0);
+                QTest::mouseClick(Button(fix, "適用"), Qt::LeftButton);
+                QVERIFY(!FixWindow());
+                break;
+            }
+            default:
+                PickColor(2);
+                QTest::mouseClick(viewport, Qt::LeftButton, {}, CellCentre(1, 1));
+                break;
+        }
+        QVERIFY(CurrentLogicStatTexts().stale);
+        QCOMPARE(Status(), result);  // still readable, greyed
+        QVERIFY(!stat->findChild<QLabel*>("1042")->isEnabled());
+        QVERIFY(note->isVisibleTo(stat));
+        QCOMPARE(note->text(), QStringLiteral("変更後は未計算"));
+        window->Action(kCmdLogicOnly)->trigger();
+        QVERIFY(!CurrentLogicStatTexts().stale);
+        QVERIFY(stat->findChild<QLabel*>("1042")->isEnabled());
+        QVERIFY(!note->isVisibleTo(stat));
+    }
+
+    // A count shows its time and its work while it runs and keeps the totals when it ends:
+    // trial placements for the step-by-step count, probed cells as well for the fast engine.
+    void aCountShowsItsProgress_data() {
+        QTest::addColumn<int>("algorithm");
+        QTest::newRow("step by step") << int(kCmdAlgorithmAuto);
+        QTest::newRow("fast") << int(kCmdAlgorithmFast);
+    }
+    void aCountShowsItsProgress() {
+        QFETCH(int, algorithm);
+        MainWindow* window = OpenPuzzle(kModePicture, kNeedsGuess);
+        QVERIFY(window);
+        // The fast engine decides a small puzzle before it first looks at the clock.
+        if (algorithm == kCmdAlgorithmFast)
+            QVERIFY(OpenFromRecent(window, VANORIA_PUZZLES "/synth-bw-30x30-rand50-s1.pzb"));
+        window->Action(algorithm)->trigger();
+        QString during;
+        bool running = false;
+        QTimer::singleShot(0, [&] {
+            during = CurrentLogicStatTexts().progress;
+            running = App().model.analysisRunning;
+        });
+        window->Action(kCmdAnalyse)->trigger();
+        QVERIFY(running);
+        QVERIFY2(during.startsWith(QStringLiteral("経過 ")), qPrintable(during));
+        const QString end = CurrentLogicStatTexts().progress;
+        const QRegularExpression line(QStringLiteral(
+            "^経過 \\d+\\.\\d 秒　分岐 (\\d+) \\(\\d+/秒\\)(?:　試行 (\\d+) \\(\\d+/秒\\))?$"));
+        const QRegularExpressionMatch match = line.match(end);
+        QVERIFY2(match.hasMatch(), qPrintable(end));
+        if (algorithm == kCmdAlgorithmFast)
+            QVERIFY2(match.captured(2).toLong() > 0, qPrintable(end));
+        else
+            QVERIFY2(match.captured(1).toLong() > 0, qPrintable(end));
+        auto* label = LogicStatWindow()->findChild<QLabel*>("progress");
+        QVERIFY(label && label->isVisibleTo(LogicStatWindow()));
+        QCOMPARE(label->text(), end);
     }
 
     void mistakeCheckNeedsOneAnswer() {

@@ -264,10 +264,12 @@ class ClueViewTest : public QObject {
             QScrollBar* bar =
                 view->isColumn() ? view->verticalScrollBar() : view->horizontalScrollBar();
             QVERIFY(bar->maximum() > 10);
+            // A frame deeper than its band shows the slots next to the picture.
+            QCOMPARE(bar->value(), bar->maximum());
             Grab(view->viewport());
-            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
             bar->triggerAction(QAbstractSlider::SliderToMinimum);
-            QCOMPARE(bar->value(), 1);
+            QCOMPARE(bar->value(), bar->maximum() - 1);
             const QImage moved = Grab(view->viewport());
             view->Invalidate(0, 0);
             QCOMPARE(Grab(view->viewport()), moved);

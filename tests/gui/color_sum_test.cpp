@@ -39,6 +39,23 @@ SumLine Shown(int i) {
     return {TextOf(r.markId), TextOf(r.columnSumId), TextOf(r.rowSumId)};
 }
 
+QLabel* LongLabel(int i) {
+    QWidget* window = ColorSumWindow();
+    const QString id = QString::number(ColorSumTable(i).longMarkId);
+    return window ? window->findChild<QLabel*>(id) : nullptr;
+}
+
+// The too-long mark of line i and its tip.
+QString LongMark(int i) {
+    QLabel* label = LongLabel(i);
+    return label ? label->text() : QStringLiteral("(none)");
+}
+
+QString LongTip(int i) {
+    QLabel* label = LongLabel(i);
+    return label ? label->toolTip() : QStringLiteral("(none)");
+}
+
 SumLine Expect(const char* mark, int columnSum, int rowSum) {
     return {QString::fromUtf8(mark), QString::number(columnSum), QString::number(rowSum)};
 }
@@ -64,7 +81,7 @@ class ColorSumTest : public QObject {
 
     // Empty clues agree everywhere; colour 3 with 12 above and 11 beside the picture is wrong,
     // and so is the Total line although colour 2's difference makes the grand totals equal;
-    // mended clues agree again. A clue longer than its line has no answer.
+    // mended clues agree again. A clue longer than its line has its own mark and no answer.
     void marksFollowTheTypedClues() {
         MainWindow* window = session_.Open(kModeNumberInput);
         QVERIFY(window);
@@ -82,13 +99,20 @@ class ColorSumTest : public QObject {
         QCOMPARE(Shown(0), Expect("×", 12, 12));
         QCOMPARE(Shown(1), Expect("○", 0, 0));
 
-        // Balanced sums, yet 12 cells fit in no line of 5: still wrong, and the analysis
-        // finds no answer.
+        QCOMPARE(LongMark(1), QString());
+        // Balanced sums, yet 12 cells fit in no line of 5: the sums agree (○), the line's own
+        // mark and its tip say the clue is too long, and the analysis finds no answer.
         TypeClue(window, false, 0, 3, "12");
         TypeClue(window, false, 1, 2, "0");
-        QCOMPARE(Shown(3), Expect("×", 12, 12));
+        QCOMPARE(Shown(3), Expect("○", 12, 12));
         QCOMPARE(Shown(2), Expect("○", 0, 0));
-        QCOMPARE(Shown(0), Expect("×", 12, 12));
+        QCOMPARE(Shown(0), Expect("○", 12, 12));
+        QCOMPARE(LongMark(3), QStringLiteral("！"));
+        QCOMPARE(LongTip(3), QStringLiteral("横 1 の数字が列に入りきりません"));
+        QCOMPARE(LongMark(0), QStringLiteral("！"));
+        QVERIFY(!LongTip(0).isEmpty());
+        QCOMPARE(LongMark(2), QString());
+        QCOMPARE(LongTip(2), QString());
         window->Command(kCmdAnalyse);
         QVERIFY(IsLogicStatOpen());
         QCOMPARE(CurrentLogicStatTexts().status, QStringLiteral("答えなし"));
@@ -98,7 +122,10 @@ class ColorSumTest : public QObject {
         TypeClue(window, true, 0, 3, "1, 1");
         TypeClue(window, false, 0, 3, "1");
         TypeClue(window, false, 2, 3, "1");
-        for (int i = 1; i <= 15; ++i) QCOMPARE(Shown(i).mark, QStringLiteral("○"));
+        for (int i = 0; i <= 15; ++i) {
+            QCOMPARE(Shown(i).mark, QStringLiteral("○"));
+            QCOMPARE(LongMark(i), QString());
+        }
         QCOMPARE(Shown(3), Expect("○", 2, 2));
         QCOMPARE(Shown(0), Expect("○", 2, 2));
 

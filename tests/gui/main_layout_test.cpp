@@ -17,7 +17,10 @@ class MainLayoutTest : public QObject {
         QTest::addColumn<QRect>("picture");
         QTest::newRow("wide window, cell 15") << 900 << 700 << 15 << QRect(247, 172, 643, 518);
         QTest::newRow("cell 3") << 540 << 400 << 3 << QRect(67, 52, 463, 338);
-        QTest::newRow("too small: empty at bottom-right") << 100 << 80 << 15 << QRect(90, 70, 0, 0);
+        // The frames give way to a few cells and the scroll bars, down to one slot of numbers.
+        QTest::newRow("narrow: the row frame gives way")
+            << 300 << 700 << 15 << QRect(210, 172, 80, 518);
+        QTest::newRow("too small: one slot each") << 100 << 80 << 15 << QRect(35, 35, 55, 35);
     }
     void layoutGivesTheClueFramesTheirRoom() {
         QFETCH(int, clientWidth);
@@ -40,16 +43,17 @@ class MainLayoutTest : public QObject {
         InitialLayout(layout, 900, 700);
         ComputeLayout(layout, 15, SizePair{10, 15});
         QCOMPARE(int(layout.pictureLeft), 247);
-        // Right only as far as the frame needs, left down to the margin.
+        // Right only as far as the frame needs, left down to one slot of numbers.
         QCOMPARE(ClampLeft(layout, 400, 15, {10, 15}), 240);
-        QCOMPARE(ClampLeft(layout, 3, 15, {10, 15}), 10);
+        QCOMPARE(ClampLeft(layout, 3, 15, {10, 15}), 28);
         QCOMPARE(ClampLeft(layout, 100, 15, {10, 15}), 100);
         DropLeftBar(layout, 240);
         QCOMPARE(int(layout.pictureLeft), 247);
-        DropLeftBar(layout, 10);
-        QCOMPARE(int(layout.pictureLeft), 17);
+        DropLeftBar(layout, 28);
+        QCOMPARE(int(layout.pictureLeft), 35);
+        QCOMPARE(ChildRectsOf(layout).rowClues.width(), 15);
         QCOMPARE(layout.Right(), 890);
-        QCOMPARE(ClampTop(layout, 5, 15, {10, 15}), 10);
+        QCOMPARE(ClampTop(layout, 5, 15, {10, 15}), 28);
         QCOMPARE(ClampTop(layout, 500, 15, {10, 15}), 165);
         DropTopBar(layout, 50);
         QCOMPARE(int(layout.pictureTop), 57);

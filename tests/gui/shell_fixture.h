@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include "dialogs/tool_window.h"
 #include "shell/app.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
@@ -40,10 +41,15 @@ struct ShellFixture {
     // main window is made from them.
     MainWindow* OpenMainWindow(int mode, const std::function<void(Settings&)>& adjust = {}) {
         if (!PrepareDocument(qApp->palette())) return nullptr;
+        // The window takes the stored (default) size, as after any first start; a case about the
+        // first start sets this again in `adjust`.
+        App().fitFirstWindow = false;
         if (adjust) adjust(App().settings);
         SetMode(frame, mode);
         MainWindow* window = TheMainWindow();
         if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
+        // The stopwatch, the toolbox and the whole-picture view come on screen after it.
+        if (window && !QTest::qWaitFor([] { return PendingToolWindows() == 0; })) return nullptr;
         return window;
     }
 };

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
 #include "shell/main_client.h"
+#include "shell/main_layout.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/message_dialog.h"
@@ -512,22 +514,119 @@ class ShellWindowTest : public QObject {
         QCOMPARE(client->grab().toImage().pixel(241, 300) & 0xFFFFFF, ~under & 0xFFFFFF);
         QTest::mouseMove(client, QPoint(3, 300));
         QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(3, 300));
-        QCOMPARE(window->Picture()->x(), 17);
-        QCOMPARE(window->Picture()->width(), right - 17);
+        // One slot of numbers stays.
+        QCOMPARE(window->Picture()->x(), 35);
+        QCOMPARE(window->Picture()->width(), right - 35);
+        QCOMPARE(window->RowClues()->width(), Editor().EditMag());
+        // It shows the slot next to the picture, where every line's last number is.
+        QScrollBar* across = window->RowClues()->horizontalScrollBar();
+        QVERIFY(across->maximum() > 0);
+        QCOMPARE(across->value(), across->maximum());
         QCOMPARE(Editor().cursorCell, (CellPos{-100, -100}));
 
-        QTest::mousePress(client, Qt::RightButton, {}, QPoint(12, 300));
+        QTest::mousePress(client, Qt::RightButton, {}, QPoint(30, 300));
         QTest::mouseMove(client, QPoint(480, 300));
         QTest::mouseRelease(client, Qt::RightButton, {}, QPoint(480, 300));
         QCOMPARE(window->Picture()->x(), 247);
 
-        // Up as far as the toolbox band: the column clue view shrinks to nothing.
+        // Up towards the toolbox band: the column clue view shrinks to one slot of numbers.
+        const int m = Editor().EditMag();
         QTest::mousePress(client, Qt::LeftButton, {}, QPoint(300, top - 6));
         QTest::mouseMove(client, QPoint(300, 5));
         QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(300, 5));
-        QCOMPARE(window->Picture()->y(), margin + 7);
+        QCOMPARE(window->Picture()->y(), margin + 10 + m);
+        QCOMPARE(window->ColumnClues()->height(), m);
+        QScrollBar* down = window->ColumnClues()->verticalScrollBar();
+        QVERIFY(down->maximum() > 0);
+        QCOMPARE(down->value(), down->maximum());
         QCOMPARE(window->RowClues()->geometry(),
-                 QRect(10, margin + 7, 247 - 20, bottom - margin - 7));
+                 QRect(10, margin + 10 + m, 247 - 20, bottom - margin - 10 - m));
+    }
+
+    // Without a settings file the first window shows the whole puzzle when the screen has room
+    // for it, and what the screen holds when not; a pixel less in either direction brings
+    // that direction's scroll bar back, and the fitted size takes them away again; a window
+    // smaller than the clue frames keeps some of the picture and both its scroll bars.
+    void theFirstWindowFitsThePuzzle_data() {
+        QTest::addColumn<int>("mag");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("room for it") << 5 << true;
+        QTest::newRow("larger than the screen") << 30 << false;
+    }
+    void theFirstWindowFitsThePuzzle() {
+        QFETCH(int, mag);
+        QFETCH(bool, fits);
+        MainWindow* window = shell_.OpenMainWindow(kModePicture, [&](Settings& s) {
+            s.EditMag = int16_t(mag);
+            App().fitFirstWindow = true;
+        });
+        QVERIFY(window);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area.contains(window->frameGeometry()));
+        const QSize needed = ClientSizeForPuzzle(mag, App().model.DrawSize, App().model.NumberSize,
+                                                 window->Client()->Layout().toolboxMargin);
+        QScrollBar* across = window->Picture()->horizontalScrollBar();
+        QScrollBar* down = window->Picture()->verticalScrollBar();
+        if (!fits) {
+            QVERIFY(window->Client()->width() < needed.width() ||
+                    window->Client()->height() < needed.height());
+            QVERIFY(across->maximum() > 0 || down->maximum() > 0);
+            return;
+        }
+        // As wide as the puzzle, or as its menu where that is wider.
+        QCOMPARE(window->Client()->height(), needed.height());
+        QVERIFY(window->Client()->width() >= needed.width());
+        QCOMPARE(across->maximum(), 0);
+        QCOMPARE(down->maximum(), 0);
+        const QSize around = window->size() - window->Client()->size();
+        for (const QSize less : {QSize(1, 0), QSize(0, 1)}) {
+            window->resize(needed - less + around);
+            QTRY_COMPARE(window->Client()->size(), needed - less);
+            // (The bar that comes takes room from the other direction too.)
+            QVERIFY(less.width() == 0 || across->maximum() > 0);
+            QVERIFY(less.height() == 0 || down->maximum() > 0);
+            window->resize(needed + around);
+            QTRY_COMPARE(window->Client()->size(), needed);
+            QCOMPARE(across->maximum(), 0);
+            QCOMPARE(down->maximum(), 0);
+        }
+        // Smaller than the clue frames: they give way, and the picture keeps its scroll bars.
+        const int m = Editor().EditMag();
+        window->resize(needed / 2 + around);
+        QTRY_COMPARE(window->Client()->size(), needed / 2);
+        QVERIFY(window->Picture()->width() > 3 * m && window->Picture()->height() > 3 * m);
+        QTRY_VERIFY(across->maximum() > 0 && across->isVisible());
+        QTRY_VERIFY(down->maximum() > 0 && down->isVisible());
+    }
+
+    // A larger picture in the same window: the scroll bars come although no view changed its
+    // size.
+    void aLargerPictureBringsTheScrollBars() {
+        MainWindow* window = shell_.OpenMainWindow(kModePicture, [](Settings& s) {
+            s.EditMag = 5;
+            s.EditWidth = 500;
+            s.EditHeight = 400;
+        });
+        QVERIFY(window);
+        QScrollBar* across = window->Picture()->horizontalScrollBar();
+        QScrollBar* down = window->Picture()->verticalScrollBar();
+        QTRY_VERIFY(!across->isVisible() && !down->isVisible());
+        test::WhenModal([](QDialog* d) {
+            // 200 columns and 200 rows, the clue frames as they are.
+            for (const char* id : {"1020", "1021"}) {
+                auto* edit = d->findChild<QLineEdit*>(id);
+                QVERIFY(edit);
+                edit->selectAll();
+                QTest::keyClicks(edit, "200");
+            }
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        const QRect before = window->Picture()->geometry();
+        window->Action(kCmdEditSize)->trigger();
+        App().model.documentChanged = 0;  // the next case opens files without a save question
+        QCOMPARE(int(App().model.DrawSize.x), 200);
+        QCOMPARE(window->Picture()->geometry(), before);
+        QTRY_VERIFY(across->isVisible() && down->isVisible());
     }
 
     void theWindowComesBackWhereItWas() {

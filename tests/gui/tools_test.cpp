@@ -5,6 +5,7 @@
 #include <set>
 
 #include "dialogs/color_dialog.h"
+#include "dialogs/tool_window.h"
 #include "modal_driver.h"
 #include "views/raster_ops.h"
 #include "views/shape_raster.h"
@@ -250,6 +251,8 @@ class ToolsTest : public QObject {
         f.settings.ToolBoxX = 120;
         f.settings.ToolBoxY = 140;
         CreateToolbox(&f.window);
+        // A tool window comes on screen after its owner.
+        QTRY_COMPARE(PendingToolWindows(), 0);
         QWidget* popup = ToolboxPopupWindow();
         QVERIFY(popup);
         QCOMPARE(ToolboxMargin(), 10);

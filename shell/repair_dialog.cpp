@@ -9,12 +9,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "analysis/aids/aid_overlay.h"
 #include "analysis/aids/repair.h"
 #include "analysis/fast/fast_engine.h"
+#include "dialogs/tool_window.h"
 #include "shell/app_state.h"
 #include "shell/event_pump.h"
 #include "shell/picture_preview.h"
@@ -22,8 +22,6 @@
 
 namespace vanoria {
 namespace {
-
-constexpr int kOwnerGap = 8;
 
 QString GoalReached(RepairGoal goal) {
     return goal == RepairGoal::Unique ? QStringLiteral("答えがひとつになります")
@@ -58,6 +56,7 @@ std::vector<FastCell> ChangedCells(const RepairResult& result) {
 class RepairDialog : public QDialog {
   public:
     explicit RepairDialog(QWidget* owner) : QDialog(owner), drawing_(FastDrawingOf(App().model)) {
+        MakeToolWindow(this, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setObjectName(QStringLiteral("REPAIR"));
         setWindowTitle(QStringLiteral("一意になるよう修正"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -209,22 +208,14 @@ class RepairDialog : public QDialog {
     bool closeAfterRun_ = false;
 };
 
-// Beside the main window where the screen has room, so that the preview is not covered.
-void PlaceBeside(QWidget* dialog, QWidget* owner) {
-    if (!owner) return;
-    dialog->adjustSize();
-    const QPoint corner = owner->frameGeometry().topRight() + QPoint(kOwnerGap, 0);
-    const QScreen* screen = owner->screen();
-    if (screen && screen->availableGeometry().contains(QRect(corner, dialog->frameSize())))
-        dialog->move(corner);
-}
-
 }  // namespace
 
 void RunRepairDialog(QWidget* owner, bool startNow) {
     auto* dialog = new RepairDialog(owner);
-    PlaceBeside(dialog, owner);
-    dialog->show();
+    // Beside the puzzle, so that the preview is not covered.
+    dialog->adjustSize();
+    MoveBesideOwner(dialog);
+    ShowToolWindow(dialog);
     if (startNow) dialog->Repair();
 }
 

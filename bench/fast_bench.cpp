@@ -2,7 +2,7 @@
 // each.
 //
 // fast_bench [--puzzles DIR] [--seconds N] [--only SUBSTRING] [--no-set] [--no-synthetic]
-//            [--threads N] [--hand-over BRANCHES]
+//            [--threads N] [--hand-over BRANCHES] [--max-answers N]
 // Each puzzle runs in its own child so that its peak memory is its own and a crash or a
 // timeout costs only that row.
 #include <algorithm>
@@ -36,7 +36,8 @@ constexpr int kNoFile = 4;
 // The engine's settings every child uses.
 struct EngineChoice {
     int threads = FastDefaultThreads();
-    long handOver = -2;  // the engine's own choice
+    long handOver = -2;                    // the engine's own choice
+    int maxAnswers = kFastDefaultAnswers;  // two tell one answer from several
 };
 EngineChoice engineChoice;
 
@@ -71,7 +72,7 @@ int AnalyseInChild(const Job& job, Outcome& out) {
     ComputeTotals(model);
     TimeLimit limit;
     FastOptions options;
-    options.maxAnswers = 2;  // enough to tell one answer from several
+    options.maxAnswers = engineChoice.maxAnswers;
     options.stop = {&TimeLimit::Poll, &limit};
     options.threads = engineChoice.threads;
     if (engineChoice.handOver >= -1)
@@ -99,7 +100,10 @@ Outcome Analyse(const Job& job) {
 std::string Verdict(const Outcome& o) {
     if (o.answers < 0) return o.stopped ? "timeout" : "crash";
     if (o.answers == 0) return o.learned ? "none*" : "none";
-    const std::string verdict = o.answers == 1 ? "unique" : "multiple";
+    std::string verdict = o.answers == 1 ? "unique" : "multiple";
+    // Counting past two, how many were found; + where the count reached its limit.
+    if (o.answers > 1 && engineChoice.maxAnswers > kFastDefaultAnswers)
+        verdict += "(" + std::to_string(o.answers) + (o.limitReached ? "+)" : ")");
     return o.learned ? verdict + "*" : verdict;  // * : the learning layer decided
 }
 
@@ -111,6 +115,10 @@ bool TakeEngineOption(int argc, char** argv, int& i) {
     }
     if (std::strcmp(argv[i], "--hand-over") == 0) {
         engineChoice.handOver = std::atol(argv[++i]);
+        return true;
+    }
+    if (std::strcmp(argv[i], "--max-answers") == 0) {
+        engineChoice.maxAnswers = std::max(1, std::atoi(argv[++i]));
         return true;
     }
     return false;
@@ -127,6 +135,7 @@ void BenchSet(const BenchOptions& options, const std::vector<PuzzleEntry>& rows,
         const double peer = FasterPeer(r, kBenchDefaultSeconds);
         std::string v = Verdict(o);
         if (v.back() == '*') v.pop_back();
+        v = v.substr(0, v.find('('));
         bool agree = AgreesWithManifest(r, v, o.matchesSolution);
         if (o.answers >= 0 && r.answers.rfind("unproven", 0) == 0) agree = v != "none";
         std::string check = agree ? "ok" : "WRONG";
@@ -220,10 +229,11 @@ void BenchSynthetic(const BenchOptions& options, BenchTally& t) {
 int main(int argc, char** argv) {
     using namespace vanoria;
     BenchOptions options;
-    if (!ParseBenchOptions(argc, argv,
-                           "fast_bench [--puzzles DIR] [--seconds N] [--only S] [--no-set] "
-                           "[--no-synthetic] [--threads N] [--hand-over BRANCHES]",
-                           options, &TakeEngineOption))
+    if (!ParseBenchOptions(
+            argc, argv,
+            "fast_bench [--puzzles DIR] [--seconds N] [--only S] [--no-set] "
+            "[--no-synthetic] [--threads N] [--hand-over BRANCHES] [--max-answers N]",
+            options, &TakeEngineOption))
         return 2;
     BenchTally t;
     if (options.set) {

@@ -11,8 +11,10 @@ namespace {
 // Three seeds take thing to 1.1-2.2 s at 31 MiB; seven took it only to 1.2 s, at twice the
 // memory, as every learner holds its own clauses and learns its own.
 constexpr long kMaxLearners = 3;
-// The finder keeps every answer it found apart, a whole picture each.
-constexpr int kReflectMostAnswers = 16;
+// A finder keeps every answer it found apart, a whole picture each (and a count under a cube
+// its own copies), so it runs only while limit pictures stay this small: the default limit of
+// 32 on grids up to 512 x 512, any limit up to 1,100 on pynogram-frans-faase (95 x 80).
+constexpr long kReflectKeptBytes = 8L << 20;
 // Threads from which reflection with a learner starts: the search's, the learners' and its own.
 constexpr int kReflectLearnThreads = 2 + kMaxLearners;
 
@@ -108,7 +110,8 @@ void FastPortfolio::EndLearners() {
 // Black-and-white pictures that probing leaves mostly open: the search goes a cell at a time,
 // and the learner alone may take minutes.
 bool FastPortfolio::Reflects() const {
-    return plan_.threads > 1 && plan_.limit <= kReflectMostAnswers && grid_.Undecided() > 0 &&
+    const long kept = static_cast<long>(plan_.limit) * grid_.CellCount();
+    return plan_.threads > 1 && kept <= kReflectKeptBytes && grid_.Undecided() > 0 &&
            (ReflectsAlone() || ReflectsLearning()) && OneColor(grid_);
 }
 

@@ -62,18 +62,21 @@ FastStep FastReflectFinder::Find(int limit, FastAnswers& answers, FastStop stop)
             sinceFewest = 0;
         }
     }
-    found_.RecordInto(answers, cells);
+    found_.RecordInto(answers, cells, limit);
     return FastStep::Stopped;
 }
 
 // Squares of growing radius; true when the answers reached the limit.
 bool FastReflectFinder::Settle(int limit, FastAnswers& answers) {
     for (int radius = kFirstRadius; radius <= kLastRadius; radius *= 2) {
-        if (SettleWithin(radius, limit) == FastStep::Stopped) return false;
-        if (found_.Count() < limit) continue;
-        found_.RecordInto(answers, grid_.CellCount());
-        answers.limitReached = true;
-        return true;
+        // A search that gave up may still have found the answers wanted.
+        const FastStep step = SettleWithin(radius, limit);
+        if (found_.Count() >= limit) {
+            found_.RecordInto(answers, grid_.CellCount(), limit);
+            answers.limitReached = true;
+            return true;
+        }
+        if (step == FastStep::Stopped) return false;
     }
     return false;
 }

@@ -47,7 +47,7 @@ FastStep FastReflectLearner::Find(int limit, FastAnswers& answers, FastStop stop
         // complete: no other reflection can add to it.
         if (found_.Count() >= limit || step == FastStep::Ok) break;
     }
-    found_.RecordInto(answers, cells);
+    found_.RecordInto(answers, cells, limit);
     answers.limitReached = found_.Count() >= limit;
     return answers.limitReached ? FastStep::Ok : FastStep::Stopped;
 }
@@ -69,6 +69,8 @@ int FastReflectLearner::Reflect(uint32_t seed, FastStop stop) {
                 differs_[i] = reflection_.Differs(i);
             }
         }
+        // Rows and columns agreeing everywhere are an answer: no later step comes nearer.
+        if (fewest == 0) break;
         if (step % kPollSteps == 0 && stop.poll && stop.poll(stop.context)) break;
     }
     return fewest;

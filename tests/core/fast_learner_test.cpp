@@ -167,8 +167,8 @@ constexpr EngineSetting kSettings[] = {
     {"search and reflection with a learner, late", 5, 3, -1, 0},
 };
 
-TEST_F(FastLearnerTest, EverySettingCountsExactly) {
-    constexpr int kLimit = 12;
+// Every setting's count of the small random pictures against the exhaustive count.
+void ExpectEverySettingExact(Model& model, int kLimit) {
     for (const EngineSetting& setting : kSettings) {
         SCOPED_TRACE(setting.name);
         std::mt19937 random(2612);
@@ -177,7 +177,7 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             const Rows picture = test::RandomSmallPicture(random, round);
             SCOPED_TRACE(::testing::PrintToString(picture));
             test::MakePuzzle(model, picture);
-            found.clear();
+            std::vector<Rows> found;
             const int count = test::CountAnswers(model, kLimit, &found);
             FastOptions options;
             options.maxAnswers = kLimit;
@@ -207,7 +207,7 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
                 EXPECT_EQ(reported, differs);
             }
             learned += result.learned;
-            if (HasFailure()) return;
+            if (::testing::Test::HasFailure()) return;
         }
         // Puzzles that probing leaves open go to the learning layer when it takes over at once.
         if (setting.threads == 1 && setting.handOver == 0) {
@@ -217,6 +217,16 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             EXPECT_EQ(learned, 0);
         }
     }
+}
+
+TEST_F(FastLearnerTest, EverySettingCountsExactly) {
+    ExpectEverySettingExact(model, 12);
+}
+
+// Past 16 answers: the finders by reflection keep their answers apart up to any limit whose
+// pictures fit their memory, and still give no answer twice.
+TEST_F(FastLearnerTest, EverySettingCountsExactlyPastSixteen) {
+    ExpectEverySettingExact(model, 24);
 }
 
 // Stops after a number of polls, and notes whether any poll came from another thread.

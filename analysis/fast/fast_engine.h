@@ -39,6 +39,9 @@ struct FastOptions {
     // the answers found, it is the answer the result holds, so showing the result keeps it.
     std::vector<uint8_t> drawing;
     int keepAnswers = 0;  // how many of the answers found the result keeps, in order
+    // Where the learners' and the reflections' random choices start: 0 for the seeds the
+    // engine was measured with, others to see how much a time owes to them.
+    uint32_t seed = 0;
 };
 
 // The machine's cores, at most kFastMaxThreads (1 where the count is unknown).

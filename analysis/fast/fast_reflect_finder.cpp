@@ -30,8 +30,9 @@ bool EndSearch(void*) {
 
 }  // namespace
 
-void FastReflectFinder::Load(const FastGrid& grid) {
+void FastReflectFinder::Load(const FastGrid& grid, uint32_t seed) {
     grid_.CopyStateFrom(grid);
+    firstSeed_ = seed;
     prober_.Reset();
     found_.Clear();
 }
@@ -39,7 +40,7 @@ void FastReflectFinder::Load(const FastGrid& grid) {
 FastStep FastReflectFinder::Find(int limit, FastAnswers& answers, FastStop stop) {
     grid_.SetStop(stop);
     const int cells = grid_.CellCount();
-    uint32_t seed = 1;
+    uint32_t seed = firstSeed_;
     reflection_.Load(grid_, seed);
     int fewest = INT_MAX, lastSettled = INT_MAX;
     long sinceFewest = 0;

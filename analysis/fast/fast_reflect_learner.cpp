@@ -23,8 +23,9 @@ constexpr int kLeastCube = 300;
 
 }  // namespace
 
-void FastReflectLearner::Load(const FastGrid& grid) {
+void FastReflectLearner::Load(const FastGrid& grid, uint32_t seed) {
     grid_.CopyStateFrom(grid);
+    firstSeed_ = seed;
     std::vector<CellMask> cells(grid_.CellCount());
     for (int i = 0; i < grid_.CellCount(); ++i) cells[i] = grid_.Mask(i);
     learner_.Load(grid_, cells);
@@ -34,7 +35,7 @@ void FastReflectLearner::Load(const FastGrid& grid) {
 
 FastStep FastReflectLearner::Find(int limit, FastAnswers& answers, FastStop stop) {
     const int cells = grid_.CellCount();
-    for (uint32_t seed = 1; fits_; ++seed) {
+    for (uint32_t seed = firstSeed_; fits_; ++seed) {
         const int fewest = Reflect(seed, stop);
         if (stop.poll && stop.poll(stop.context)) break;
         if (static_cast<long>(fewest) * kNearShare > cells) continue;

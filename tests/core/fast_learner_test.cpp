@@ -149,11 +149,13 @@ struct EngineSetting {
     long handOver;
     long reflectCells = -1;
     long reflectLearnCells = -1;
+    uint32_t seed = 0;
 };
 
 // The search alone, the learning layer taking over at once or after answers the search found
 // (which it counts again), both side by side, and the finder by reflection beside the search
-// on every black-and-white picture, alone or guiding a learner of its own.
+// on every black-and-white picture, alone or guiding a learner of its own; and some of them on
+// other seeds, which change the learners' and the reflections' ways but never the count.
 constexpr EngineSetting kSettings[] = {
     {"search", 1, -1},
     {"learning", 1, 0},
@@ -165,6 +167,9 @@ constexpr EngineSetting kSettings[] = {
     {"search, learners and reflection", 4, 0, 0},
     {"search, learners and reflection with a learner", 5, 0, -1, 0},
     {"search and reflection with a learner, late", 5, 3, -1, 0},
+    {"learning on seed 4", 1, 0, -1, -1, 4},
+    {"portfolio of three learners on seed 4", 4, 0, -1, -1, 4},
+    {"search, learners and reflection with a learner on seed 4", 5, 0, 0, 0, 4},
 };
 
 // Every setting's count of the small random pictures against the exhaustive count.
@@ -185,6 +190,7 @@ void ExpectEverySettingExact(Model& model, int kLimit) {
             options.handOverBranches = options.besideBranches = setting.handOver;
             options.reflectCells = setting.reflectCells;
             options.reflectLearnCells = setting.reflectLearnCells;
+            options.seed = setting.seed;
             options.drawing = FastDrawingOf(model);
             FastResult result;
             FastAnalyse(model, options, result);
@@ -257,6 +263,7 @@ TEST_F(FastLearnerTest, StopEndsEverySetting) {
         options.handOverBranches = options.besideBranches = setting.handOver;
         options.reflectCells = setting.reflectCells;
         options.reflectLearnCells = setting.reflectLearnCells;
+        options.seed = setting.seed;
         options.stop = {&StopAfter::Poll, &stop};
         FastResult result;
         FastAnalyse(model, options, result);

@@ -214,7 +214,9 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     for (int i = 0; i < grid_.CellCount(); ++i) root_[i] = grid_.Mask(i);
     if (Reflects()) StartFinder();
     grid_.SetStop({&PollSearch, this});
-    search_.SetHandOver({plan.handOver, &HandOver, this});
+    // Counting to a high limit, the search may find answers all along: the learners start (or
+    // take over) only once it went so many branches without one.
+    search_.SetHandOver({plan.handOver, &HandOver, this, true});
     const FastStep step = search_.Count(plan.limit, answers, true);
     grid_.SetStop(plan.stop);
     if (search_.HandedOver()) return CountAlone(answers);

@@ -2,7 +2,9 @@
 // each.
 //
 // fast_bench [--puzzles DIR] [--seconds N] [--only SUBSTRING] [--no-set] [--no-synthetic]
-//            [--threads N] [--hand-over BRANCHES]
+//            [--threads N] [--hand-over BRANCHES] [--max-answers N] [--seeds N]
+// With --seeds N every puzzle runs N times, the engine's seeds 0 to N - 1: the time shown is the
+// slowest run's, the median beside it.
 // Each puzzle runs in its own child so that its peak memory is its own and a crash or a
 // timeout costs only that row.
 #include <algorithm>
@@ -36,7 +38,9 @@ constexpr int kNoFile = 4;
 // The engine's settings every child uses.
 struct EngineChoice {
     int threads = FastDefaultThreads();
-    long handOver = -2;  // the engine's own choice
+    long handOver = -2;                    // the engine's own choice
+    int maxAnswers = kFastDefaultAnswers;  // two tell one answer from several
+    int seeds = 1;
 };
 EngineChoice engineChoice;
 
@@ -47,6 +51,7 @@ struct Outcome {
     bool stopped = false;
     bool matchesSolution = true;
     double seconds = 0;
+    double medianSeconds = 0;  // over the seeds
     long peakKiB = 0;
 };
 
@@ -56,6 +61,7 @@ struct Job {
     const DrawnStyle* style = nullptr;
     int colours = 0;
     uint32_t seed = 0;
+    uint32_t engineSeed = 0;
     double seconds = kBenchDefaultSeconds;
 };
 
@@ -71,9 +77,10 @@ int AnalyseInChild(const Job& job, Outcome& out) {
     ComputeTotals(model);
     TimeLimit limit;
     FastOptions options;
-    options.maxAnswers = 2;  // enough to tell one answer from several
+    options.maxAnswers = engineChoice.maxAnswers;
     options.stop = {&TimeLimit::Poll, &limit};
     options.threads = engineChoice.threads;
+    options.seed = job.engineSeed;
     if (engineChoice.handOver >= -1)
         options.handOverBranches = options.besideBranches = engineChoice.handOver;
     FastResult result;
@@ -92,14 +99,53 @@ int AnalyseInChild(const Job& job, Outcome& out) {
     return 0;
 }
 
-Outcome Analyse(const Job& job) {
+Outcome AnalyseOnce(const Job& job) {
     return RunIsolated<Outcome>([&job](Outcome& out) { return AnalyseInChild(job, out); });
+}
+
+// Once per seed: the slowest run, or a run whose count disagrees with the first one's, with the
+// median time and the largest peak memory of them all.
+Outcome Analyse(const Job& job) {
+    std::vector<Outcome> runs;
+    for (int seed = 0; seed < engineChoice.seeds; ++seed) {
+        Job seeded = job;
+        seeded.engineSeed = static_cast<uint32_t>(seed);
+        runs.push_back(AnalyseOnce(seeded));
+    }
+    std::vector<double> times;
+    Outcome shown = runs[0];
+    long peakKiB = 0;
+    for (const Outcome& o : runs) {
+        times.push_back(o.seconds);
+        peakKiB = std::max(peakKiB, o.peakKiB);
+        const bool disagrees = o.answers != runs[0].answers || !o.matchesSolution;
+        if (disagrees || (shown.answers == runs[0].answers && o.seconds > shown.seconds)) shown = o;
+    }
+    std::sort(times.begin(), times.end());
+    shown.medianSeconds = times[times.size() / 2];
+    shown.peakKiB = peakKiB;
+    return shown;
+}
+
+// Beside a row's time, over several seeds: the median.
+std::string MedianText(const Outcome& o) {
+    if (engineChoice.seeds < 2) return "";
+    char text[48];
+    std::snprintf(text, sizeof text, " (median %.3f s over %d seeds)", o.medianSeconds,
+                  engineChoice.seeds);
+    return text;
 }
 
 std::string Verdict(const Outcome& o) {
     if (o.answers < 0) return o.stopped ? "timeout" : "crash";
     if (o.answers == 0) return o.learned ? "none*" : "none";
-    const std::string verdict = o.answers == 1 ? "unique" : "multiple";
+    std::string verdict = o.answers == 1 ? "unique" : "multiple";
+    // Counting past two, how many were found; + where the count reached its limit.
+    if (o.answers > 1 && engineChoice.maxAnswers > kFastDefaultAnswers) {
+        char count[24];
+        std::snprintf(count, sizeof count, "(%d%s)", o.answers, o.limitReached ? "+" : "");
+        verdict += count;
+    }
     return o.learned ? verdict + "*" : verdict;  // * : the learning layer decided
 }
 
@@ -111,6 +157,14 @@ bool TakeEngineOption(int argc, char** argv, int& i) {
     }
     if (std::strcmp(argv[i], "--hand-over") == 0) {
         engineChoice.handOver = std::atol(argv[++i]);
+        return true;
+    }
+    if (std::strcmp(argv[i], "--max-answers") == 0) {
+        engineChoice.maxAnswers = std::max(1, std::atoi(argv[++i]));
+        return true;
+    }
+    if (std::strcmp(argv[i], "--seeds") == 0) {
+        engineChoice.seeds = std::max(1, std::atoi(argv[++i]));
         return true;
     }
     return false;
@@ -127,6 +181,7 @@ void BenchSet(const BenchOptions& options, const std::vector<PuzzleEntry>& rows,
         const double peer = FasterPeer(r, kBenchDefaultSeconds);
         std::string v = Verdict(o);
         if (v.back() == '*') v.pop_back();
+        v = v.substr(0, v.find('('));
         bool agree = AgreesWithManifest(r, v, o.matchesSolution);
         if (o.answers >= 0 && r.answers.rfind("unproven", 0) == 0) agree = v != "none";
         std::string check = agree ? "ok" : "WRONG";
@@ -142,9 +197,10 @@ void BenchSet(const BenchOptions& options, const std::vector<PuzzleEntry>& rows,
         }
         t.peakKiB = std::max(t.peakKiB, o.peakKiB);
         t.seconds += o.seconds;
-        std::printf("%-48s %9s %-13s %-9s %8.3f %8.2f %8.1f %s\n", r.file.c_str(),
+        std::printf("%-48s %9s %-13s %-9s %8.3f %8.2f %8.1f %s%s\n", r.file.c_str(),
                     SizeText(r.width, r.height, r.colours).c_str(), r.answers.c_str(),
-                    Verdict(o).c_str(), o.seconds, peer, MiB(o.peakKiB), check.c_str());
+                    Verdict(o).c_str(), o.seconds, peer, MiB(o.peakKiB), check.c_str(),
+                    MedianText(o).c_str());
         std::fflush(stdout);
     }
     PrintSetSummary(t);
@@ -188,9 +244,9 @@ void BenchHalfFilled(const BenchOptions& options, BenchTally& t) {
         t.peakKiB = std::max(t.peakKiB, o.peakKiB);
         char name[48];
         std::snprintf(name, sizeof name, "%s (%d blobs)", label.c_str(), style.shapes);
-        std::printf("%-48s %9s %5.0f%% %-9s %8.3f %8.1f\n", name,
+        std::printf("%-48s %9s %5.0f%% %-9s %8.3f %8.1f%s\n", name,
                     SizeText(kDrawnSize, kDrawnSize, 1).c_str(), 100 * Filled(model),
-                    Verdict(o).c_str(), o.seconds, MiB(o.peakKiB));
+                    Verdict(o).c_str(), o.seconds, MiB(o.peakKiB), MedianText(o).c_str());
         std::fflush(stdout);
     }
 }
@@ -207,9 +263,9 @@ void BenchSynthetic(const BenchOptions& options, BenchTally& t) {
             job.seconds = options.seconds;
             const Outcome o = Analyse(job);
             t.peakKiB = std::max(t.peakKiB, o.peakKiB);
-            std::printf("%-48s %9s %-9s %8.3f %8.1f\n", DrawnName(*job.style, colours).c_str(),
+            std::printf("%-48s %9s %-9s %8.3f %8.1f%s\n", DrawnName(*job.style, colours).c_str(),
                         SizeText(kDrawnSize, kDrawnSize, colours).c_str(), Verdict(o).c_str(),
-                        o.seconds, MiB(o.peakKiB));
+                        o.seconds, MiB(o.peakKiB), MedianText(o).c_str());
             std::fflush(stdout);
         }
 }
@@ -220,10 +276,11 @@ void BenchSynthetic(const BenchOptions& options, BenchTally& t) {
 int main(int argc, char** argv) {
     using namespace vanoria;
     BenchOptions options;
-    if (!ParseBenchOptions(argc, argv,
-                           "fast_bench [--puzzles DIR] [--seconds N] [--only S] [--no-set] "
-                           "[--no-synthetic] [--threads N] [--hand-over BRANCHES]",
-                           options, &TakeEngineOption))
+    if (!ParseBenchOptions(
+            argc, argv,
+            "fast_bench [--puzzles DIR] [--seconds N] [--only S] [--no-set] "
+            "[--no-synthetic] [--threads N] [--hand-over BRANCHES] [--max-answers N] [--seeds N]",
+            options, &TakeEngineOption))
         return 2;
     BenchTally t;
     if (options.set) {

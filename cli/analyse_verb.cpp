@@ -99,7 +99,7 @@ int AnalyseOne(const AnalyseOptions& options, const std::string& path) {
     HeadlessHost host;
     LoadedPuzzle loaded;
     std::string error = "not enough memory";
-    if (!ModelAllocate(model) || !LoadPuzzle(path, model, loaded, error)) {
+    if (!ModelAllocateForRead(model) || !LoadPuzzle(path, model, loaded, error)) {
         ReportUnreadable(path, error, style);
         return kExitFileError;
     }

@@ -41,21 +41,21 @@ int ExitEscaped(CLI::App& app, const CLI::ParseError& error, int argc, char** ar
     return code;
 }
 
-}  // namespace
+constexpr const char* kAbout =
+    "vanoria-cli: inspect, convert, analyse and print colour picture-logic puzzles";
 
-int RunCli(int argc, char** argv, const std::vector<VerbFactory>& factories) {
-    CatchSignals();
-    SetFolderRefusalReporter(TellRefusedFolder);
-    CLI::App app{"vanoria-cli: inspect, convert, analyse and print colour picture-logic puzzles"};
-    app.require_subcommand(1);
+// Declares the verbs in turn, up to the one named (all of them when none has that name).
+std::vector<Verb> DeclareVerbs(CLI::App& app, const std::vector<VerbFactory>& factories,
+                               const char* named) {
     std::vector<Verb> verbs;
-    for (auto factory : factories) verbs.push_back(factory(app));
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        EndOnInterrupt();
-        return ExitEscaped(app, e, argc, argv);
+    for (auto factory : factories) {
+        verbs.push_back(factory(app));
+        if (named && verbs.back().command->get_name() == named) break;
     }
+    return verbs;
+}
+
+int RunParsed(std::vector<Verb>& verbs) {
     for (auto& verb : verbs) {
         if (!verb.command->parsed()) continue;
         if (!verb.stops) EndOnInterrupt();
@@ -63,6 +63,40 @@ int RunCli(int argc, char** argv, const std::vector<VerbFactory>& factories) {
     }
     EndOnInterrupt();
     return kExitFailure;
+}
+
+}  // namespace
+
+int RunCli(int argc, char** argv, const std::vector<VerbFactory>& factories) {
+    CatchSignals();
+    SetFolderRefusalReporter(TellRefusedFolder);
+    // Setting up every verb's options is a third of a short run. One verb a command line takes
+    // every word after it, so a command line that names a verb first parses alike with the verbs
+    // after it left out; help and mistakes are still answered with every verb declared.
+    if (argc > 1) {
+        CLI::App first{kAbout};
+        first.require_subcommand(1);
+        std::vector<Verb> verbs = DeclareVerbs(first, factories, argv[1]);
+        if (!verbs.empty() && verbs.back().command->get_name() == argv[1]) {
+            bool parsed = true;
+            try {
+                first.parse(argc, argv);
+            } catch (const CLI::ParseError&) {
+                parsed = false;
+            }
+            if (parsed) return RunParsed(verbs);
+        }
+    }
+    CLI::App app{kAbout};
+    app.require_subcommand(1);
+    std::vector<Verb> verbs = DeclareVerbs(app, factories, nullptr);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        EndOnInterrupt();
+        return ExitEscaped(app, e, argc, argv);
+    }
+    return RunParsed(verbs);
 }
 
 }  // namespace vanoria::cli

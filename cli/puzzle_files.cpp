@@ -48,7 +48,7 @@ int LoadPuzzle(const std::string& path, Model& model, LoadedPuzzle& loaded, std:
 int AllocateAndLoad(const std::string& path, Model& model, LoadedPuzzle& loaded,
                     PuzzleFormat from) {
     std::string error = "not enough memory";
-    if (ModelAllocate(model) && LoadPuzzle(path, model, loaded, error, from)) return 1;
+    if (ModelAllocateForRead(model) && LoadPuzzle(path, model, loaded, error, from)) return 1;
     ReportFileError(path, error);
     return 0;
 }

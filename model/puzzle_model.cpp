@@ -41,11 +41,16 @@ void FreeLineSet(LineSet& set) {
     set = LineSet{};
 }
 
+// An item of all zero bytes is a fresh item, as a cell is: the items of a set's lines come
+// zeroed from the system, and a small puzzle touches only the first few of each line.
+static_assert(std::is_aggregate_v<NumItem> && std::is_trivially_copyable_v<NumItem>);
+
 // Every line of a fresh set is a new line: count 1, item 0 number 0 colour 0.
 int AllocateLineSet(LineSet& set, int lineCount) {
     LineSet fresh;
     fresh.lines = AllocateArray<NumLine>(lineCount);
-    fresh.itemBlock = AllocateArray<NumItem>(std::size_t(lineCount) * kMaxItems);
+    fresh.itemBlock =
+        static_cast<NumItem*>(RasCalloc(std::size_t(lineCount) * kMaxItems * sizeof(NumItem)));
     fresh.lineCount = lineCount;
     if (!fresh.lines || !fresh.itemBlock) {
         FreeLineSet(fresh);
@@ -128,6 +133,12 @@ int ModelAllocate(Model& model) {
     return 1;
 }
 
+int ModelAllocateForRead(Model& model) {
+    model.DrawSize = {kMinSize, kMinSize};
+    model.NumberSize = {kMinSize, kMinSize};
+    return ModelAllocate(model);
+}
+
 int ModelResize(Model& model, int numberX, int numberY, int drawX, int drawY, int resetScroll,
                 int repaint) {
     const SizePair number{static_cast<int16_t>(Round5(numberX)),
@@ -186,7 +197,14 @@ int ModelResize(Model& model, int numberX, int numberY, int drawX, int drawY, in
 
 void ClearCells(Model& model, ClearVariant variant) {
     if (variant == ClearVariant::ClearAll) {
-        RasMemset(model.DrawGrid, 0, kGridCells * sizeof(DrawCell));
+        // A fresh grid is zeroed by the system page by page as it is used; clearing the old
+        // one would write every page of it (the whole 800 KiB on every file read).
+        if (DrawCell* fresh = AllocateGrid()) {
+            RasFree(model.DrawGrid);
+            model.DrawGrid = fresh;
+        } else {
+            RasMemset(model.DrawGrid, 0, kGridCells * sizeof(DrawCell));
+        }
         return;
     }
     const bool before = variant == ClearVariant::ClearWorkingAndBefore;
@@ -204,8 +222,11 @@ void ClearLines(Model& model) {
     for (LineSet* set : {&model.XLines, &model.YLines}) {
         for (int i = 0; i < set->lineCount; ++i) {
             NumLine& line = set->lines[i];
-            line.items[0].number = 0;
-            line.items[0].color = 1;
+            // One whole item written, not a field read and changed: each line's items start
+            // a page of their own, which a write alone maps once instead of twice.
+            NumItem empty;
+            empty.color = 1;
+            line.items[0] = empty;
             line.total = 0;
             line.count = 1;
         }

@@ -128,6 +128,9 @@ enum class ClearVariant { ClearAll, ClearWorking, ClearWorkingAndBefore };
 extern const uint32_t kStartColors[kColorCount];
 
 int ModelAllocate(Model& model);
+// ModelAllocate at the smallest size, for a model whose size the file read next gives: a short
+// run then sets up the fewest fresh lines (each line's items start a page of their own).
+int ModelAllocateForRead(Model& model);
 int ModelResize(Model& model, int numberX, int numberY, int drawX, int drawY, int resetScroll,
                 int repaint);
 void ClearCells(Model& model, ClearVariant variant);

@@ -90,6 +90,7 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     plan.handOver = options.threads > 1 ? options.besideBranches : options.handOverBranches;
     plan.reflectCells = options.reflectCells;
     plan.reflectLearnCells = options.reflectLearnCells;
+    plan.seed = options.seed;
     FastAnswers answers;
     answers.wanted = options.drawing;
     answers.keep = options.keepAnswers;

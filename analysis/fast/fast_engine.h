@@ -48,6 +48,9 @@ struct FastOptions {
     // When set, brought up to date each time the stop is polled (on the calling thread, where
     // the counters live), for a progress line.
     FastWork* work = nullptr;
+    // Where the learners' and the reflections' random choices start: 0 for the seeds the
+    // engine was measured with, others to see how much a time owes to them.
+    uint32_t seed = 0;
 };
 
 // The machine's cores, at most kFastMaxThreads (1 where the count is unknown).

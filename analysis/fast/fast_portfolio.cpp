@@ -11,8 +11,14 @@ namespace {
 // Three seeds take thing to 1.1-2.2 s at 31 MiB; seven took it only to 1.2 s, at twice the
 // memory, as every learner holds its own clauses and learns its own.
 constexpr long kMaxLearners = 3;
-// The finder keeps every answer it found apart, a whole picture each.
-constexpr int kReflectMostAnswers = 16;
+// A finder keeps every answer it found apart, a whole picture each (and a count under a cube
+// its own copies), so it runs only while limit pictures stay this small: the default limit of
+// 32 on grids up to 512 x 512, any limit up to 1,100 on pynogram-frans-faase (95 x 80).
+constexpr long kReflectKeptBytes = 8L << 20;
+// Seeds of the plan: each starts its learners' seeds this many further on (and its
+// reflections' much further: a finder goes through seeds of its own, one a reflection).
+constexpr uint32_t kMostSeeds = 1000;
+constexpr uint32_t kReflectSeedStep = 1000;
 // Threads from which reflection with a learner starts: the search's, the learners' and its own.
 constexpr int kReflectLearnThreads = 2 + kMaxLearners;
 
@@ -55,6 +61,7 @@ bool FastPortfolio::HandOver(void* context) {
     self.slots_.clear();
     self.slots_.push_back(std::make_unique<Slot>());
     self.slots_[0]->learner.Load(self.grid_, self.root_);
+    self.slots_[0]->learner.SetSeed(self.LearnerSeed(0));
     const long states = self.slots_[0]->learner.States();
     if (states > kFastMaxLearnStates) return false;
     if (self.plan_.threads < 2 || !self.StartLearners(self.LearnersBeside(states))) return true;
@@ -71,11 +78,16 @@ int FastPortfolio::LearnersBeside(long states) const {
     return static_cast<int>(std::clamp(fit, 1L, threads));
 }
 
+// Seed 0 of the plan gives learner k seed k, the seeds the engine was measured with.
+int FastPortfolio::LearnerSeed(int k) const {
+    return static_cast<int>(k + (plan_.seed % kMostSeeds) * kMaxLearners);
+}
+
 bool FastPortfolio::StartLearners(int count) {
     for (int k = 1; k < count; ++k) {
         slots_.push_back(std::make_unique<Slot>());
         slots_[k]->learner.Load(grid_, root_);
-        slots_[k]->learner.SetSeed(k);
+        slots_[k]->learner.SetSeed(LearnerSeed(k));
     }
     for (int k = 0; k < count; ++k) {
         Slot& slot = *slots_[k];
@@ -108,7 +120,8 @@ void FastPortfolio::EndLearners() {
 // Black-and-white pictures that probing leaves mostly open: the search goes a cell at a time,
 // and the learner alone may take minutes.
 bool FastPortfolio::Reflects() const {
-    return plan_.threads > 1 && plan_.limit <= kReflectMostAnswers && grid_.Undecided() > 0 &&
+    const long kept = static_cast<long>(plan_.limit) * grid_.CellCount();
+    return plan_.threads > 1 && kept <= kReflectKeptBytes && grid_.Undecided() > 0 &&
            (ReflectsAlone() || ReflectsLearning()) && OneColor(grid_);
 }
 
@@ -128,10 +141,11 @@ bool FastPortfolio::ReflectsLearning() const {
 void FastPortfolio::StartFinder() {
     const bool learns = !ReflectsAlone();
     finder_ = std::make_unique<Finder>(learns ? 0 : plan_.threads - 2, learns);
+    const uint32_t seed = 1 + (plan_.seed % kMostSeeds) * kReflectSeedStep;
     if (learns)
-        finder_->learner.Load(grid_);
+        finder_->learner.Load(grid_, seed);
     else
-        finder_->finder.Load(grid_);
+        finder_->finder.Load(grid_, seed);
     finder_->answers.wanted = wanted_;
     finder_->answers.keep = keep_;
     try {
@@ -200,7 +214,9 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     for (int i = 0; i < grid_.CellCount(); ++i) root_[i] = grid_.Mask(i);
     if (Reflects()) StartFinder();
     grid_.SetStop({&PollSearch, this});
-    search_.SetHandOver({plan.handOver, &HandOver, this});
+    // Counting to a high limit, the search may find answers all along: the learners start (or
+    // take over) only once it went so many branches without one.
+    search_.SetHandOver({plan.handOver, &HandOver, this, true});
     const FastStep step = search_.Count(plan.limit, answers, true);
     grid_.SetStop(plan.stop);
     if (search_.HandedOver()) return CountAlone(answers);

@@ -29,6 +29,7 @@ struct FastPlan {
     // looked at by reflection and a learner together, when a thread is left beside the
     // learners (negative: never).
     long reflectLearnCells = -1;
+    uint32_t seed = 0;  // where the learners' and the finders' seeds start
 };
 
 class FastPortfolio {
@@ -68,6 +69,7 @@ class FastPortfolio {
     static bool PollLearner(void* context);
     static bool HandOver(void* context);
     int LearnersBeside(long states) const;
+    int LearnerSeed(int k) const;
     bool StartLearners(int count);
     void EndLearners();
     bool Reflects() const;

@@ -30,8 +30,9 @@ bool EndSearch(void*) {
 
 }  // namespace
 
-void FastReflectFinder::Load(const FastGrid& grid) {
+void FastReflectFinder::Load(const FastGrid& grid, uint32_t seed) {
     grid_.CopyStateFrom(grid);
+    firstSeed_ = seed;
     prober_.Reset();
     found_.Clear();
 }
@@ -39,7 +40,7 @@ void FastReflectFinder::Load(const FastGrid& grid) {
 FastStep FastReflectFinder::Find(int limit, FastAnswers& answers, FastStop stop) {
     grid_.SetStop(stop);
     const int cells = grid_.CellCount();
-    uint32_t seed = 1;
+    uint32_t seed = firstSeed_;
     reflection_.Load(grid_, seed);
     int fewest = INT_MAX, lastSettled = INT_MAX;
     long sinceFewest = 0;
@@ -62,18 +63,21 @@ FastStep FastReflectFinder::Find(int limit, FastAnswers& answers, FastStop stop)
             sinceFewest = 0;
         }
     }
-    found_.RecordInto(answers, cells);
+    found_.RecordInto(answers, cells, limit);
     return FastStep::Stopped;
 }
 
 // Squares of growing radius; true when the answers reached the limit.
 bool FastReflectFinder::Settle(int limit, FastAnswers& answers) {
     for (int radius = kFirstRadius; radius <= kLastRadius; radius *= 2) {
-        if (SettleWithin(radius, limit) == FastStep::Stopped) return false;
-        if (found_.Count() < limit) continue;
-        found_.RecordInto(answers, grid_.CellCount());
-        answers.limitReached = true;
-        return true;
+        // A search that gave up may still have found the answers wanted.
+        const FastStep step = SettleWithin(radius, limit);
+        if (found_.Count() >= limit) {
+            found_.RecordInto(answers, grid_.CellCount(), limit);
+            answers.limitReached = true;
+            return true;
+        }
+        if (step == FastStep::Stopped) return false;
     }
     return false;
 }

@@ -21,8 +21,8 @@ class FastReflectFinder {
     explicit FastReflectFinder(int helpers) : reflection_(helpers) {}
 
     // Copies the grid's clues and cells (as line logic and probing left them); its clues must
-    // all be of one colour.
-    void Load(const FastGrid& grid);
+    // all be of one colour. The reflections start from the seed's values, then the next seed's.
+    void Load(const FastGrid& grid, uint32_t seed = 1);
     // Looks until limit answers, all different, are found (Ok, recorded into answers) or the
     // stop asks (Stopped, answers holding those found).
     FastStep Find(int limit, FastAnswers& answers, FastStop stop);
@@ -36,6 +36,7 @@ class FastReflectFinder {
     FastSearch search_{grid_, prober_};
     FastReflection reflection_;
     std::vector<uint8_t> near_;
+    uint32_t firstSeed_ = 1;
     FastFoundAnswers found_;
 };
 

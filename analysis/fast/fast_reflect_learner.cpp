@@ -23,8 +23,9 @@ constexpr int kLeastCube = 300;
 
 }  // namespace
 
-void FastReflectLearner::Load(const FastGrid& grid) {
+void FastReflectLearner::Load(const FastGrid& grid, uint32_t seed) {
     grid_.CopyStateFrom(grid);
+    firstSeed_ = seed;
     std::vector<CellMask> cells(grid_.CellCount());
     for (int i = 0; i < grid_.CellCount(); ++i) cells[i] = grid_.Mask(i);
     learner_.Load(grid_, cells);
@@ -34,7 +35,7 @@ void FastReflectLearner::Load(const FastGrid& grid) {
 
 FastStep FastReflectLearner::Find(int limit, FastAnswers& answers, FastStop stop) {
     const int cells = grid_.CellCount();
-    for (uint32_t seed = 1; fits_; ++seed) {
+    for (uint32_t seed = firstSeed_; fits_; ++seed) {
         const int fewest = Reflect(seed, stop);
         if (stop.poll && stop.poll(stop.context)) break;
         if (static_cast<long>(fewest) * kNearShare > cells) continue;
@@ -47,7 +48,7 @@ FastStep FastReflectLearner::Find(int limit, FastAnswers& answers, FastStop stop
         // complete: no other reflection can add to it.
         if (found_.Count() >= limit || step == FastStep::Ok) break;
     }
-    found_.RecordInto(answers, cells);
+    found_.RecordInto(answers, cells, limit);
     answers.limitReached = found_.Count() >= limit;
     return answers.limitReached ? FastStep::Ok : FastStep::Stopped;
 }
@@ -69,6 +70,8 @@ int FastReflectLearner::Reflect(uint32_t seed, FastStop stop) {
                 differs_[i] = reflection_.Differs(i);
             }
         }
+        // Rows and columns agreeing everywhere are an answer: no later step comes nearer.
+        if (fewest == 0) break;
         if (step % kPollSteps == 0 && stop.poll && stop.poll(stop.context)) break;
     }
     return fewest;

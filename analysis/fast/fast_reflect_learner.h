@@ -21,8 +21,8 @@ class FastReflectLearner {
     FastReflectLearner() : reflection_(0) {}
 
     // Copies the grid's clues and cells (as line logic and probing left them); its clues must
-    // all be of one colour.
-    void Load(const FastGrid& grid);
+    // all be of one colour. The reflections start from the seed's values, then the next seed's.
+    void Load(const FastGrid& grid, uint32_t seed = 1);
     // Looks until limit answers, all different, are found (Ok, recorded into answers) or the
     // stop asks (Stopped, answers holding those found). Clauses too large for a learner end it
     // at once.
@@ -36,6 +36,7 @@ class FastReflectLearner {
     FastReflection reflection_;
     FastLearner learner_;
     bool fits_ = false;
+    uint32_t firstSeed_ = 1;
     std::vector<uint8_t> painted_, differs_;  // the rows' fit and the disagreement, at the fewest
     FastFoundAnswers found_;
 };

@@ -4,12 +4,18 @@
 
 namespace vanoria {
 
+// The branches since an answer count from the second answer on: a search that found one may
+// still be stuck proving there is no other (webpbn-8098-9-dom ended a sixth later counted from
+// its first).
 void FastSearch::Record(FastAnswers& answers) {
+    if (answers.count > 0) lastAnswer_ = branches_;
     FastRecordAnswer(answers, grid_.CellCount(), [this](int i) { return grid_.ColorAt(i); });
 }
 
 bool FastSearch::HandOverNow() {
-    if (branches_ != handOver_.branches || !handOver_.reached) return false;
+    const long counted = handOver_.sinceAnswer ? branches_ - lastAnswer_ : branches_;
+    if (handOverAsked_ || counted != handOver_.branches || !handOver_.reached) return false;
+    handOverAsked_ = true;
     handedOver_ = handOver_.reached(handOver_.context);
     return handedOver_;
 }
@@ -39,6 +45,7 @@ FastStep FastSearch::Advance() {
 FastStep FastSearch::Count(int limit, FastAnswers& answers, bool probed) {
     frames_.clear();
     handedOver_ = false;
+    lastAnswer_ = branches_;
     const size_t start = grid_.TrailSize();
     FastStep step = probed ? FastStep::Ok : prober_.Run();
     while (step == FastStep::Ok) {

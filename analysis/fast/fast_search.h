@@ -47,11 +47,14 @@ void FastRecordAnswer(FastAnswers& answers, int cells, ColorOf colorOf) {
 }
 
 // Where the search hands its count over to another engine: at the given number of branches
-// (never when negative), reached is asked; true ends the search, which then reports Stopped.
+// (never when negative), reached is asked, once; true ends the search, which then reports
+// Stopped. sinceAnswer counts the branches since the last answer found, from the second on: a
+// search that keeps finding answers is not stuck.
 struct FastHandOver {
     long branches = -1;
     bool (*reached)(void* context) = nullptr;
     void* context = nullptr;
+    bool sinceAnswer = false;
 };
 
 class FastSearch {
@@ -65,7 +68,10 @@ class FastSearch {
     // again could only change the probes' records, and with them the search's choices.
     FastStep Count(int limit, FastAnswers& answers, bool probed = false);
     long Branches() const { return branches_; }
-    void SetHandOver(FastHandOver handOver) { handOver_ = handOver; }
+    void SetHandOver(FastHandOver handOver) {
+        handOver_ = handOver;
+        handOverAsked_ = false;
+    }
     bool HandedOver() const { return handedOver_; }
 
   private:
@@ -84,6 +90,8 @@ class FastSearch {
     std::vector<Frame> frames_;
     long branches_ = 0;
     FastHandOver handOver_;
+    bool handOverAsked_ = false;
+    long lastAnswer_ = 0;  // branches at the last answer found past the first (or at the start)
     bool handedOver_ = false;
 };
 

@@ -8,6 +8,9 @@
 #include "analysis/analysis_run.h"
 #include "analysis/answer_store.h"
 #include "analysis/fast/fast_engine.h"
+#include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_probe.h"
+#include "analysis/fast/fast_search.h"
 #include "analysis_test_support.h"
 #include "test_pictures.h"
 
@@ -253,6 +256,40 @@ TEST_F(FastEngineTest, StopCallbackEndsTheCount) {
     FastAnalyse(model, options, result);
     EXPECT_TRUE(result.stopped);
     EXPECT_LT(result.answers, 120);
+}
+
+// Counts how often the search asked to hand over, and declines.
+struct HandOverCount {
+    int asked = 0;
+    static bool Reached(void* context) {
+        ++static_cast<HandOverCount*>(context)->asked;
+        return false;
+    }
+};
+
+// A search that keeps finding answers is not handed over when the branches are counted since the
+// last answer; counted from the start, it is asked once, however long it goes on after.
+TEST_F(FastEngineTest, HandOverSinceTheLastAnswerWaitsWhileAnswersCome) {
+    Rows picture(10, std::string(10, '0'));
+    for (int i = 0; i < 8; ++i) picture[i][i] = '1';  // 40,320 answers
+    constexpr int kLimit = 300;
+    constexpr long kBranches = 50;
+    for (const bool sinceAnswer : {false, true}) {
+        SCOPED_TRACE(sinceAnswer);
+        MakePuzzle(model, picture);
+        FastGrid grid;
+        ASSERT_EQ(grid.Load(model), 1);
+        FastProber prober(grid);
+        prober.Reset();
+        FastSearch search(grid, prober);
+        HandOverCount count;
+        search.SetHandOver({kBranches, &HandOverCount::Reached, &count, sinceAnswer});
+        FastAnswers answers;
+        ASSERT_EQ(search.Count(kLimit, answers), FastStep::Ok);
+        EXPECT_EQ(answers.count, kLimit);
+        EXPECT_GT(search.Branches(), kBranches);
+        EXPECT_EQ(count.asked, sinceAnswer ? 0 : 1);
+    }
 }
 
 // Many small random pictures: the count, the answers' agreement and the differing cells

@@ -149,11 +149,13 @@ struct EngineSetting {
     long handOver;
     long reflectCells = -1;
     long reflectLearnCells = -1;
+    uint32_t seed = 0;
 };
 
 // The search alone, the learning layer taking over at once or after answers the search found
 // (which it counts again), both side by side, and the finder by reflection beside the search
-// on every black-and-white picture, alone or guiding a learner of its own.
+// on every black-and-white picture, alone or guiding a learner of its own; and some of them on
+// other seeds, which change the learners' and the reflections' ways but never the count.
 constexpr EngineSetting kSettings[] = {
     {"search", 1, -1},
     {"learning", 1, 0},
@@ -165,10 +167,13 @@ constexpr EngineSetting kSettings[] = {
     {"search, learners and reflection", 4, 0, 0},
     {"search, learners and reflection with a learner", 5, 0, -1, 0},
     {"search and reflection with a learner, late", 5, 3, -1, 0},
+    {"learning on seed 4", 1, 0, -1, -1, 4},
+    {"portfolio of three learners on seed 4", 4, 0, -1, -1, 4},
+    {"search, learners and reflection with a learner on seed 4", 5, 0, 0, 0, 4},
 };
 
-TEST_F(FastLearnerTest, EverySettingCountsExactly) {
-    constexpr int kLimit = 12;
+// Every setting's count of the small random pictures against the exhaustive count.
+void ExpectEverySettingExact(Model& model, int kLimit) {
     for (const EngineSetting& setting : kSettings) {
         SCOPED_TRACE(setting.name);
         std::mt19937 random(2612);
@@ -177,7 +182,7 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             const Rows picture = test::RandomSmallPicture(random, round);
             SCOPED_TRACE(::testing::PrintToString(picture));
             test::MakePuzzle(model, picture);
-            found.clear();
+            std::vector<Rows> found;
             const int count = test::CountAnswers(model, kLimit, &found);
             FastOptions options;
             options.maxAnswers = kLimit;
@@ -185,6 +190,7 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             options.handOverBranches = options.besideBranches = setting.handOver;
             options.reflectCells = setting.reflectCells;
             options.reflectLearnCells = setting.reflectLearnCells;
+            options.seed = setting.seed;
             options.drawing = FastDrawingOf(model);
             FastResult result;
             FastAnalyse(model, options, result);
@@ -207,7 +213,7 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
                 EXPECT_EQ(reported, differs);
             }
             learned += result.learned;
-            if (HasFailure()) return;
+            if (::testing::Test::HasFailure()) return;
         }
         // Puzzles that probing leaves open go to the learning layer when it takes over at once.
         if (setting.threads == 1 && setting.handOver == 0) {
@@ -217,6 +223,16 @@ TEST_F(FastLearnerTest, EverySettingCountsExactly) {
             EXPECT_EQ(learned, 0);
         }
     }
+}
+
+TEST_F(FastLearnerTest, EverySettingCountsExactly) {
+    ExpectEverySettingExact(model, 12);
+}
+
+// Past 16 answers: the finders by reflection keep their answers apart up to any limit whose
+// pictures fit their memory, and still give no answer twice.
+TEST_F(FastLearnerTest, EverySettingCountsExactlyPastSixteen) {
+    ExpectEverySettingExact(model, 24);
 }
 
 // Stops after a number of polls, and notes whether any poll came from another thread.
@@ -247,6 +263,7 @@ TEST_F(FastLearnerTest, StopEndsEverySetting) {
         options.handOverBranches = options.besideBranches = setting.handOver;
         options.reflectCells = setting.reflectCells;
         options.reflectLearnCells = setting.reflectLearnCells;
+        options.seed = setting.seed;
         options.stop = {&StopAfter::Poll, &stop};
         FastResult result;
         FastAnalyse(model, options, result);

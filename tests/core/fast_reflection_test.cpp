@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "analysis/fast/fast_found_answers.h"
 #include "analysis/fast/fast_grid.h"
 #include "analysis/fast/fast_placement_fit.h"
 #include "analysis/fast/fast_probe.h"
 #include "analysis/fast/fast_reflect_finder.h"
+#include "analysis/fast/fast_reflect_learner.h"
 #include "analysis_test_support.h"
 #include "test_pictures.h"
 
@@ -89,14 +92,49 @@ struct PollBudget {
     static bool Poll(void* context) { return --static_cast<PollBudget*>(context)->polls < 0; }
 };
 
-// Whatever the finder gives is an answer of the clues, each one once; it decides only with the
-// limit reached, and it does reach it on most pictures that have that many answers.
+// Runs one of the finders on the probed grid.
+using FindOn = std::function<FastStep(const FastGrid& grid, int round, int limit,
+                                      FastAnswers& answers, FastStop stop)>;
+
+FastStep FindByReflection(const FastGrid& grid, int round, int limit, FastAnswers& answers,
+                          FastStop stop) {
+    FastReflectFinder finder(round % 3);
+    finder.Load(grid);
+    return finder.Find(limit, answers, stop);
+}
+
+FastStep FindByReflectionAndLearner(const FastGrid& grid, int, int limit, FastAnswers& answers,
+                                    FastStop stop) {
+    FastReflectLearner finder;
+    finder.Load(grid);
+    return finder.Find(limit, answers, stop);
+}
+
+struct FinderCase {
+    const char* name;
+    FindOn find;
+    int limits[3];   // by turns
+    int leastTried;  // pictures with at least the limit's answers: fewer past two
+    long polls;      // a reflection with a learner polls once in 256 steps
+};
+
+const FinderCase kFinderCases[] = {
+    {"reflection, up to 3", FindByReflection, {1, 2, 3}, 20, 1000},
+    {"reflection, past 2", FindByReflection, {3, 6, 24}, 10, 300},
+    {"reflection and learner, up to 3", FindByReflectionAndLearner, {1, 2, 3}, 20, 1000},
+    {"reflection and learner, past 2", FindByReflectionAndLearner, {3, 6, 24}, 10, 300},
+};
+
+// Whatever a finder gives is an answer of the clues, each one once and never more than the
+// limit; it decides only with the limit reached, and it does reach it on most pictures that
+// have that many answers.
 TEST(FastReflectFinderTest, FindsOnlyAnswers) {
-    std::mt19937 random(7219);
     Model model;
     ASSERT_EQ(ModelAllocate(model), 1);
     constexpr int kCap = 200;
-    int decided = 0, tried = 0;
+    constexpr int kCases = static_cast<int>(std::size(kFinderCases));
+    int decided[kCases] = {}, tried[kCases] = {};
+    std::mt19937 random(7219);
     for (int round = 0; round < 100; ++round) {
         const Rows picture =
             RandomPicture(random, 7 + round % 4, 6 + round % 4, round % 2 ? '1' : '3');
@@ -111,22 +149,48 @@ TEST(FastReflectFinderTest, FindsOnlyAnswers) {
         prober.Reset();
         ASSERT_EQ(prober.Run(), FastStep::Ok);
         if (grid.Undecided() == 0) continue;
-        const int limit = 1 + round % 3;
-        FastReflectFinder finder(round % 3);
-        finder.Load(grid);
-        FastAnswers answers;
-        answers.keep = limit;
-        PollBudget budget{1000};
-        const FastStep step = finder.Find(limit, answers, {&PollBudget::Poll, &budget});
-        ASSERT_LE(answers.count, limit);
-        EXPECT_EQ(step == FastStep::Ok, answers.count == limit);
-        EXPECT_EQ(answers.limitReached, step == FastStep::Ok);
-        test::ExpectAnswersAmong(answers.kept, grid.Width(), grid.Height(), found);
-        if (count >= limit) ++tried, decided += step == FastStep::Ok;
-        if (HasFailure()) return;
+        for (int k = 0; k < kCases; ++k) {
+            const FinderCase& c = kFinderCases[k];
+            SCOPED_TRACE(c.name);
+            const int limit = c.limits[round % 3];
+            FastAnswers answers;
+            answers.keep = limit;
+            PollBudget budget{c.polls};
+            const FastStep step = c.find(grid, round, limit, answers, {&PollBudget::Poll, &budget});
+            ASSERT_LE(answers.count, std::min(limit, count));
+            EXPECT_EQ(step == FastStep::Ok, answers.count == limit);
+            EXPECT_EQ(answers.limitReached, step == FastStep::Ok);
+            test::ExpectAnswersAmong(answers.kept, grid.Width(), grid.Height(), found);
+            if (count >= limit) ++tried[k], decided[k] += step == FastStep::Ok;
+            if (HasFailure()) return;
+        }
     }
-    EXPECT_GT(tried, 20);
-    EXPECT_GT(decided * 2, tried);
+    for (int k = 0; k < kCases; ++k) {
+        SCOPED_TRACE(kFinderCases[k].name);
+        EXPECT_GT(tried[k], kFinderCases[k].leastTried);
+        EXPECT_GT(decided[k] * 2, tried[k]);
+    }
+}
+
+// Answers met again are kept once, in the order first met, and no more than asked for go out.
+TEST(FastFoundAnswersTest, KeepsEachAnswerOnce) {
+    FastFoundAnswers found;
+    const std::vector<std::vector<uint8_t>> met = {{1, 0, 0}, {0, 1, 0}, {1, 0, 0},
+                                                   {0, 0, 1}, {0, 1, 0}, {1, 1, 0}};
+    for (const auto& answer : met) found.Note(answer);
+    EXPECT_EQ(found.Count(), 4);
+    for (const int limit : {0, 3, 4, 10}) {
+        SCOPED_TRACE(limit);
+        FastAnswers answers;
+        answers.keep = 10;
+        found.RecordInto(answers, 3, limit);
+        const std::vector<std::vector<uint8_t>> all = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}};
+        EXPECT_EQ(answers.count, std::min(limit, 4));
+        EXPECT_EQ(answers.kept,
+                  std::vector<std::vector<uint8_t>>(all.begin(), all.begin() + answers.count));
+    }
+    found.Clear();
+    EXPECT_EQ(found.Count(), 0);
 }
 
 }  // namespace

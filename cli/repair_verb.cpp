@@ -27,6 +27,8 @@ struct RepairVerbOptions {
     std::string goal = "unique";
     int maxChanges = -1;
     uint32_t seed = 1;
+    long maxDifficulty = -1;  // set: the goal is a difficulty at most this
+    bool rate = false;
     bool json = false;
 };
 
@@ -58,7 +60,10 @@ std::string Failure(const RepairResult& result, int limit) {
         case RepairOutcome::AlreadyMet:
             return {};
         case RepairOutcome::NotReached:
-            return "the goal is not reached within " + std::to_string(limit) + " changed cells";
+            return "the goal is not reached within " + std::to_string(limit) + " changed cells" +
+                   (result.rated
+                        ? " (the nearest is rated " + std::to_string(result.difficulty) + ")"
+                        : std::string());
         case RepairOutcome::NoAnswer:
             return "the clues have no answer";
         case RepairOutcome::Malformed:
@@ -81,6 +86,7 @@ nlohmann::json Report(const RepairResult& result, const std::string& goal, doubl
             {"changes", changes},
             {"logicAlone", result.logicUndecided == 0},
             {"logicUndecided", result.logicUndecided},
+            {"difficulty", result.rated ? nlohmann::json(result.difficulty) : nlohmann::json()},
             {"seconds", seconds}};
 }
 
@@ -96,6 +102,11 @@ int RunRepair(const RepairVerbOptions& options) {
     ComputeTotals(*model);
     RepairOptions repair;
     repair.goal = Goals().at(options.goal);
+    if (options.maxDifficulty >= 0) {
+        repair.goal = RepairGoal::AtMostDifficulty;
+        repair.maxDifficulty = options.maxDifficulty;
+    }
+    repair.rateResult = options.rate;
     repair.maxChanges = options.maxChanges;
     repair.seed = options.seed;
     repair.drawing = PictureLayer(*model);
@@ -125,6 +136,7 @@ int RunRepair(const RepairVerbOptions& options) {
         std::printf("changed:    %zu of %d cells\n", result.changes.size(),
                     result.width * result.height);
         std::printf("logic alone: %s\n", result.logicUndecided == 0 ? "yes" : "no");
+        if (result.rated) std::printf("difficulty: %ld\n", result.difficulty);
         std::printf("seconds:    %.3f\n", seconds);
     }
     return kExitOk;
@@ -146,6 +158,12 @@ Verb RepairVerb(CLI::App& app) {
         ->add_option("--max-changes", options->maxChanges,
                      "most cells changed (default: 5% of the cells, 10% for logic)")
         ->check(CLI::Range(0, 320 * 320));
+    command
+        ->add_option("--max-difficulty", options->maxDifficulty,
+                     "repair until the analysis rates the puzzle at most this difficult")
+        ->check(CLI::Range(0L, 1000000000L));
+    command->add_flag("--rate", options->rate,
+                      "rate the repaired puzzle as the analysis does (difficulty)");
     command->add_option("--seed", options->seed, "the same seed repairs the same way");
     command->add_flag("--json", options->json,
                       "print the changed cells and the result as one JSON object");

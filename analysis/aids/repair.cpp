@@ -7,6 +7,7 @@
 #include <random>
 
 #include "analysis/aids/clue_change.h"
+#include "analysis/aids/difficulty_rating.h"
 #include "analysis/aids/logic_only.h"
 #include "analysis/aids/scratch_puzzle.h"
 #include "analysis/fast/fast_engine.h"
@@ -117,7 +118,7 @@ class Repairer {
 
   private:
     // Whether the goal is met (Repaired), the search was stopped, or neither (NotReached, with
-    // the cells to edit near in `focus`).
+    // the cells to edit near in `focus`; none left to edit when it is empty).
     RepairOutcome Look(std::vector<FastCell>& focus) {
         LogicOnlyResult logic;
         LogicOnly(puzzle_.model, options_.stop, logic);
@@ -126,9 +127,23 @@ class Repairer {
         if (options_.progress.report)
             options_.progress.report(options_.progress.context, int(result_.changes.size()),
                                      undecided_);
-        if (logic.undecided.empty()) return RepairOutcome::Repaired;
         focus = std::move(logic.undecided);
-        if (options_.goal != RepairGoal::Unique) return RepairOutcome::NotReached;
+        if (options_.goal == RepairGoal::LogicAlone)
+            return focus.empty() ? RepairOutcome::Repaired : RepairOutcome::NotReached;
+        if (!focus.empty()) {
+            const RepairOutcome counted = CountAnswers(focus);
+            if (counted != RepairOutcome::Repaired) return counted;
+        }
+        if (options_.goal == RepairGoal::Unique) return RepairOutcome::Repaired;
+        // One answer, rated too hard: edits where line logic stops make it easier.
+        if (!Rate()) return RepairOutcome::Stopped;
+        return result_.difficulty <= options_.maxDifficulty ? RepairOutcome::Repaired
+                                                            : RepairOutcome::NotReached;
+    }
+
+    // Repaired for one answer; else NotReached with the differing cells put first in the focus,
+    // or Stopped.
+    RepairOutcome CountAnswers(std::vector<FastCell>& focus) {
         FastOptions again;
         again.maxAnswers = kCountLimit;
         again.keepAnswers = kCountLimit;
@@ -148,6 +163,17 @@ class Repairer {
         return RepairOutcome::NotReached;
     }
 
+  public:
+    // Rates the picture as it stands into the result; false when the rating was stopped.
+    bool Rate() {
+        const DifficultyRating rating =
+            RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop);
+        result_.rated = rating.rated;
+        result_.difficulty = rating.difficulty;
+        return rating.rated || !Polled(options_.stop);
+    }
+
+  private:
     // The edit near the focus after which line logic leaves the fewest cells open, fewer clue
     // numbers changed breaking ties; false when there is none to try or the search stopped.
     bool Choose(const std::vector<FastCell>& focus, Edit& best) {
@@ -219,6 +245,7 @@ int RepairPicture(const Model& model, const RepairOptions& options, RepairResult
     }
     if (result.changes.empty()) result.outcome = RepairOutcome::AlreadyMet;
     result.after = repairer->Picture();
+    if (options.rateResult && options.goal != RepairGoal::AtMostDifficulty) repairer->Rate();
     return 1;
 }
 

@@ -11,10 +11,12 @@ namespace vanoria {
 
 struct Model;
 
-enum class RepairGoal { Unique, LogicAlone };
+// One answer; one that line logic alone finds; one the analysis rates at most maxDifficulty.
+enum class RepairGoal { Unique, LogicAlone, AtMostDifficulty };
 
 // Without a limit of its own a repair may change this share of the cells, in thousandths: a
-// picture that line logic alone solves needs more edits than one with one answer.
+// picture that line logic alone solves, or one rated easy, needs more edits than one with one
+// answer.
 constexpr int kRepairUniquePermille = 50;
 constexpr int kRepairLogicPermille = 100;
 // ...and never fewer than this many, which the smallest pictures need.
@@ -33,8 +35,10 @@ struct RepairProgress {
 
 struct RepairOptions {
     RepairGoal goal = RepairGoal::Unique;
-    int maxChanges = -1;  // below 0: RepairDefaultLimit
-    uint32_t seed = 1;    // the same seed repairs the same picture the same way
+    int maxChanges = -1;      // below 0: RepairDefaultLimit
+    uint32_t seed = 1;        // the same seed repairs the same picture the same way
+    long maxDifficulty = 0;   // for AtMostDifficulty
+    bool rateResult = false;  // rate what a repair to another goal makes (RepairResult)
     FastStop stop;
     RepairProgress progress;
     // The user's picture (row-major); when it is no answer of the clues (or empty), the first
@@ -60,7 +64,9 @@ struct RepairResult {
     AidPicture after;                   // before with every change made; before when none is kept
     std::vector<RepairChange> changes;  // in the order they were made, each cell at most once
     int logicUndecided = 0;             // cells line logic leaves open in `after`
-    long evaluations = 0;               // edits weighed
+    bool rated = false;                 // the analysis rated `after` (difficulty)
+    long difficulty = 0;
+    long evaluations = 0;  // edits weighed
 };
 
 // Edits the picture one cell at a time, each time keeping the edit, near where the answers

@@ -42,15 +42,17 @@ class RepairCliTest : public ::testing::Test {
 TEST_F(RepairCliTest, TheRepairedPuzzleHasOneAnswerAndItsChangesAreListed) {
     for (const char* goal : {"unique", "logic"}) {
         SCOPED_TRACE(goal);
-        const test::ToolResult repaired = test::RunTool(
-            "repair --json --goal " + std::string(goal) + " '" + input + "' -o '" + output + "'",
-            "");
+        const test::ToolResult repaired =
+            test::RunTool("repair --json --rate --goal " + std::string(goal) + " '" + input +
+                              "' -o '" + output + "'",
+                          "");
         ASSERT_EQ(repaired.status, 0) << repaired.out;
         const nlohmann::json report = Json(repaired.out);
         ASSERT_TRUE(report.is_object()) << repaired.out;
         EXPECT_EQ(report["changes"].size(), report["changed"].get<size_t>());
         EXPECT_GE(report["changed"].get<int>(), 1);
         if (std::string(goal) == "logic") EXPECT_TRUE(report["logicAlone"].get<bool>());
+        EXPECT_TRUE(report["difficulty"].is_number()) << repaired.out;
 
         const test::ToolResult count =
             test::RunTool("analyse --json --engine fast '" + output + "'", "");

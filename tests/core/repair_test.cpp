@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "analysis/aids/difficulty_rating.h"
 #include "analysis/aids/logic_only.h"
 #include "analysis/aids/repair.h"
 #include "analysis_test_support.h"
@@ -171,6 +172,35 @@ TEST_F(RepairTest, CluesWithoutAPictureAreRepairedFromTheirFirstAnswer) {
     EXPECT_EQ(AnswersAfter(), 1);
     test::MakePuzzle(check, RowsOf(result.before, result.width, result.height));
     EXPECT_GE(test::CountAnswers(check, 2), 2) << "the start is an answer of the clues";
+}
+
+TEST_F(RepairTest, ADifficultyGoalIsMetOrNothingChanges) {
+    // A puzzle line logic alone cannot start: the repair to a rating must make it easier.
+    const Rows picture = test::DiagonalPairs(5);
+    RepairOptions logic;
+    logic.goal = RepairGoal::LogicAlone;
+    logic.rateResult = true;
+    ASSERT_EQ(Repair(picture, logic), 1);
+    ASSERT_TRUE(result.rated);
+    const long reachable = result.difficulty;
+
+    RepairOptions options;
+    options.goal = RepairGoal::AtMostDifficulty;
+    options.maxDifficulty = reachable;
+    ASSERT_EQ(Repair(picture, options), 1);
+    EXPECT_TRUE(result.rated);
+    EXPECT_LE(result.difficulty, reachable);
+    EXPECT_EQ(AnswersAfter(), 1);
+    const DifficultyRating again = RateDifficulty(model, result.after, FastStop{});
+    EXPECT_TRUE(again.rated);
+    EXPECT_EQ(again.difficulty, result.difficulty);
+    ExpectChangesAreTheDifference();
+
+    options.maxDifficulty = 0;  // no picture with one answer needs no pass at all
+    EXPECT_EQ(Repair(picture, options), 0);
+    EXPECT_EQ(result.outcome, RepairOutcome::NotReached);
+    EXPECT_TRUE(result.changes.empty());
+    EXPECT_EQ(result.after, result.before);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
+#include "shell/player_table_commands.h"
 #include "shell/print_commands.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
@@ -309,6 +310,7 @@ void MainWindow::Command(int id) {
             ShowVersionBox(this);
             break;
         default:
+            if (RunPlayerTableCommand(*this, id)) break;
             RunAnalysisMenuCommand(this, id);
             break;
     }

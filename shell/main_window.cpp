@@ -21,6 +21,7 @@
 #include "shell/frame_window.h"
 #include "shell/main_client.h"
 #include "shell/menu_ids.h"
+#include "shell/player_table_commands.h"
 #include "shell/recovery_keeper.h"
 #include "shell/shell_analysis.h"
 #include "shell/tool_commands.h"
@@ -293,6 +294,7 @@ void MainWindow::RefreshMenuStates() {
     Action(kCmdColorBoxes)->setChecked(settings.ColorNumBorder);
     Action(kCmdToolboxPopup)->setChecked(settings.ToolBoxPopup);
     Action(kCmdWholeViewPopup)->setChecked(settings.AllViewPopup);
+    ShowPlayerTableChecks(*this);
 }
 
 void MainWindow::UpdateTitle() {

@@ -52,6 +52,11 @@ enum MenuId : int {
     kCmdLogicOnly = 40074,
     kCmdHint = 40075,
     kCmdMistakeCheck = 40076,
+    // The player's table in the view menu.
+    kCmdCrossOffNone = 40080,
+    kCmdCrossOffCompleteLines = 40081,
+    kCmdCrossOffEachNumber = 40082,
+    kCmdShowContradictions = 40083,
     kCmdUndo = 40101,
     kCmdRedo = 40102,
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "model/edit_mode.h"
 #include "model/puzzle_model.h"
@@ -70,6 +71,7 @@ struct EditorListener {
 class PictureView;
 class ClueView;
 struct EditHistory;
+class PlayerLines;
 
 struct EditorState {
     Model* model = nullptr;
@@ -98,6 +100,9 @@ struct EditorState {
     int16_t numberInputLine = -1;
 
     EditorListener* listener = &EditorListener::None();
+
+    // The marks of the player's lines in solving mode (views/player_marks.h makes it).
+    std::shared_ptr<PlayerLines> playerLines;
 
     // Set by the views while they exist; the free functions of the views do nothing without them.
     PictureView* pictureView = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "views/edit_steps.h"
+#include "views/player_marks.h"
 
 namespace vanoria {
 namespace {
@@ -36,6 +37,8 @@ void RepaintPictureGrid() {
 }
 
 void RepaintPictureCells() {
+    // The cells may all have changed: the player's marks follow them.
+    NoteAllCellsChanged();
     if (PictureView* v = View()) {
         const Model& model = *Editor().model;
         v->PaintCellRange(0, 0, model.DrawSize.x - 1, model.DrawSize.y - 1);

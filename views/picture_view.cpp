@@ -11,6 +11,7 @@
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/grid_lines.h"
+#include "views/player_marks.h"
 #include "views/raster_ops.h"
 #include "views/scroll_bars.h"
 #include "views/view_colors.h"
@@ -112,6 +113,7 @@ void PictureView::PaintMarkedCell(int x, int y, int marked) {
     const int m = Editor().EditMag();
     MarkDirty(
         QRect(x * m - Editor().scrollX, y * m - Editor().scrollY, m + kGridLine, m + kGridLine));
+    NoteCellChanged(x, y);
     Editor().listener->PictureCellPainted(x, y);
 }
 
@@ -131,6 +133,7 @@ void PictureView::PaintColoredCell(int x, int y, int hasColor) {
     const int m = Editor().EditMag();
     MarkDirty(
         QRect(x * m - Editor().scrollX, y * m - Editor().scrollY, m + kGridLine, m + kGridLine));
+    NoteCellChanged(x, y);
     Editor().listener->PictureCellPainted(x, y);
 }
 

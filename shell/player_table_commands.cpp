@@ -1,0 +1,57 @@
+// The view menu's commands for the player's table.
+#include "shell/player_table_commands.h"
+
+#include <QAction>
+
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/menu_ids.h"
+#include "views/clue_view.h"
+#include "views/player_marks.h"
+
+namespace vanoria {
+namespace {
+
+struct CrossOffItem {
+    int id;
+    CrossOffChoice choice;
+};
+constexpr CrossOffItem kCrossOffItems[] = {
+    {kCmdCrossOffNone, kCrossOffNone},
+    {kCmdCrossOffCompleteLines, kCrossOffCompleteLines},
+    {kCmdCrossOffEachNumber, kCrossOffEachNumber},
+};
+
+}  // namespace
+
+bool RunPlayerTableCommand(MainWindow& window, int id) {
+    Settings& settings = App().settings;
+    bool handled = false;
+    for (const CrossOffItem& item : kCrossOffItems) {
+        if (item.id != id) continue;
+        settings.CrossOffNumbers = item.choice;
+        handled = true;
+    }
+    if (id == kCmdShowContradictions) {
+        settings.ShowContradictions = !settings.ShowContradictions;
+        handled = true;
+    }
+    if (!handled) return false;
+    NoteAllCellsChanged();
+    // Turned off, the marks leave with a repaint of their own.
+    RepaintColumnClues();
+    RepaintRowClues();
+    ShowPlayerTableChecks(window);
+    return true;
+}
+
+void ShowPlayerTableChecks(const MainWindow& window) {
+    const Settings& settings = App().settings;
+    for (const CrossOffItem& item : kCrossOffItems)
+        if (QAction* action = window.Action(item.id))
+            action->setChecked(settings.CrossOffNumbers == item.choice);
+    if (QAction* action = window.Action(kCmdShowContradictions))
+        action->setChecked(settings.ShowContradictions);
+}
+
+}  // namespace vanoria

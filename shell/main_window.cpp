@@ -267,6 +267,8 @@ void MainWindow::SetModeState(int oldMode, bool created) {
     }
     app.model.analysisShown = 0;
     RefreshMenuStates();
+    // The keys go to the grid from the start.
+    if (QWidget* picture = Picture()) picture->setFocus();
 }
 
 bool MainWindow::CommandBuilt(int id) const {

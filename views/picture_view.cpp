@@ -29,6 +29,7 @@ Model& TheModel() {
 }  // namespace
 
 PictureView::PictureView(QWidget* parent) : BufferedView(parent) {
+    setFocusPolicy(Qt::StrongFocus);
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) SetUpCellScrollBar(bar);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { OnScrollBar(Qt::Horizontal, v); });
@@ -59,6 +60,7 @@ void PictureView::paintEvent(QPaintEvent* event) {
         return QRect(x * m - e.scrollX + kGridLine, y * m - e.scrollY + kGridLine, m - kGridLine,
                      m - kGridLine);
     });
+    PaintKeyCursor(painter);
 }
 
 void PictureView::RepaintGrid() {

@@ -1,12 +1,17 @@
 // The player's table in the desktop program: clue numbers crossed off as the cells pin them
 // down, lines that contradict their clue in red, drawn alike by a partial and a full repaint.
 #include <QAction>
+#include <QFile>
 #include <QTest>
+#include <QTextStream>
 
+#include "dialogs/dialog_messages.h"
+#include "play/stopwatch.h"
 #include "program_fixture.h"
 #include "shell/menu_ids.h"
 #include "views/clue_view.h"
 #include "views/player_marks.h"
+#include "views/toolbox_state.h"
 
 using namespace vanoria;
 using namespace vanoria::test;
@@ -76,6 +81,38 @@ void PlayRow0(PictureView* view, const char* cells) {
         PickColor(cells[x] - '0');
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     }
+}
+
+// Hex digits per row, as the published answers are written.
+std::vector<std::string> ReadAnswer(const QString& path) {
+    QFile file(path);
+    std::vector<std::string> rows;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty()) rows.push_back(line.toStdString());
+    }
+    return rows;
+}
+
+PictureView* Picture() {
+    return TheMainWindow()->findChild<PictureView*>();
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(Picture(), key, modifiers);
+}
+
+// The mouse over the first cell, where the first key then shows the cursor.
+void MouseOnFirstCell() {
+    QTest::mouseMove(Picture()->viewport(), CellCentre(0, 0));
+    QTRY_COMPARE(Editor().cursorCell, (CellPos{0, 0}));
+}
+
+// The key of palette colour 1..15.
+Qt::Key ColorKey(int color) {
+    return Qt::Key(color < 10 ? Qt::Key_0 + color : Qt::Key_A + color - 10);
 }
 
 }  // namespace
@@ -180,6 +217,118 @@ class PlayerTableTest : public QObject {
         QTRY_COMPARE(CrossedInRow0(), QString("100"));
         QVERIFY(App().model.Row(0).items[0].shownFixed);
         QVERIFY(SameAsFullRepaint(rows));
+    }
+
+    // A published puzzle solved from its answer with the keys alone: a colour key and Space for
+    // a coloured cell, X for a blank one, l to go on, j and Shift+h to the next row's start.
+    void keyboardAloneSolvesAPublishedPuzzle() {
+        const QString name = QStringLiteral(VANORIA_PUZZLES "/numberloom-pill-bottles");
+        if (!QFile::exists(name + ".pzb")) QSKIP("the shared puzzle set is not here");
+        const std::vector<std::string> answer = ReadAnswer(name + ".answer");
+        QVERIFY(!answer.empty());
+        MainWindow* window = program_.Open(kModeSolving);
+        QVERIFY(window);
+        QVERIFY(OpenFromRecent(window, (name + ".pzb").toStdString()));
+        QStringList messages;
+        SetMessageHandler([&messages](QWidget*, const QString& text) { messages << text; });
+        const int width = int(answer[0].size()), height = int(answer.size());
+        MouseOnFirstCell();
+        Key(Qt::Key_L);  // the first key shows the cursor under the mouse
+        QCOMPARE(Picture()->keyCursor(), (CellPos{0, 0}));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int color = std::stoi(answer[y].substr(x, 1), nullptr, 16);
+                if (color) {
+                    Key(ColorKey(color));
+                    Key(Qt::Key_Space);
+                } else {
+                    Key(Qt::Key_X);
+                }
+                if (x + 1 < width) Key(Qt::Key_L);
+            }
+            if (y + 1 == height) break;
+            Key(Qt::Key_J);
+            for (int x = width - 1; x > 0; x -= 5) Key(Qt::Key_H, Qt::ShiftModifier);
+            QCOMPARE(Picture()->keyCursor(), (CellPos{0, int16_t(y + 1)}));
+        }
+        QCOMPARE(Toolbox().positionText, QStringLiteral("%1, %2").arg(width, 3).arg(height, 3));
+        QTest::mouseClick(TheStopwatch(), Qt::LeftButton, {},
+                          StopwatchWindow::kStopButton.center());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith(QStringLiteral("正解です。")));
+    }
+
+    // Held down, an edit key paints every cell the cursor passes, and the stroke is one step.
+    void aHeldKeyPaintsLikeADragAsOneStep() {
+        MainWindow* window = OpenPuzzle();
+        QVERIFY(window);
+        Model& model = App().model;
+        Key(Qt::Key_2);
+        QCOMPARE(int(Editor().currentColor), 2);
+        MouseOnFirstCell();
+        Key(Qt::Key_Right);  // shows the cursor at (0, 0)
+        QTest::keyPress(Picture(), Qt::Key_Space);
+        for (int i = 0; i < 3; ++i) QTest::keyPress(Picture(), Qt::Key_Right);
+        QTest::keyRelease(Picture(), Qt::Key_Space);
+        for (int x = 0; x < 4; ++x) QCOMPARE(int(model.Cell(x, 0).progress), 2);
+        QCOMPARE(int(model.Cell(4, 0).shown), 0);
+        // Delete marks blank, Backspace clears.
+        Key(Qt::Key_Delete);
+        QCOMPARE(int(model.Cell(3, 0).mark), 1);
+        QCOMPARE(int(model.Cell(3, 0).shown), 0);
+        Key(Qt::Key_Backspace);
+        QCOMPARE(int(model.Cell(3, 0).mark), 0);
+        QCOMPARE(int(model.Cell(3, 0).progressMark), 0);
+        window->Action(kCmdUndo)->trigger();
+        window->Action(kCmdUndo)->trigger();
+        QCOMPARE(int(model.Cell(3, 0).shown), 2);
+        window->Action(kCmdUndo)->trigger();
+        for (int x = 0; x < 4; ++x) QCOMPARE(int(model.Cell(x, 0).shown), 0);
+        // Shift moves five cells, and the cursor stops at the edge.
+        Key(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(Picture()->keyCursor(), (CellPos{3, 4}));
+        Key(Qt::Key_Right, Qt::ShiftModifier);
+        Key(Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(Picture()->keyCursor(), (CellPos{9, 4}));
+    }
+
+    // The same keys draw the picture in drawing mode, and the clues follow it.
+    void theKeysDrawInDrawingModeToo() {
+        MainWindow* window = program_.Open(kModePicture);
+        QVERIFY(window);
+        Model& model = App().model;
+        MouseOnFirstCell();
+        Key(Qt::Key_J);
+        Key(Qt::Key_3);
+        QTest::keyPress(Picture(), Qt::Key_Return);
+        QTest::keyPress(Picture(), Qt::Key_L);
+        QTest::keyPress(Picture(), Qt::Key_L);
+        QTest::keyRelease(Picture(), Qt::Key_Return);
+        for (int x = 0; x < 3; ++x) QCOMPARE(int(model.Cell(x, 0).picture), 3);
+        QCOMPARE(int(model.Row(0).count), 1);
+        QCOMPARE(int(model.Row(0).items[0].number), 3);
+        Key(Qt::Key_X);
+        QCOMPARE(int(model.Cell(2, 0).picture), 0);
+        QCOMPARE(int(model.Row(0).items[0].number), 2);
+        window->Action(kCmdUndo)->trigger();
+        QCOMPARE(int(model.Row(0).items[0].number), 3);
+    }
+
+    // The cursor is a frame that a full repaint draws as the partial one did.
+    void theCursorFrameRepaintsAlike() {
+        MainWindow* window = OpenPuzzle();
+        QVERIFY(window);
+        MouseOnFirstCell();
+        Key(Qt::Key_L);
+        Key(Qt::Key_L);
+        QTRY_VERIFY(!PlayerMarksPending());
+        const QImage partial = Picture()->viewport()->grab().toImage();
+        const int m = Editor().EditMag();
+        // Dark on the cell's first grid line, light inside it.
+        QCOMPARE(partial.pixel(m, m / 2) & 0xFFFFFF, 0u);
+        QCOMPARE(partial.pixel(m + 1, m / 2) & 0xFFFFFF, 0xFFFFFFu);
+        Picture()->Invalidate(0, 0);
+        QCOMPARE(Picture()->viewport()->grab().toImage(), partial);
     }
 
     void contradictedLinesShowInRedAndGoWithUndo() {

@@ -77,11 +77,18 @@ void MainWindow::ChangeMagnification() {
     ScaleChoice choice =
         ChooseScale(this, QStringLiteral("表示倍率"), kMinEditMag, kMaxEditMag, old);
     if (!choice.changed) return;
-    settings.EditMag = int16_t(choice.value);
+    ApplyMagnification(choice.value, choice.value * editor.scrollX / old,
+                       choice.value * editor.scrollY / old);
+}
+
+void MainWindow::ApplyMagnification(int mag, int scrollX, int scrollY) {
+    Settings& settings = App().settings;
+    EditorState& editor = Editor();
+    settings.EditMag = int16_t(mag);
     DeleteNumberFonts();
     CreateNumberFonts();
-    editor.scrollX = choice.value * editor.scrollX / old;
-    editor.scrollY = choice.value * editor.scrollY / old;
+    editor.scrollX = scrollX;
+    editor.scrollY = scrollY;
     editor.columnClueScroll = 0;
     editor.rowClueScroll = 0;
     ComputeLayout(false);

@@ -124,6 +124,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     if (app.settings.AllViewPopup) OpenWholePictureView(this, WholeViewClosedByUser);
 
     setAcceptDrops(true);
+    AddZoomShortcuts(*this);
 }
 
 MainWindow::~MainWindow() {

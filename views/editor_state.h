@@ -61,6 +61,9 @@ struct EditorListener {
     // listener having perhaps put a known answer into the working layer and the picture first;
     // false cancels it. Views without a program around them have nobody to ask.
     virtual bool ConfirmClueReplacement() { return true; }
+    // Ctrl and the wheel over the picture: `steps` cell sizes larger (or smaller when negative)
+    // around the view pixel (px, py), which keeps its cell.
+    virtual void ZoomRequested(int steps, int px, int py) { (void)steps, (void)px, (void)py; }
 
     static EditorListener& None() {
         static EditorListener none;

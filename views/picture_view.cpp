@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <vector>
 
@@ -61,6 +62,26 @@ void PictureView::paintEvent(QPaintEvent* event) {
                      m - kGridLine);
     });
     PaintKeyCursor(painter);
+}
+
+void PictureView::wheelEvent(QWheelEvent* event) {
+    // One notch of the wheel is 120; a notch scrolls three cells or zooms by one cell size.
+    constexpr int kNotch = 120;
+    constexpr int kCellsPerNotch = 3;
+    const QPoint delta = event->angleDelta();
+    wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = wheelRest_ / kNotch;
+    wheelRest_ -= notches * kNotch;
+    event->accept();
+    if (notches == 0) return;
+    if (event->modifiers() & Qt::ControlModifier) {
+        const QPoint p = event->position().toPoint();
+        Editor().listener->ZoomRequested(notches, p.x(), p.y());
+        return;
+    }
+    QScrollBar* bar =
+        event->modifiers() & Qt::ShiftModifier ? horizontalScrollBar() : verticalScrollBar();
+    bar->setValue(bar->value() - notches * kCellsPerNotch);
 }
 
 void PictureView::RepaintGrid() {

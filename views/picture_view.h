@@ -67,6 +67,8 @@ class PictureView : public BufferedView {
     // The grid from the keyboard: the cursor, its edits, the palette's colours.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Ctrl: zoom around the mouse; Shift: sideways; plain: up and down.
+    void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
@@ -108,6 +110,7 @@ class PictureView : public BufferedView {
     CellPos keyCursor_;
     KeyEdit heldEdit_ = KeyEdit::None;  // an edit key held down: moves paint as a drag
     int heldKey_ = 0;
+    int wheelRest_ = 0;  // wheel turns short of a notch, kept for the next event
 };
 
 // The same operations on the one picture view; each does nothing while it does not exist.

@@ -1,6 +1,9 @@
 // The player's table in the desktop program: clue numbers crossed off as the cells pin them
 // down, lines that contradict their clue in red, drawn alike by a partial and a full repaint.
 #include <QAction>
+#include <QCursor>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QFile>
 #include <QTest>
 #include <QTextStream>
@@ -316,6 +319,74 @@ class PlayerTableTest : public QObject {
         QCOMPARE(partial.pixel(m + 1, m / 2) & 0xFFFFFF, 0xFFFFFFu);
         Picture()->Invalidate(0, 0);
         QCOMPARE(Picture()->viewport()->grab().toImage(), partial);
+    }
+
+    // Ctrl and the wheel zoom one cell size a notch, keeping the cell under the mouse in place;
+    // the keys zoom around the keyboard's cursor when the mouse is elsewhere.
+    void zoomKeepsTheCellUnderTheMouse() {
+        MainWindow* window = program_.Open(kModeSolving);
+        QVERIFY(window);
+        const std::vector<std::string> rows(40, std::string(40, '1'));
+        const std::string path = WritePictureFile(program_.Folder(), "big.pzb", rows);
+        QVERIFY(OpenFromRecent(window, path));
+        PictureView* picture = Picture();
+        picture->horizontalScrollBar()->setValue(10);
+        picture->verticalScrollBar()->setValue(10);
+        QCOMPARE(Editor().scrollX, 10 * Editor().EditMag());
+        const QPoint at(7 * 15 + 4, 6 * 15 + 11);
+        QCOMPARE(picture->PixelToCell(at.x(), at.y()), (CellPos{17, 16}));
+        auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+            QWheelEvent event(at, picture->viewport()->mapToGlobal(at), {}, {0, delta},
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(picture->viewport(), &event);
+        };
+        for (int mag : {16, 17, 18}) {
+            wheel(120, Qt::ControlModifier);
+            QCOMPARE(Editor().EditMag(), mag);
+            QCOMPARE(picture->PixelToCell(at.x(), at.y()), (CellPos{17, 16}));
+            // The clue views follow the picture.
+            const ClueHit column = window->ColumnClues()->HitTest(at.x(), 0, true);
+            QCOMPARE(int(column.line), 17);
+            const ClueHit row = window->RowClues()->HitTest(0, at.y(), true);
+            QCOMPARE(int(row.line), 16);
+        }
+        wheel(-240, Qt::ControlModifier);
+        QCOMPARE(Editor().EditMag(), 16);
+        QCOMPARE(picture->PixelToCell(at.x(), at.y()), (CellPos{17, 16}));
+        // The plain wheel scrolls three cells down a notch, with Shift sideways.
+        const int top = picture->verticalScrollBar()->value();
+        const int left = picture->horizontalScrollBar()->value();
+        wheel(-120, {});
+        QCOMPARE(picture->verticalScrollBar()->value(), top + 3);
+        wheel(-120, Qt::ShiftModifier);
+        QCOMPARE(picture->horizontalScrollBar()->value(), left + 3);
+        QCOMPARE(picture->verticalScrollBar()->value(), top + 3);
+        // Keys, the mouse away from the picture: around the keyboard's cursor.
+        QTest::mouseMove(picture->viewport(), at);
+        const CellPos start = Editor().cursorCell;
+        Key(Qt::Key_L);  // the cursor shows under the mouse
+        Key(Qt::Key_Right, Qt::ShiftModifier);
+        Key(Qt::Key_Down);
+        const CellPos cursor = picture->keyCursor();
+        QCOMPARE(cursor, (CellPos{int16_t(start.x + 5), int16_t(start.y + 1)}));
+        auto cursorPixel = [&] {
+            const int m = Editor().EditMag();
+            return QPoint(cursor.x * m - Editor().scrollX + m / 2,
+                          cursor.y * m - Editor().scrollY + m / 2);
+        };
+        const QPoint before = cursorPixel();
+        QCursor::setPos(window->mapToGlobal(QPoint(-500, -500)));
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(Editor().EditMag(), 15);
+        QCOMPARE(picture->PixelToCell(before.x(), before.y()), cursor);
+        QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(Editor().EditMag(), 16);
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(Editor().EditMag(), 14);
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(Editor().EditMag(), EditorState::kDefaultEditMag);
+        QCOMPARE(picture->PixelToCell(cursorPixel().x(), cursorPixel().y()), cursor);
     }
 
     void contradictedLinesShowInRedAndGoWithUndo() {

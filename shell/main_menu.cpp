@@ -94,6 +94,7 @@ void AddPlayerTableItems(MainMenu& menu, QMenu* view) {
                              Item{kCmdCrossOffEachNumber, "数字ごと", true}})
         choices->addAction(AddItem(menu, crossOff, item));
     AddItem(menu, view, {kCmdShowContradictions, "矛盾した列を赤く表示", true});
+    AddItem(menu, view, {kCmdHighlightCursorLines, "カーソル位置の列を強調", true});
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ enum MenuId : int {
     kCmdCrossOffCompleteLines = 40081,
     kCmdCrossOffEachNumber = 40082,
     kCmdShowContradictions = 40083,
+    kCmdHighlightCursorLines = 40084,
     kCmdUndo = 40101,
     kCmdRedo = 40102,
 };

@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "views/clue_view.h"
+#include "views/cursor_lines.h"
 #include "views/player_marks.h"
 
 namespace vanoria {
@@ -36,6 +37,12 @@ bool RunPlayerTableCommand(MainWindow& window, int id) {
         settings.ShowContradictions = !settings.ShowContradictions;
         handled = true;
     }
+    if (id == kCmdHighlightCursorLines) {
+        settings.HighlightCursorLines = !settings.HighlightCursorLines;
+        ShowPlayerTableChecks(window);
+        RepaintCursorLines();
+        return true;
+    }
     if (!handled) return false;
     NoteAllCellsChanged();
     // Turned off, the marks leave with a repaint of their own.
@@ -52,6 +59,8 @@ void ShowPlayerTableChecks(const MainWindow& window) {
             action->setChecked(settings.CrossOffNumbers == item.choice);
     if (QAction* action = window.Action(kCmdShowContradictions))
         action->setChecked(settings.ShowContradictions);
+    if (QAction* action = window.Action(kCmdHighlightCursorLines))
+        action->setChecked(settings.HighlightCursorLines);
 }
 
 }  // namespace vanoria

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "views/clue_marks_look.h"
+#include "views/cursor_lines.h"
 #include "views/grid_lines.h"
 #include "views/number_box.h"
 #include "views/player_marks.h"
@@ -83,6 +84,19 @@ void ClueView::resizeEvent(QResizeEvent* event) {
     UpdateScrollRange();
     DropPending();
     Invalidate(0, 0);
+}
+
+void ClueView::paintEvent(QPaintEvent* event) {
+    BufferedView::paintEvent(event);
+    if (!CursorLinesShown()) return;
+    const EditorState& e = Editor();
+    const int m = e.EditMag();
+    const int16_t line = isColumn_ ? e.cursorCell.x : e.cursorCell.y;
+    if (line < 0 || line == kNoCell) return;
+    const int at = line * m - (isColumn_ ? e.scrollX : e.scrollY);
+    QPainter painter(viewport());
+    PaintCursorLines(painter, viewport()->rect(), isColumn_ ? at : kNoCell,
+                     isColumn_ ? kNoCell : at);
 }
 
 void ClueView::PaintView(int alongLines, int alongSlots) {

@@ -46,6 +46,8 @@ class ClueView : public BufferedView {
     PaintedGeometry CurrentGeometry() const override;
     void Repaint(int alongLines, int alongSlots) override { PaintView(alongLines, alongSlots); }
     void resizeEvent(QResizeEvent* event) override;
+    // The buffer, then the strip of the line under the mouse.
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "views/cursor_lines.h"
 #include "views/edit_steps.h"
 #include "views/player_marks.h"
 
@@ -82,6 +83,7 @@ void TrackCursorCell(int x, int y) {
     if (cell == editor.cursorCell) return;
     const CellPos old = editor.cursorCell;
     editor.cursorCell = cell;
+    CursorLinesMoved(old, cell);
     editor.listener->CursorCellChanged(old);
 }
 

@@ -11,6 +11,7 @@
 #include "views/aid_overlay_view.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
+#include "views/cursor_lines.h"
 #include "views/grid_lines.h"
 #include "views/player_marks.h"
 #include "views/raster_ops.h"
@@ -57,6 +58,12 @@ void PictureView::paintEvent(QPaintEvent* event) {
     const EditorState& e = Editor();
     const int m = e.EditMag();
     QPainter painter(viewport());
+    if (CursorLinesShown()) {
+        const CellPos c = e.cursorCell;
+        PaintCursorLines(painter, viewport()->rect(),
+                         c.x >= 0 && c.x != kNoCell ? c.x * m - e.scrollX : kNoCell,
+                         c.y >= 0 && c.y != kNoCell ? c.y * m - e.scrollY : kNoCell);
+    }
     PaintAidOverlay(painter, TheModel(), [&e, m](int x, int y) {
         return QRect(x * m - e.scrollX + kGridLine, y * m - e.scrollY + kGridLine, m - kGridLine,
                      m - kGridLine);

@@ -2,11 +2,11 @@
 // down, lines that contradict their clue in red, drawn alike by a partial and a full repaint.
 #include <QAction>
 #include <QCursor>
-#include <QScrollBar>
-#include <QWheelEvent>
 #include <QFile>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextStream>
+#include <QWheelEvent>
 
 #include "dialogs/dialog_messages.h"
 #include "play/stopwatch.h"
@@ -387,6 +387,40 @@ class PlayerTableTest : public QObject {
         QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(Editor().EditMag(), EditorState::kDefaultEditMag);
         QCOMPARE(picture->PixelToCell(cursorPixel().x(), cursorPixel().y()), cursor);
+    }
+
+    // The row and the column under the mouse are tinted across the picture and through their
+    // clue lines; the menu turns it off.
+    void theLinesUnderTheMouseAreTinted() {
+        MainWindow* window = OpenPuzzle();
+        QVERIFY(window);
+        QVERIFY(window->Action(kCmdHighlightCursorLines)->isChecked());
+        QWidget* picture = Picture()->viewport();
+        const int m = Editor().EditMag();
+        QTest::mouseMove(picture, CellCentre(2, 1));
+        QTRY_COMPARE(Editor().cursorCell, (CellPos{2, 1}));
+        const QImage tinted = picture->grab().toImage();
+        const QImage columns = window->ColumnClues()->viewport()->grab().toImage();
+        const QImage rows = window->RowClues()->viewport()->grab().toImage();
+        QTest::mouseMove(picture, CellCentre(6, 3));
+        QTRY_COMPARE(Editor().cursorCell, (CellPos{6, 3}));
+        const QImage moved = picture->grab().toImage();
+        // Row 1 far from the mouse, and column 2 below it: tinted only while the mouse is there.
+        const QPoint rowPixel(8 * m + m / 2, 1 * m + m / 2), columnPixel(2 * m + m / 2, 4 * m + 3);
+        QVERIFY(tinted.pixel(rowPixel) != moved.pixel(rowPixel));
+        QVERIFY(tinted.pixel(columnPixel) != moved.pixel(columnPixel));
+        QVERIFY(window->ColumnClues()->viewport()->grab().toImage() != columns);
+        QVERIFY(window->RowClues()->viewport()->grab().toImage() != rows);
+        // Back again, the screen is as it was: the strips left behind were painted again.
+        QTest::mouseMove(picture, CellCentre(2, 1));
+        QTRY_COMPARE(Editor().cursorCell, (CellPos{2, 1}));
+        QCOMPARE(picture->grab().toImage(), tinted);
+        QCOMPARE(window->ColumnClues()->viewport()->grab().toImage(), columns);
+        QCOMPARE(window->RowClues()->viewport()->grab().toImage(), rows);
+        window->Action(kCmdHighlightCursorLines)->trigger();
+        QVERIFY(!App().settings.HighlightCursorLines);
+        QCOMPARE(picture->grab().toImage().pixel(rowPixel), moved.pixel(rowPixel));
+        QVERIFY(window->RowClues()->viewport()->grab().toImage() != rows);
     }
 
     void contradictedLinesShowInRedAndGoWithUndo() {

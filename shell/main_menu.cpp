@@ -61,7 +61,7 @@ const Shortcut kShortcuts[] = {
     {kCmdSave, "Ctrl+S"},         {kCmdSaveAs, "Ctrl+Shift+S"},
     {kCmdExit, "Ctrl+Q"},         {kCmdAbout, "F1"},
     {kCmdUndo, "Ctrl+Z"},         {kCmdRedo, "Ctrl+Y; Ctrl+Shift+Z"},
-    {kCmdPrintProblem, "Ctrl+P"},
+    {kCmdPrintProblem, "Ctrl+P"}, {kCmdPause, "Pause"},
 };
 
 void AddShortcuts(MainMenu& menu) {
@@ -158,7 +158,8 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
                  {kCmdDeleteLine, "数字列の削除(&D)"},
                  {kCmdInvert, "反転データ作成(&R)"},
                  {0, nullptr},
-                 {kCmdTimerReset, "タイマーリセット(&T)"}});
+                 {kCmdTimerReset, "タイマーリセット(&T)"},
+                 {kCmdPause, "一時停止", true}});
     QMenu* view = AddPullDown(menu, bar, "表示(&V)",
                               {{kCmdViewScale, "表示倍率(&M)"},
                                {kCmdNumberFont, "数字のフォント(&F)"},

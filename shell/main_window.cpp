@@ -54,7 +54,8 @@ struct ModeMenuState {
 const ModeMenuState kModeMenuStates[] = {
     {kCmdEditSize, {true, true, false}},    {kCmdComments, {true, true, false}},
     {kCmdInvert, {false, true, false}},     {kCmdTimerReset, {false, false, true}},
-    {kCmdInsertLine, {true, false, false}}, {kCmdDeleteLine, {true, false, false}},
+    {kCmdPause, {false, false, true}},      {kCmdInsertLine, {true, false, false}},
+    {kCmdDeleteLine, {true, false, false}},
 };
 
 const char* ModeWord(int mode) {
@@ -255,6 +256,8 @@ void MainWindow::SetModeState(int oldMode, bool created) {
         PlaceToolbox(*this);
         OnClientResized();
     }
+    // Another mode shows the board again.
+    if (oldMode != mode) SetPaused(*this, false);
     if (mode == kModeSolving && (created || oldMode != kModeSolving))
         ShowStopwatch(this);
     else if (mode != kModeSolving)

@@ -58,6 +58,8 @@ enum MenuId : int {
     kCmdCrossOffEachNumber = 40082,
     kCmdShowContradictions = 40083,
     kCmdHighlightCursorLines = 40084,
+    kCmdPause = 40085,
+    kCmdFullScreen = 40086,
     kCmdUndo = 40101,
     kCmdRedo = 40102,
 };

@@ -2,16 +2,22 @@
 #include "shell/player_table_commands.h"
 
 #include <QAction>
+#include <QLabel>
 
+#include "play/stopwatch.h"
 #include "shell/app_state.h"
+#include "shell/main_client.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "views/clue_view.h"
 #include "views/cursor_lines.h"
+#include "views/picture_view.h"
 #include "views/player_marks.h"
 
 namespace vanoria {
 namespace {
+
+const QString kPauseLabelName = QStringLiteral("pauseLabel");
 
 struct CrossOffItem {
     int id;
@@ -25,8 +31,35 @@ constexpr CrossOffItem kCrossOffItems[] = {
 
 }  // namespace
 
+void SetPaused(MainWindow& window, bool paused) {
+    if (paused == StopwatchPaused()) return;
+    PauseStopwatch(paused);
+    for (QWidget* view :
+         {static_cast<QWidget*>(window.Picture()), static_cast<QWidget*>(window.ColumnClues()),
+          static_cast<QWidget*>(window.RowClues())})
+        if (view) view->setVisible(!paused);
+    if (QWidget* client = window.Client()) {
+        auto* label = client->findChild<QLabel*>(kPauseLabelName);
+        if (!label && paused) {
+            label = new QLabel(QStringLiteral("一時停止"), client);
+            label->setObjectName(kPauseLabelName);
+            label->setAlignment(Qt::AlignCenter);
+        }
+        if (label) {
+            label->setGeometry(client->rect());
+            label->setVisible(paused);
+        }
+    }
+    if (!paused && window.Picture()) window.Picture()->setFocus();
+    if (QAction* action = window.Action(kCmdPause)) action->setChecked(paused);
+}
+
 bool RunPlayerTableCommand(MainWindow& window, int id) {
     Settings& settings = App().settings;
+    if (id == kCmdPause) {
+        SetPaused(window, window.Mode() == kModeSolving && !StopwatchPaused());
+        return true;
+    }
     bool handled = false;
     for (const CrossOffItem& item : kCrossOffItems) {
         if (item.id != id) continue;

@@ -1,4 +1,5 @@
-// The view menu's commands for the player's table: crossing off numbers and red lines.
+// The player's table: crossing off numbers, red lines, the lines under the mouse (view menu),
+// the pause (edit menu).
 #pragma once
 
 namespace vanoria {
@@ -9,5 +10,7 @@ class MainWindow;
 bool RunPlayerTableCommand(MainWindow& window, int id);
 // The check marks from the settings.
 void ShowPlayerTableChecks(const MainWindow& window);
+// Paused, the board is hidden and the stopwatch stands still until resumed.
+void SetPaused(MainWindow& window, bool paused);
 
 }  // namespace vanoria

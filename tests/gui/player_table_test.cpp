@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QFile>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextStream>
@@ -421,6 +422,54 @@ class PlayerTableTest : public QObject {
         QVERIFY(!App().settings.HighlightCursorLines);
         QCOMPARE(picture->grab().toImage().pixel(rowPixel), moved.pixel(rowPixel));
         QVERIFY(window->RowClues()->viewport()->grab().toImage() != rows);
+    }
+
+    // Pause hides the board and stops the clock; the file keeps the time played.
+    void pauseHidesTheBoardAndStopsTheClock() {
+        MainWindow* window = OpenPuzzle();
+        QVERIFY(window);
+        QStringList messages;
+        SetMessageHandler([&messages](QWidget*, const QString& text) { messages << text; });
+        Model& model = App().model;
+        model.elapsedSeconds = 10;
+        auto tick = [] {
+            QTimerEvent event(TheStopwatch()->TimerId());
+            QCoreApplication::sendEvent(TheStopwatch(), &event);
+        };
+        tick();
+        QCOMPARE(model.elapsedSeconds, 11);
+        QTest::keyClick(window, Qt::Key_Pause);
+        QVERIFY(window->Action(kCmdPause)->isChecked());
+        QVERIFY(!window->Picture()->isVisible());
+        QVERIFY(!window->ColumnClues()->isVisible());
+        QVERIFY(!window->RowClues()->isVisible());
+        auto* label = window->findChild<QLabel*>(QStringLiteral("pauseLabel"));
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("一時停止"));
+        tick();
+        tick();
+        QCOMPARE(model.elapsedSeconds, 11);
+        // STOP checks nothing on a hidden board.
+        QTest::mouseClick(TheStopwatch(), Qt::LeftButton, {},
+                          StopwatchWindow::kStopButton.center());
+        QVERIFY(messages.isEmpty());
+        window->Action(kCmdPause)->trigger();
+        QVERIFY(window->Picture()->isVisible());
+        QVERIFY(window->RowClues()->isVisible());
+        QVERIFY(!label->isVisible());
+        tick();
+        QCOMPARE(model.elapsedSeconds, 12);
+        QTest::keyClick(window, Qt::Key_Pause);
+        window->Action(kCmdSave)->trigger();
+        Model saved;
+        QCOMPARE(ModelAllocate(saved), 1);
+        QCOMPARE(PzbLoad(App().currentPath, saved), 1);
+        QCOMPARE(saved.elapsedSeconds, 12);
+        // Another mode shows the board again.
+        SetMode(program_.frame, kModePicture);
+        QVERIFY(window->Picture()->isVisible());
+        QVERIFY(!window->Action(kCmdPause)->isChecked());
+        QVERIFY(!StopwatchPaused());
     }
 
     void contradictedLinesShowInRedAndGoWithUndo() {

@@ -360,7 +360,7 @@ class ShellWindowTest : public QObject {
             "画面切り替え(&G)",
             "編集(&E): 元に戻す(&U) やり直し(&Y) - 編集サイズ(&S) コメントの設定(&C) "
             "数字列の挿入(&I) 数字列の削除(&D) "
-            "反転データ作成(&R) - タイマーリセット(&T)",
+            "反転データ作成(&R) - タイマーリセット(&T) 一時停止",
             "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
             "無表示の色(&N) - 完成した数字に印[なし 完成した列だけ 数字ごと] 矛盾した列を赤く表示 "
             "カーソル位置の列を強調 - 全体画面ポップアップ(&A) ツールボックスポップアップ(&T)",
@@ -418,6 +418,7 @@ class ShellWindowTest : public QObject {
                            kCmdCrossOffEachNumber,
                            kCmdShowContradictions,
                            kCmdHighlightCursorLines,
+                           kCmdPause,
                            kCmdWholeViewPopup,
                            kCmdToolboxPopup,
                            kCmdAnalyse,

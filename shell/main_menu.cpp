@@ -62,6 +62,7 @@ const Shortcut kShortcuts[] = {
     {kCmdExit, "Ctrl+Q"},         {kCmdAbout, "F1"},
     {kCmdUndo, "Ctrl+Z"},         {kCmdRedo, "Ctrl+Y; Ctrl+Shift+Z"},
     {kCmdPrintProblem, "Ctrl+P"}, {kCmdPause, "Pause"},
+    {kCmdFullScreen, "F11"},
 };
 
 void AddShortcuts(MainMenu& menu) {
@@ -95,6 +96,7 @@ void AddPlayerTableItems(MainMenu& menu, QMenu* view) {
         choices->addAction(AddItem(menu, crossOff, item));
     AddItem(menu, view, {kCmdShowContradictions, "矛盾した列を赤く表示", true});
     AddItem(menu, view, {kCmdHighlightCursorLines, "カーソル位置の列を強調", true});
+    AddItem(menu, view, {kCmdFullScreen, "全画面表示", true});
 }
 
 }  // namespace

@@ -210,6 +210,8 @@ void MainWindow::OnClientResized() {
 }
 
 void MainWindow::StoreOuterRect() {
+    // The place to come back to is the window's own, not the screen's.
+    if (isFullScreen()) return;
     QRect outer = frameGeometry();
     Settings& settings = App().settings;
     settings.EditX = int16_t(outer.x());
@@ -420,6 +422,7 @@ void SetMode(FrameWindow* frame, int mode) {
     window->SetModeState(oldMode, created);
     if (created) {
         window->show();
+        ApplyFullScreen(*window);
         AppState& app = App();
         if (app.openAtStart) {
             app.openAtStart = false;

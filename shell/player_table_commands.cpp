@@ -54,8 +54,23 @@ void SetPaused(MainWindow& window, bool paused) {
     if (QAction* action = window.Action(kCmdPause)) action->setChecked(paused);
 }
 
+void ApplyFullScreen(MainWindow& window) {
+    const bool full = App().settings.FullScreen;
+    if (full == window.isFullScreen()) return;
+    if (full)
+        window.showFullScreen();
+    else
+        window.showNormal();
+}
+
 bool RunPlayerTableCommand(MainWindow& window, int id) {
     Settings& settings = App().settings;
+    if (id == kCmdFullScreen) {
+        settings.FullScreen = !window.isFullScreen();
+        ApplyFullScreen(window);
+        ShowPlayerTableChecks(window);
+        return true;
+    }
     if (id == kCmdPause) {
         SetPaused(window, window.Mode() == kModeSolving && !StopwatchPaused());
         return true;
@@ -94,6 +109,7 @@ void ShowPlayerTableChecks(const MainWindow& window) {
         action->setChecked(settings.ShowContradictions);
     if (QAction* action = window.Action(kCmdHighlightCursorLines))
         action->setChecked(settings.HighlightCursorLines);
+    if (QAction* action = window.Action(kCmdFullScreen)) action->setChecked(settings.FullScreen);
 }
 
 }  // namespace vanoria

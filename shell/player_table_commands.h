@@ -12,5 +12,7 @@ bool RunPlayerTableCommand(MainWindow& window, int id);
 void ShowPlayerTableChecks(const MainWindow& window);
 // Paused, the board is hidden and the stopwatch stands still until resumed.
 void SetPaused(MainWindow& window, bool paused);
+// Full screen or not, as the settings remember it.
+void ApplyFullScreen(MainWindow& window);
 
 }  // namespace vanoria

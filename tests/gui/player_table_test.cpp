@@ -472,6 +472,31 @@ class PlayerTableTest : public QObject {
         QVERIFY(!StopwatchPaused());
     }
 
+    // F11 toggles full screen; the setting remembers it for the next window, and the window's
+    // own place is kept for when it comes back.
+    void fullScreenIsRemembered() {
+        MainWindow* window = OpenPuzzle();
+        QVERIFY(window);
+        const int width = App().settings.EditWidth, height = App().settings.EditHeight;
+        QVERIFY(!window->Action(kCmdFullScreen)->isChecked());
+        QTest::keyClick(window, Qt::Key_F11);
+        QVERIFY(App().settings.FullScreen);
+        QTRY_VERIFY(window->isFullScreen());
+        QVERIFY(window->Action(kCmdFullScreen)->isChecked());
+        QCOMPARE(App().settings.EditWidth, width);
+        QCOMPARE(App().settings.EditHeight, height);
+        // As at the end of the program and the next start.
+        DestroyMainWindow();
+        QCOMPARE(SaveSettings(App().settings, App().model, SettingsPath()), 1);
+        window = program_.Open(kModeSolving, [](Settings& s) { QVERIFY(s.FullScreen); });
+        QVERIFY(window);
+        QTRY_VERIFY(window->isFullScreen());
+        QVERIFY(window->Action(kCmdFullScreen)->isChecked());
+        window->Action(kCmdFullScreen)->trigger();
+        QTRY_VERIFY(!window->isFullScreen());
+        QVERIFY(!App().settings.FullScreen);
+    }
+
     void contradictedLinesShowInRedAndGoWithUndo() {
         MainWindow* window = OpenPuzzle();
         QVERIFY(window);

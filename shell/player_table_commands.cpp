@@ -38,12 +38,14 @@ void SetPaused(MainWindow& window, bool paused) {
          {static_cast<QWidget*>(window.Picture()), static_cast<QWidget*>(window.ColumnClues()),
           static_cast<QWidget*>(window.RowClues())})
         if (view) view->setVisible(!paused);
-    if (QWidget* client = window.Client()) {
+    if (MainClient* client = window.Client()) {
         auto* label = client->findChild<QLabel*>(kPauseLabelName);
         if (!label && paused) {
             label = new QLabel(QStringLiteral("一時停止"), client);
             label->setObjectName(kPauseLabelName);
             label->setAlignment(Qt::AlignCenter);
+            QObject::connect(client, &MainClient::ClientResized, label,
+                             [label, client] { label->setGeometry(client->rect()); });
         }
         if (label) {
             label->setGeometry(client->rect());

@@ -12,6 +12,7 @@
 #include "dialogs/dialog_messages.h"
 #include "play/stopwatch.h"
 #include "program_fixture.h"
+#include "shell/main_client.h"
 #include "shell/menu_ids.h"
 #include "views/clue_view.h"
 #include "views/player_marks.h"
@@ -446,6 +447,8 @@ class PlayerTableTest : public QObject {
         auto* label = window->findChild<QLabel*>(QStringLiteral("pauseLabel"));
         QVERIFY(label && label->isVisible());
         QCOMPARE(label->text(), QStringLiteral("一時停止"));
+        window->resize(window->width() + 40, window->height() + 30);
+        QTRY_COMPARE(label->geometry(), window->Client()->rect());
         tick();
         tick();
         QCOMPARE(model.elapsedSeconds, 11);

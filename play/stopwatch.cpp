@@ -60,6 +60,7 @@ void StopwatchWindow::paintEvent(QPaintEvent*) {
 
 void StopwatchWindow::timerEvent(QTimerEvent* event) {
     if (event->timerId() != timer_.timerId()) return QWidget::timerEvent(event);
+    if (StopwatchPaused()) return;
     if (Model* model = Editor().model)
         model->elapsedSeconds = NextStopwatchCount(model->elapsedSeconds);
     update();
@@ -80,6 +81,7 @@ void StopwatchWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
     if (kStopButton.contains(p)) {
+        if (StopwatchPaused()) return;  // nothing to check on a hidden board
         stopPressed_ = true;
         update();
         return;
@@ -134,6 +136,21 @@ StopwatchWindow* TheStopwatch() {
 
 void RepaintStopwatch() {
     if (StopwatchWindow* window = StopwatchPointer().data()) window->update();
+}
+
+namespace {
+bool& PausedFlag() {
+    static bool paused = false;
+    return paused;
+}
+}  // namespace
+
+void PauseStopwatch(bool paused) {
+    PausedFlag() = paused;
+}
+
+bool StopwatchPaused() {
+    return PausedFlag();
 }
 
 }  // namespace vanoria

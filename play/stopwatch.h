@@ -54,5 +54,8 @@ void CloseStopwatch();
 StopwatchWindow* TheStopwatch();
 // Shows the time again (after a reset or a newly read puzzle).
 void RepaintStopwatch();
+// While paused the clock does not count and STOP checks nothing: the time is the time played.
+void PauseStopwatch(bool paused);
+bool StopwatchPaused();
 
 }  // namespace vanoria

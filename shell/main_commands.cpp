@@ -25,6 +25,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
 #include "shell/mode_dialog.h"
+#include "shell/player_table_commands.h"
 #include "shell/print_commands.h"
 #include "shell/random_puzzle_command.h"
 #include "shell/shell_analysis.h"
@@ -77,11 +78,18 @@ void MainWindow::ChangeMagnification() {
     ScaleChoice choice =
         ChooseScale(this, QStringLiteral("表示倍率"), kMinEditMag, kMaxEditMag, old);
     if (!choice.changed) return;
-    settings.EditMag = int16_t(choice.value);
+    ApplyMagnification(choice.value, choice.value * editor.scrollX / old,
+                       choice.value * editor.scrollY / old);
+}
+
+void MainWindow::ApplyMagnification(int mag, int scrollX, int scrollY) {
+    Settings& settings = App().settings;
+    EditorState& editor = Editor();
+    settings.EditMag = int16_t(mag);
     DeleteNumberFonts();
     CreateNumberFonts();
-    editor.scrollX = choice.value * editor.scrollX / old;
-    editor.scrollY = choice.value * editor.scrollY / old;
+    editor.scrollX = scrollX;
+    editor.scrollY = scrollY;
     editor.columnClueScroll = 0;
     editor.rowClueScroll = 0;
     ComputeLayout(false);
@@ -321,6 +329,7 @@ void MainWindow::Command(int id) {
             ShowVersionBox(this);
             break;
         default:
+            if (RunPlayerTableCommand(*this, id)) break;
             RunAnalysisMenuCommand(this, id);
             break;
     }

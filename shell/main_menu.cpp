@@ -2,6 +2,7 @@
 #include "shell/main_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,7 +61,8 @@ const Shortcut kShortcuts[] = {
     {kCmdSave, "Ctrl+S"},         {kCmdSaveAs, "Ctrl+Shift+S"},
     {kCmdExit, "Ctrl+Q"},         {kCmdAbout, "F1"},
     {kCmdUndo, "Ctrl+Z"},         {kCmdRedo, "Ctrl+Y; Ctrl+Shift+Z"},
-    {kCmdPrintProblem, "Ctrl+P"},
+    {kCmdPrintProblem, "Ctrl+P"}, {kCmdPause, "Pause"},
+    {kCmdFullScreen, "F11"},
 };
 
 void AddShortcuts(MainMenu& menu) {
@@ -83,6 +85,19 @@ void AddAidMenu(MainMenu& menu, QMenu* analysis) {
               {0, nullptr},
               {kCmdHint, "ヒント"},
               {kCmdMistakeCheck, "まちがいチェック"}});
+}
+
+// What the clue views show of the player's work, in the view menu.
+void AddPlayerTableItems(MainMenu& menu, QMenu* view) {
+    QMenu* crossOff = view->addMenu(QStringLiteral("完成した数字に印"));
+    auto* choices = new QActionGroup(crossOff);
+    for (const Item& item : {Item{kCmdCrossOffNone, "なし", true},
+                             Item{kCmdCrossOffCompleteLines, "完成した列だけ", true},
+                             Item{kCmdCrossOffEachNumber, "数字ごと", true}})
+        choices->addAction(AddItem(menu, crossOff, item));
+    AddItem(menu, view, {kCmdShowContradictions, "矛盾した列を赤く表示", true});
+    AddItem(menu, view, {kCmdHighlightCursorLines, "カーソル位置の列を強調", true});
+    AddItem(menu, view, {kCmdFullScreen, "全画面表示", true});
 }
 
 }  // namespace
@@ -148,16 +163,20 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
                  {kCmdDeleteLine, "数字列の削除(&D)"},
                  {kCmdInvert, "反転データ作成(&R)"},
                  {0, nullptr},
-                 {kCmdTimerReset, "タイマーリセット(&T)"}});
-    AddPullDown(menu, bar, "表示(&V)",
-                {{kCmdViewScale, "表示倍率(&M)"},
-                 {kCmdNumberFont, "数字のフォント(&F)"},
-                 {kCmdColorBoxes, "数字枠に色をつける(&C)", true},
-                 {kCmdSpaceColor, "ｽﾍﾟｰｽの色(&S)"},
-                 {kCmdClearColor, "無表示の色(&N)"},
-                 {0, nullptr},
-                 {kCmdWholeViewPopup, "全体画面ポップアップ(&A)", true},
-                 {kCmdToolboxPopup, "ツールボックスポップアップ(&T)", true}});
+                 {kCmdTimerReset, "タイマーリセット(&T)"},
+                 {kCmdPause, "一時停止", true}});
+    QMenu* view = AddPullDown(menu, bar, "表示(&V)",
+                              {{kCmdViewScale, "表示倍率(&M)"},
+                               {kCmdNumberFont, "数字のフォント(&F)"},
+                               {kCmdColorBoxes, "数字枠に色をつける(&C)", true},
+                               {kCmdSpaceColor, "ｽﾍﾟｰｽの色(&S)"},
+                               {kCmdClearColor, "無表示の色(&N)"},
+                               {0, nullptr}});
+    AddPlayerTableItems(menu, view);
+    AddItems(menu, view,
+             {{0, nullptr},
+              {kCmdWholeViewPopup, "全体画面ポップアップ(&A)", true},
+              {kCmdToolboxPopup, "ツールボックスポップアップ(&T)", true}});
     QMenu* analysis = bar->addMenu(QStringLiteral("自動解析(&A)"));
     AddItem(menu, analysis, {kCmdAnalyse, "解析(&C)"});
     menu.algorithmMenu = analysis->addMenu(QStringLiteral("アルゴリズム(&M)"));

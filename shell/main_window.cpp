@@ -24,6 +24,7 @@
 #include "shell/frame_window.h"
 #include "shell/main_client.h"
 #include "shell/menu_ids.h"
+#include "shell/player_table_commands.h"
 #include "shell/recovery_keeper.h"
 #include "shell/result_freshness.h"
 #include "shell/shell_analysis.h"
@@ -57,7 +58,8 @@ struct ModeMenuState {
 const ModeMenuState kModeMenuStates[] = {
     {kCmdEditSize, {true, true, false}},    {kCmdComments, {true, true, false}},
     {kCmdInvert, {false, true, false}},     {kCmdTimerReset, {false, false, true}},
-    {kCmdInsertLine, {true, false, false}}, {kCmdDeleteLine, {true, false, false}},
+    {kCmdPause, {false, false, true}},      {kCmdInsertLine, {true, false, false}},
+    {kCmdDeleteLine, {true, false, false}},
 };
 
 const char* ModeWord(int mode) {
@@ -128,6 +130,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
     if (app.settings.AllViewPopup) OpenWholePictureView(this, WholeViewClosedByUser);
 
     setAcceptDrops(true);
+    AddZoomShortcuts(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -212,6 +215,8 @@ void MainWindow::OnClientResized() {
 }
 
 void MainWindow::StoreOuterRect() {
+    // The place to come back to is the window's own, not the screen's.
+    if (isFullScreen()) return;
     QRect outer = frameGeometry();
     Settings& settings = App().settings;
     settings.EditX = int16_t(outer.x());
@@ -304,6 +309,8 @@ void MainWindow::SetModeState(int oldMode, bool created) {
         PlaceToolbox(*this);
         OnClientResized();
     }
+    // Another mode shows the board again.
+    if (oldMode != mode) SetPaused(*this, false);
     if (mode == kModeSolving && (created || oldMode != kModeSolving))
         ShowStopwatch(this);
     else if (mode != kModeSolving)
@@ -319,6 +326,8 @@ void MainWindow::SetModeState(int oldMode, bool created) {
     RefreshMenuStates();
     // The player's results belong to the layer the switch has just replaced.
     CheckResultsCurrent();
+    // The keys go to the grid from the start.
+    if (QWidget* picture = Picture()) picture->setFocus();
 }
 
 bool MainWindow::CommandBuilt(int id) const {
@@ -346,6 +355,7 @@ void MainWindow::RefreshMenuStates() {
     Action(kCmdColorBoxes)->setChecked(settings.ColorNumBorder);
     Action(kCmdToolboxPopup)->setChecked(settings.ToolBoxPopup);
     Action(kCmdWholeViewPopup)->setChecked(settings.AllViewPopup);
+    ShowPlayerTableChecks(*this);
 }
 
 void MainWindow::UpdateTitle() {
@@ -467,6 +477,7 @@ void SetMode(FrameWindow* frame, int mode) {
     window->SetModeState(oldMode, created);
     if (created) {
         window->show();
+        ApplyFullScreen(*window);
         AppState& app = App();
         if (app.openAtStart) {
             app.openAtStart = false;

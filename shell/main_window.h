@@ -59,6 +59,14 @@ class MainWindow : public QMainWindow, public EditorListener {
     void CloseNumberInput() override;
     void PictureCellPainted(int x, int y) override;
     bool ConfirmClueReplacement() override;
+    void ZoomRequested(int steps, int px, int py) override;
+
+    // The cell size `mag`, the cell under picture-view pixel `anchor` staying under it as far as
+    // the scroll range allows.
+    void ZoomAround(int mag, QPoint anchor);
+    // Ctrl+plus, Ctrl+minus (steps 1, -1) and Ctrl+0 (steps 0: the first cell size), around the
+    // mouse when it is over the picture, else the keyboard's cursor, else the view's middle.
+    void ZoomStep(int steps);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +82,8 @@ class MainWindow : public QMainWindow, public EditorListener {
     void OnClientResized();
     void SwitchModeCommand();
     void ChangeMagnification();
+    // The new cell size and the scroll offsets for it; the views and the layout follow.
+    void ApplyMagnification(int mag, int scrollX, int scrollY);
     void EditSizesCommand();
     void UndoCommand(bool redo);
     void FollowUndo(const HistoryChange& change);
@@ -94,6 +104,8 @@ class MainWindow : public QMainWindow, public EditorListener {
     bool analysisBusy_ = false;
 };
 
+// Ctrl+plus, Ctrl+minus and Ctrl+0 on the window.
+void AddZoomShortcuts(MainWindow& window);
 // The one main window, null before the first mode choice and after DestroyMainWindow.
 MainWindow* TheMainWindow();
 // Makes the main window on the first call; switches its mode afterwards.

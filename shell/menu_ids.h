@@ -55,6 +55,14 @@ enum MenuId : int {
     kCmdRepair = 40077,
     kCmdAidLast = kCmdRepair,
     kCmdRandomPuzzle = 40080,
+    // The player's table in the view menu.
+    kCmdCrossOffNone = 40090,
+    kCmdCrossOffCompleteLines = 40091,
+    kCmdCrossOffEachNumber = 40092,
+    kCmdShowContradictions = 40093,
+    kCmdHighlightCursorLines = 40094,
+    kCmdPause = 40095,
+    kCmdFullScreen = 40096,
     kCmdUndo = 40101,
     kCmdRedo = 40102,
 };

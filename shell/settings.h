@@ -12,6 +12,13 @@ constexpr int kRecentFileSlots = 8;
 constexpr int kRecentPathBytes = 512;
 constexpr int kFontNameChars = 63;
 
+// Settings key CrossOffNumbers.
+enum CrossOffChoice : int16_t {
+    kCrossOffNone = 0,
+    kCrossOffCompleteLines = 1,
+    kCrossOffEachNumber = 2,
+};
+
 // Field names are the keys of the file. Colours have red in the low byte.
 struct Settings {
     std::string EditFontName = "ＭＳ ゴシック";  // UTF-8
@@ -37,6 +44,12 @@ struct Settings {
     int16_t FastThreads = 0;  // the fast engine's threads; 0 takes the machine's cores
     // Seconds between the writes of the recovery copy while changes go on; 0 writes none.
     int16_t RecoverySeconds = 30;
+    // The player's table: numbers crossed off (0 none, 1 complete lines only, 2 each number),
+    // lines that contradict their clue in red, the row and column under the cursor.
+    int16_t CrossOffNumbers = 2;
+    bool ShowContradictions = false;
+    bool HighlightCursorLines = true;
+    bool FullScreen = false;
     // Recent files, most recent first; an empty slot ends the list (UTF-8 paths).
     std::string recentFiles[kRecentFileSlots];
 };

@@ -71,6 +71,10 @@ inline constexpr Key kKeys[] = {
     FlagKey("ColorNumBorder", &Settings::ColorNumBorder),
     NumberKey("FastThreads", &Settings::FastThreads, 0, kFastMaxThreads),
     NumberKey("RecoverySeconds", &Settings::RecoverySeconds, 0, 3600),
+    NumberKey("CrossOffNumbers", &Settings::CrossOffNumbers, kCrossOffNone, kCrossOffEachNumber),
+    FlagKey("ShowContradictions", &Settings::ShowContradictions),
+    FlagKey("HighlightCursorLines", &Settings::HighlightCursorLines),
+    FlagKey("FullScreen", &Settings::FullScreen),
 };
 
 inline constexpr char kGeometrySection[] = "[Geometry]";

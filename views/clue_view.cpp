@@ -3,9 +3,13 @@
 
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
 
+#include "views/clue_marks_look.h"
+#include "views/cursor_lines.h"
 #include "views/grid_lines.h"
 #include "views/number_box.h"
+#include "views/player_marks.h"
 #include "views/raster_ops.h"
 #include "views/scroll_bars.h"
 #include "views/view_colors.h"
@@ -15,6 +19,13 @@ namespace {
 
 constexpr QRgb kFeedbackRed = RgbFromColorRef(0x0000FF);
 constexpr QRgb kFrameWhite = RgbFromColorRef(0xFFFFFF);
+
+// The colour table a contradicted line is drawn from: every number red.
+constexpr std::array<uint32_t, kColorCount> kRedTable = [] {
+    std::array<uint32_t, kColorCount> table{};
+    for (uint32_t& c : table) c = 0x0000FF;
+    return table;
+}();
 
 bool ColorBoxes() {
     return Editor().settings ? Editor().settings->ColorNumBorder : true;
@@ -73,6 +84,19 @@ void ClueView::resizeEvent(QResizeEvent* event) {
     UpdateScrollRange();
     DropPending();
     Invalidate(0, 0);
+}
+
+void ClueView::paintEvent(QPaintEvent* event) {
+    BufferedView::paintEvent(event);
+    if (!CursorLinesShown()) return;
+    const EditorState& e = Editor();
+    const int m = e.EditMag();
+    const int16_t line = isColumn_ ? e.cursorCell.x : e.cursorCell.y;
+    if (line < 0 || line == kNoCell) return;
+    const int at = line * m - (isColumn_ ? e.scrollX : e.scrollY);
+    QPainter painter(viewport());
+    PaintCursorLines(painter, viewport()->rect(), isColumn_ ? at : kNoCell,
+                     isColumn_ ? kNoCell : at);
 }
 
 void ClueView::PaintView(int alongLines, int alongSlots) {
@@ -158,17 +182,58 @@ void ClueView::DrawLine(NumberBoxPainter& boxes, int line, bool withDone) {
         const Box r = ToPixels(u, box * m - a.boxOffset, u, box * m - a.boxOffset);
         return QPoint(r.left + 1, r.top + 2);
     };
+    const LineLook look = LookOf(withDone ? MarksForDrawing(isColumn_, line) : nullptr);
+    if (look.red) boxes.SetColorTable(kRedTable.data());
     for (int i = 0; i < n; ++i) {
         const NumItem& item = numbers.items[i];
-        // A done number shows the other style.
-        const bool style = colorBoxes != (withDone && item.shownFixed);
+        // A done number shows the other style; a contradicted line shows red on white.
+        const bool style = !look.red && colorBoxes != (withDone && item.shownFixed);
         const QPoint p = place(a.slotCount - n + i);
         boxes.Draw(p.x(), p.y(), style, item.color, item.number);
+        const bool crossed = look.dimmed || (look.each && look.marks->crossed.size() > size_t(i) &&
+                                             look.marks->crossed[i]);
+        if (crossed) DimBox(p);
+        if (crossed && look.each)
+            SlashNumberBox(buffer_, p.x() + 1, p.y(), p.x() + m - 1, p.y() + m - 2);
     }
+    if (look.red) boxes.SetColorTable(Editor().model->ColorTable);
     for (int k = 0; k < a.slotCount - n; ++k) {
         const QPoint p = place(k);
         boxes.Draw(p.x(), p.y(), colorBoxes, -1, -1);
+        if (look.dimmed) DimBox(p);
     }
+}
+
+ClueView::LineLook ClueView::LookOf(const LineMarks* marks) {
+    LineLook look;
+    if (!marks) return look;
+    const int16_t choice = Editor().settings->CrossOffNumbers;
+    look.marks = marks;
+    look.red = marks->contradicts;
+    look.dimmed = !look.red && marks->complete && choice != kCrossOffNone;
+    look.each = !look.red && choice == kCrossOffEachNumber;
+    return look;
+}
+
+void ClueView::DimBox(QPoint p) {
+    const int m = Editor().EditMag();
+    DimNumberBox(buffer_, p.x() + 1, p.y(), p.x() + m - 1, p.y() + m - 2);
+}
+
+void ClueView::RedrawLine(int line) {
+    if (!Editor().model) return;
+    EnsureBufferCurrent();
+    if (buffer_.isNull()) return;
+    const Axes a = CurrentAxes();
+    const int m = Editor().EditMag();
+    if (line < 0 || line >= a.lineCount) return;
+    {
+        NumberBoxPainter boxes(buffer_, Editor().model->ColorTable);
+        DrawLine(boxes, line, Editor().mode == kModeSolving);
+    }
+    const Box strip =
+        ToPixels(line * m - a.lineOffset, 0, (line + 1) * m - a.lineOffset + 2, a.vExtent);
+    viewport()->update(QRect(QPoint(strip.left, strip.top), QPoint(strip.right, strip.bottom)));
 }
 
 void ClueView::RepaintClues() {

@@ -9,6 +9,7 @@
 namespace vanoria {
 
 class NumberBoxPainter;
+struct LineMarks;
 
 // A place in a clue frame: a line (column or row) and a slot counted from the picture side.
 struct ClueHit {
@@ -34,6 +35,8 @@ class ClueView : public BufferedView {
     void RepaintClues();
     // All boxes of lines first..last; withDone draws done numbers in the done style (solving).
     void DrawLineNumbers(int first, int last, bool withDone);
+    // One line's boxes again, as a paint would draw them, and that strip on screen.
+    void RedrawLine(int line);
     // Toggles the red highlight of one whole line strip.
     void XorLine(int line);
 
@@ -43,6 +46,8 @@ class ClueView : public BufferedView {
     PaintedGeometry CurrentGeometry() const override;
     void Repaint(int alongLines, int alongSlots) override { PaintView(alongLines, alongSlots); }
     void resizeEvent(QResizeEvent* event) override;
+    // The buffer, then the strip of the line under the mouse.
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -66,6 +71,13 @@ class ClueView : public BufferedView {
     void OnScrollBar(int position);
     void XorSelection(ClueHit a, ClueHit b);
     void DrawLine(NumberBoxPainter& boxes, int line, bool withDone);
+    // How the player's marks show on a line: in red, dimmed whole, numbers crossed one by one.
+    struct LineLook {
+        const LineMarks* marks = nullptr;
+        bool red = false, dimmed = false, each = false;
+    };
+    static LineLook LookOf(const LineMarks* marks);
+    void DimBox(QPoint p);
     void FinishRelease(Qt::MouseButton button, QPoint p);
     void ApplyLineCommand(Qt::MouseButton button, ClueHit hit);
     void ApplyToSelection(bool recolor);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "model/edit_mode.h"
 #include "model/puzzle_model.h"
@@ -60,6 +61,9 @@ struct EditorListener {
     // listener having perhaps put a known answer into the working layer and the picture first;
     // false cancels it. Views without a program around them have nobody to ask.
     virtual bool ConfirmClueReplacement() { return true; }
+    // Ctrl and the wheel over the picture: `steps` cell sizes larger (or smaller when negative)
+    // around the view pixel (px, py), which keeps its cell.
+    virtual void ZoomRequested(int steps, int px, int py) { (void)steps, (void)px, (void)py; }
 
     static EditorListener& None() {
         static EditorListener none;
@@ -70,6 +74,7 @@ struct EditorListener {
 class PictureView;
 class ClueView;
 struct EditHistory;
+class PlayerLines;
 
 struct EditorState {
     Model* model = nullptr;
@@ -98,6 +103,9 @@ struct EditorState {
     int16_t numberInputLine = -1;
 
     EditorListener* listener = &EditorListener::None();
+
+    // The marks of the player's lines in solving mode (views/player_marks.h makes it).
+    std::shared_ptr<PlayerLines> playerLines;
 
     // Set by the views while they exist; the free functions of the views do nothing without them.
     PictureView* pictureView = nullptr;

@@ -19,6 +19,8 @@ class NumberBoxPainter {
     // The box whose cell has its top-left boundary at (x - 1, y - 2). `color` < 0 or
     // `value` < 0 mean none; without a value the box is an empty white box.
     void Draw(int x, int y, bool coloredBox, int color, int value);
+    // The colours the next boxes take (a line shown in red draws from a table of red).
+    void SetColorTable(const uint32_t* colorTable) { colorTable_ = colorTable; }
 
   private:
     QPainter& Painter();

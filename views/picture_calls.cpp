@@ -4,7 +4,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "views/cursor_lines.h"
 #include "views/edit_steps.h"
+#include "views/player_marks.h"
 
 namespace vanoria {
 namespace {
@@ -36,6 +38,8 @@ void RepaintPictureGrid() {
 }
 
 void RepaintPictureCells() {
+    // The cells may all have changed: the player's marks follow them.
+    NoteAllCellsChanged();
     if (PictureView* v = View()) {
         const Model& model = *Editor().model;
         v->PaintCellRange(0, 0, model.DrawSize.x - 1, model.DrawSize.y - 1);
@@ -79,6 +83,7 @@ void TrackCursorCell(int x, int y) {
     if (cell == editor.cursorCell) return;
     const CellPos old = editor.cursorCell;
     editor.cursorCell = cell;
+    CursorLinesMoved(old, cell);
     editor.listener->CursorCellChanged(old);
 }
 

@@ -4,13 +4,16 @@
 #include <QMetaObject>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <vector>
 
 #include "views/aid_overlay_view.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
+#include "views/cursor_lines.h"
 #include "views/grid_lines.h"
+#include "views/player_marks.h"
 #include "views/raster_ops.h"
 #include "views/scroll_bars.h"
 #include "views/view_colors.h"
@@ -28,6 +31,7 @@ Model& TheModel() {
 }  // namespace
 
 PictureView::PictureView(QWidget* parent) : BufferedView(parent) {
+    setFocusPolicy(Qt::StrongFocus);
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) SetUpCellScrollBar(bar);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { OnScrollBar(Qt::Horizontal, v); });
@@ -54,10 +58,37 @@ void PictureView::paintEvent(QPaintEvent* event) {
     const EditorState& e = Editor();
     const int m = e.EditMag();
     QPainter painter(viewport());
+    if (CursorLinesShown()) {
+        const CellPos c = e.cursorCell;
+        PaintCursorLines(painter, viewport()->rect(),
+                         c.x >= 0 && c.x != kNoCell ? c.x * m - e.scrollX : kNoCell,
+                         c.y >= 0 && c.y != kNoCell ? c.y * m - e.scrollY : kNoCell);
+    }
     PaintAidOverlay(painter, TheModel(), [&e, m](int x, int y) {
         return QRect(x * m - e.scrollX + kGridLine, y * m - e.scrollY + kGridLine, m - kGridLine,
                      m - kGridLine);
     });
+    PaintKeyCursor(painter);
+}
+
+void PictureView::wheelEvent(QWheelEvent* event) {
+    // One notch of the wheel is 120; a notch scrolls three cells or zooms by one cell size.
+    constexpr int kNotch = 120;
+    constexpr int kCellsPerNotch = 3;
+    const QPoint delta = event->angleDelta();
+    wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = wheelRest_ / kNotch;
+    wheelRest_ -= notches * kNotch;
+    event->accept();
+    if (notches == 0) return;
+    if (event->modifiers() & Qt::ControlModifier) {
+        const QPoint p = event->position().toPoint();
+        Editor().listener->ZoomRequested(notches, p.x(), p.y());
+        return;
+    }
+    QScrollBar* bar =
+        event->modifiers() & Qt::ShiftModifier ? horizontalScrollBar() : verticalScrollBar();
+    bar->setValue(bar->value() - notches * kCellsPerNotch);
 }
 
 void PictureView::RepaintGrid() {
@@ -112,6 +143,7 @@ void PictureView::PaintMarkedCell(int x, int y, int marked) {
     const int m = Editor().EditMag();
     MarkDirty(
         QRect(x * m - Editor().scrollX, y * m - Editor().scrollY, m + kGridLine, m + kGridLine));
+    NoteCellChanged(x, y);
     Editor().listener->PictureCellPainted(x, y);
 }
 
@@ -131,6 +163,7 @@ void PictureView::PaintColoredCell(int x, int y, int hasColor) {
     const int m = Editor().EditMag();
     MarkDirty(
         QRect(x * m - Editor().scrollX, y * m - Editor().scrollY, m + kGridLine, m + kGridLine));
+    NoteCellChanged(x, y);
     Editor().listener->PictureCellPainted(x, y);
 }
 

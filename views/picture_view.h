@@ -52,6 +52,9 @@ class PictureView : public BufferedView {
     void EndDrag();
     bool dragActive() const { return dragActive_; }
 
+    // The keyboard's cell cursor; kNoCell until the keys or the mouse first put it somewhere.
+    CellPos keyCursor() const { return keyCursor_; }
+
   protected:
     PaintedGeometry CurrentGeometry() const override;
     void Repaint(int shiftX, int shiftY) override { PaintPictureView(true, shiftX, shiftY); }
@@ -61,8 +64,24 @@ class PictureView : public BufferedView {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The grid from the keyboard: the cursor, its edits, the palette's colours.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // Ctrl: zoom around the mouse; Shift: sideways; plain: up and down.
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // What an edit key does to the cell under the cursor.
+    enum class KeyEdit { None, Color, Blank, Clear };
+    bool MoveKeyCursor(int key, bool far);
+    CellPos FirstKeyCell() const;
+    void PlaceKeyCursor(CellPos cell);
+    QRect CellRect(CellPos cell) const;
+    void PaintKeyCursor(QPainter& painter) const;
+    void StartKeyEdit(KeyEdit edit);
+    void ApplyKeyEdit(CellPos cell);
+    void FinishKeyEdit();
     void OnScrollBar(Qt::Orientation orientation, int position);
     void CopyCellTile(const PixelBuffer& pixels, int x, int y, const QImage& tile);
     void MarkDirty(const QRect& rect);
@@ -87,6 +106,11 @@ class PictureView : public BufferedView {
     CellPos dragLast_;
     QPoint strokeLast_;  // StrokeCell of the Pencil's last mouse position
     bool paintWithColor_ = true;
+
+    CellPos keyCursor_;
+    KeyEdit heldEdit_ = KeyEdit::None;  // an edit key held down: moves paint as a drag
+    int heldKey_ = 0;
+    int wheelRest_ = 0;  // wheel turns short of a notch, kept for the next event
 };
 
 // The same operations on the one picture view; each does nothing while it does not exist.

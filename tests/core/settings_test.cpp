@@ -143,6 +143,8 @@ TEST_F(SettingsTest, NumberKeysRangesAndSpelling) {
         {"RecoverySeconds=0", &Settings::RecoverySeconds, 0},
         {"RecoverySeconds=3600", &Settings::RecoverySeconds, 3600},
         {"RecoverySeconds=3601", &Settings::RecoverySeconds, 30},
+        {"CrossOffNumbers=0", &Settings::CrossOffNumbers, 0},
+        {"CrossOffNumbers=3", &Settings::CrossOffNumbers, 2},
         {"EditX=-5", &Settings::EditX, 0},
         {"EditY=-1", &Settings::EditY, 0},
         {"EditX=", &Settings::EditX, 100},
@@ -367,6 +369,8 @@ TEST_F(SettingsTest, DefaultsAreWrittenInTheirForms) {
               "AllViewPopup=False\nViewMag=4\nEditMag=15\nPrintMag=300\n"
               "MainSpaceColor=#FFFF80\nEditClearColor=#C0C0C0\nEditSpaceColor=#FFFFFF\n"
               "ColorNumBorder=True\nFastThreads=0\nRecoverySeconds=30\n"
+              "CrossOffNumbers=2\nShowContradictions=False\nHighlightCursorLines=True\n"
+              "FullScreen=False\n"
               "\n[DrawSize]\n35, 30\n"
               "\n[NumberSize]\n10, 15\n"
               "\n[LastUseFile]\n"

@@ -121,6 +121,8 @@ class ClueViewTest : public QObject {
 
     void leftDragMarksDoneInSolvingMode() {
         ViewsFixture f(5, 5, 5, 5, 15, {100, 100}, kModeSolving);
+        // The working layer holds the whole picture here: its lines would all be crossed off.
+        f.settings.CrossOffNumbers = kCrossOffNone;
         f.SetPicture({"22000"});
         const QPoint box = f.ColumnBox(0, 0);
         QCOMPARE(BoxBackground(f.columns, box, f.m()), RgbFromColorRef(0x0000FF));

@@ -41,19 +41,6 @@ void Tick() {
     QCoreApplication::sendEvent(TheStopwatch(), &tick);
 }
 
-// Hex digits per row, as the published answers are written.
-std::vector<std::string> ReadAnswer(const QString& path) {
-    QFile file(path);
-    std::vector<std::string> rows;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (!line.isEmpty()) rows.push_back(line.toStdString());
-    }
-    return rows;
-}
-
 }  // namespace
 
 class HandSolvingTest : public QObject {

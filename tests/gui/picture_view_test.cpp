@@ -325,6 +325,7 @@ class PictureViewTest : public QObject {
 
     void solvingReleaseOutsideOnlyRemovesTheBand() {
         ViewsFixture f(5, 5, 5, 5, 15, {200, 200}, kModeSolving);
+        f.settings.HighlightCursorLines = false;  // the tint follows the mouse away
         const QImage before = Grab(f.pv());
         SendMouse(f.pv(), QEvent::MouseButtonPress, f.CellCentre(1, 1), Qt::LeftButton,
                   Qt::LeftButton);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
+#include <QTextStream>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,19 @@ inline std::string WritePictureFile(const QString& folder, const char* name,
     const int ok = PzbSave(path, model);
     ModelFree(model);
     return ok ? path : std::string();
+}
+
+// Hex digits per row, as the published answers are written.
+inline std::vector<std::string> ReadAnswer(const QString& path) {
+    QFile file(path);
+    std::vector<std::string> rows;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty()) rows.push_back(line.toStdString());
+    }
+    return rows;
 }
 
 // The centre of cell (x, y) in the picture view's viewport, unscrolled.

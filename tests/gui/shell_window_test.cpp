@@ -364,9 +364,11 @@ class ShellWindowTest : public QObject {
             "画面切り替え(&G)",
             "編集(&E): 元に戻す(&U) やり直し(&Y) - 編集サイズ(&S) コメントの設定(&C) "
             "数字列の挿入(&I) 数字列の削除(&D) "
-            "反転データ作成(&R) - タイマーリセット(&T)",
+            "反転データ作成(&R) - タイマーリセット(&T) 一時停止",
             "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
-            "無表示の色(&N) - 全体画面ポップアップ(&A) ツールボックスポップアップ(&T)",
+            "無表示の色(&N) - 完成した数字に印[なし 完成した列だけ 数字ごと] 矛盾した列を赤く表示 "
+            "カーソル位置の列を強調 全画面表示 - 全体画面ポップアップ(&A) "
+            "ツールボックスポップアップ(&T)",
             "自動解析(&A): 解析(&C) アルゴリズム(&M)[自動(&A) 順次(&O) 拡張順次(&E) 高速(&F) "
             "高速解析のスレッド数(&T)...] "
             "多解答時の最大解答数 - 解析結果(&L) 補助(&H)[答えの違うマス 次の答え 元の絵に戻す "
@@ -418,6 +420,13 @@ class ShellWindowTest : public QObject {
                            kCmdColorBoxes,
                            kCmdSpaceColor,
                            kCmdClearColor,
+                           kCmdCrossOffNone,
+                           kCmdCrossOffCompleteLines,
+                           kCmdCrossOffEachNumber,
+                           kCmdShowContradictions,
+                           kCmdHighlightCursorLines,
+                           kCmdPause,
+                           kCmdFullScreen,
                            kCmdWholeViewPopup,
                            kCmdToolboxPopup,
                            kCmdAnalyse,

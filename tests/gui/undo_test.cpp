@@ -277,6 +277,8 @@ class UndoTest : public QObject {
         RepaintPictureCells();
         HistoryClear(App().history, 1);
         window->HistoryChanged();
+        // The looks compared are the puzzle's; the tint of the lines under the mouse moves on.
+        App().settings.HighlightCursorLines = false;
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window)) return nullptr;
         return window;

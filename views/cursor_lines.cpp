@@ -1,0 +1,73 @@
+// The tint of the row and the column under the mouse.
+#include "views/cursor_lines.h"
+
+#include <QRegion>
+
+#include "views/clue_view.h"
+#include "views/picture_view.h"
+
+namespace vanoria {
+namespace {
+
+const QColor kTint(0x40, 0x90, 0xFF, 0x38);
+
+bool Valid(int16_t v) {
+    return v != kNoCell && v >= 0;
+}
+
+// The strip of line `index` along a view's line axis, in its viewport.
+QRect Strip(const QWidget* viewport, bool vertical, int index, int offset) {
+    const int m = Editor().EditMag();
+    const int start = index * m - offset;
+    return vertical ? QRect(start, 0, m + 2, viewport->height())
+                    : QRect(0, start, viewport->width(), m + 2);
+}
+
+void UpdateStrips(CellPos cell) {
+    const EditorState& e = Editor();
+    if (e.pictureView) {
+        QWidget* vp = e.pictureView->viewport();
+        if (Valid(cell.x)) vp->update(Strip(vp, true, cell.x, e.scrollX));
+        if (Valid(cell.y)) vp->update(Strip(vp, false, cell.y, e.scrollY));
+    }
+    if (e.columnClueView && Valid(cell.x)) {
+        QWidget* vp = e.columnClueView->viewport();
+        vp->update(Strip(vp, true, cell.x, e.scrollX));
+    }
+    if (e.rowClueView && Valid(cell.y)) {
+        QWidget* vp = e.rowClueView->viewport();
+        vp->update(Strip(vp, false, cell.y, e.scrollY));
+    }
+}
+
+}  // namespace
+
+void PaintCursorLines(QPainter& painter, const QRect& viewport, int columnLeft, int rowTop) {
+    const int side = Editor().EditMag() + 2;
+    QRegion region;
+    if (columnLeft != kNoCell) region += QRect(columnLeft, 0, side, viewport.height());
+    if (rowTop != kNoCell) region += QRect(0, rowTop, viewport.width(), side);
+    if (region.isEmpty()) return;
+    painter.save();
+    painter.setClipRegion(region, Qt::IntersectClip);
+    painter.fillRect(viewport, kTint);
+    painter.restore();
+}
+
+bool CursorLinesShown() {
+    const EditorState& e = Editor();
+    if (!e.model || !e.settings || !e.settings->HighlightCursorLines) return false;
+    return e.mode == kModePicture || e.mode == kModeSolving;
+}
+
+void RepaintCursorLines() {
+    UpdateStrips(Editor().cursorCell);
+}
+
+void CursorLinesMoved(CellPos old, CellPos now) {
+    if (!CursorLinesShown()) return;
+    UpdateStrips(old);
+    UpdateStrips(now);
+}
+
+}  // namespace vanoria

@@ -28,6 +28,7 @@
 #include "shell_fixture.h"
 #include "views/clue_view.h"
 #include "views/picture_view.h"
+#include "views/player_marks.h"
 #include "views/toolbox.h"
 #include "views/whole_picture_view.h"
 #include "views_fixture.h"
@@ -297,7 +298,10 @@ class UndoTest : public QObject {
         return Views(w);
     }
     // What the views show after a change is what a full repaint of the same state shows.
+    // The clue lines whose crossed-off numbers changed are drawn at the next pass of the event
+    // loop; the views are compared once that has come.
     static bool ViewsAreCurrent(MainWindow* w, std::vector<QImage>* look) {
+        if (!QTest::qWaitFor([] { return !PlayerMarksPending(); })) return false;
         const std::vector<QImage> shown = Views(w);
         *look = RepaintedViews(w);
         return shown == *look;

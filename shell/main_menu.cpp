@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "shell/app_state.h"
+#include "shell/language_menu.h"
 #include "shell/menu_ids.h"
 
 namespace vanoria {
@@ -149,15 +150,17 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
                  {kCmdInvert, "反転データ作成(&R)"},
                  {0, nullptr},
                  {kCmdTimerReset, "タイマーリセット(&T)"}});
-    AddPullDown(menu, bar, "表示(&V)",
-                {{kCmdViewScale, "表示倍率(&M)"},
-                 {kCmdNumberFont, "数字のフォント(&F)"},
-                 {kCmdColorBoxes, "数字枠に色をつける(&C)", true},
-                 {kCmdSpaceColor, "ｽﾍﾟｰｽの色(&S)"},
-                 {kCmdClearColor, "無表示の色(&N)"},
-                 {0, nullptr},
-                 {kCmdWholeViewPopup, "全体画面ポップアップ(&A)", true},
-                 {kCmdToolboxPopup, "ツールボックスポップアップ(&T)", true}});
+    QMenu* view = AddPullDown(menu, bar, "表示(&V)",
+                              {{kCmdViewScale, "表示倍率(&M)"},
+                               {kCmdNumberFont, "数字のフォント(&F)"},
+                               {kCmdColorBoxes, "数字枠に色をつける(&C)", true},
+                               {kCmdSpaceColor, "ｽﾍﾟｰｽの色(&S)"},
+                               {kCmdClearColor, "無表示の色(&N)"},
+                               {0, nullptr},
+                               {kCmdWholeViewPopup, "全体画面ポップアップ(&A)", true},
+                               {kCmdToolboxPopup, "ツールボックスポップアップ(&T)", true}});
+    view->addSeparator();
+    AddLanguageMenu(view);
     QMenu* analysis = bar->addMenu(QStringLiteral("自動解析(&A)"));
     AddItem(menu, analysis, {kCmdAnalyse, "解析(&C)"});
     menu.algorithmMenu = analysis->addMenu(QStringLiteral("アルゴリズム(&M)"));

@@ -37,6 +37,8 @@ struct Settings {
     int16_t FastThreads = 0;  // the fast engine's threads; 0 takes the machine's cores
     // Seconds between the writes of the recovery copy while changes go on; 0 writes none.
     int16_t RecoverySeconds = 30;
+    // The language shown ("ja", "en"...); empty follows the system's.
+    std::string Language;
     // Recent files, most recent first; an empty slot ends the list (UTF-8 paths).
     std::string recentFiles[kRecentFileSlots];
 };

@@ -71,6 +71,7 @@ inline constexpr Key kKeys[] = {
     FlagKey("ColorNumBorder", &Settings::ColorNumBorder),
     NumberKey("FastThreads", &Settings::FastThreads, 0, kFastMaxThreads),
     NumberKey("RecoverySeconds", &Settings::RecoverySeconds, 0, 3600),
+    TextKey("Language", &Settings::Language),
 };
 
 inline constexpr char kGeometrySection[] = "[Geometry]";

@@ -366,7 +366,7 @@ TEST_F(SettingsTest, DefaultsAreWrittenInTheirForms) {
               "AllViewX=650\nAllViewY=172\nAllViewWidth=150\nAllViewHeight=150\n"
               "AllViewPopup=False\nViewMag=4\nEditMag=15\nPrintMag=300\n"
               "MainSpaceColor=#FFFF80\nEditClearColor=#C0C0C0\nEditSpaceColor=#FFFFFF\n"
-              "ColorNumBorder=True\nFastThreads=0\nRecoverySeconds=30\n"
+              "ColorNumBorder=True\nFastThreads=0\nRecoverySeconds=30\nLanguage=\"\"\n"
               "\n[DrawSize]\n35, 30\n"
               "\n[NumberSize]\n10, 15\n"
               "\n[LastUseFile]\n"

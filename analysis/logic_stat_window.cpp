@@ -2,6 +2,7 @@
 #include "analysis/logic_stat_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -15,7 +16,8 @@ namespace {
 
 struct LogicStatState {
     QPointer<QDialog> window;
-    LogicStatTexts texts{QString(), 0, QString(), QStringLiteral("閉じる")};
+    LogicStatTexts texts{QString(), 0, QString(),
+                         QCoreApplication::translate("LogicStatWindow", "閉じる")};
     std::function<bool()> stopHandler;
 };
 
@@ -51,21 +53,24 @@ QLabel* AddLabel(QDialog* window, QGridLayout* grid, const QString& text, int ro
 QDialog* MakeWindow(QWidget* owner) {
     auto* window = new QDialog(owner);
     window->setObjectName(QStringLiteral("LogicStat"));
-    window->setWindowTitle(QStringLiteral("解析結果"));
+    window->setWindowTitle(QCoreApplication::translate("LogicStatWindow", "解析結果"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     auto* grid = new QGridLayout(window);
-    AddLabel(window, grid, QStringLiteral("解析情報と解析結果を表示します。"), 0, 0);
+    AddLabel(window, grid,
+             QCoreApplication::translate("LogicStatWindow", "解析情報と解析結果を表示します。"), 0,
+             0);
     auto* button = new QPushButton(window);
     button->setObjectName(QStringLiteral("1"));
     button->setDefault(true);
     grid->addWidget(button, 0, 1, Qt::AlignRight);
-    AddLabel(window, grid, QStringLiteral("回答："), 1, 0);
+    AddLabel(window, grid, QCoreApplication::translate("LogicStatWindow", "回答："), 1, 0);
     AddLabel(window, grid, QString(), 1, 1, "1042");
-    AddLabel(window, grid, QStringLiteral("難易度："), 2, 0);
+    AddLabel(window, grid, QCoreApplication::translate("LogicStatWindow", "難易度："), 2, 0);
     AddLabel(window, grid, QString(), 2, 1, "1043")
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AddLabel(window, grid, QStringLiteral("設定アルゴリズム："), 3, 0);
+    AddLabel(window, grid, QCoreApplication::translate("LogicStatWindow", "設定アルゴリズム："), 3,
+             0);
     AddLabel(window, grid, QString(), 3, 1, "1044");
     QObject::connect(button, &QPushButton::clicked, window, [window] {
         const auto& handler = Stat().stopHandler;

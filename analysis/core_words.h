@@ -1,0 +1,13 @@
+// The shown language's words for the texts the core hands the desktop (the analysis's status,
+// its algorithm names, its messages), which the core keeps in Japanese.
+#pragma once
+
+#include <QString>
+
+namespace vanoria {
+
+// `utf8` in the shown language: a fixed text, or one of the core's formats filled in with its
+// numbers. A text no table knows stays as it is.
+QString CoreWords(const char* utf8);
+
+}  // namespace vanoria

@@ -36,7 +36,7 @@ bool StopFromButton() {
     AnalysisWindows& w = Windows();
     if (!w.model || !w.model->analysisRunning) return false;
     w.state->stopRequest = 1;
-    SetStopButtonText(CoreWords(kTextClose));
+    SetStopButtonText(CoreButtonWords(kTextClose));
     return true;
 }
 

@@ -35,6 +35,11 @@ constexpr char kContext[] = "CoreWords";
     QT_TRANSLATE_NOOP("CoreWords", "答えがひとつではないので調べられません"),
 };
 
+[[maybe_unused]] constexpr const char* kButtonTexts[] = {
+    QT_TRANSLATE_NOOP("CoreButtons", "解析中止"),
+    QT_TRANSLATE_NOOP("CoreButtons", "閉じる"),
+};
+
 // A format: the pattern over the core's text, and the catalogue's source with %1, %2 for the
 // numbers the pattern catches.
 struct Format {
@@ -52,6 +57,10 @@ const Format kFormats[] = {
 };
 
 }  // namespace
+
+QString CoreButtonWords(const char* utf8) {
+    return QCoreApplication::translate("CoreButtons", utf8 ? utf8 : "");
+}
 
 QString CoreWords(const char* utf8) {
     const QString text = QString::fromUtf8(utf8 ? utf8 : "");

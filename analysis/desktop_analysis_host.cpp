@@ -22,7 +22,7 @@ void DesktopAnalysisHost::SetAlgorithmText(const char* text) {
 }
 
 void DesktopAnalysisHost::SetStopButtonText(const char* text) {
-    vanoria::SetStopButtonText(CoreWords(text));
+    vanoria::SetStopButtonText(CoreButtonWords(text));
 }
 
 int DesktopAnalysisHost::IsResultDialogOpen() {

@@ -146,6 +146,17 @@
     </message>
 </context>
 <context>
+    <name>CoreButtons</name>
+    <message>
+        <source>解析中止</source>
+        <translation>Stop Analysis</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CoreWords</name>
     <message>
         <source>未計算</source>

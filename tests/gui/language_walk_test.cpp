@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include "modal_driver.h"
+#include "shell/help_viewer.h"
 #include "shell/language.h"
 #include "shell/menu_ids.h"
 #include "shell_fixture.h"
@@ -31,7 +33,10 @@ const QRegularExpression kJapanese(
 // The commands whose dialogs the walk opens and closes again, in each mode.
 const int kDialogCommands[] = {kCmdEditSize,   kCmdComments,     kCmdViewScale,   kCmdSpaceColor,
                                kCmdClearColor, kCmdCalcTurn,     kCmdFastThreads, kCmdVersion,
-                               kCmdPrintScale, kCmdRandomPuzzle, kCmdSwitchMode};
+                               kCmdPrintScale, kCmdRandomPuzzle, kCmdSwitchMode,  kCmdOpen,
+                               kCmdCheck};
+// The commands that show a window beside the main one, and hide it again.
+const int kWindowCommands[] = {kCmdWholeViewPopup, kCmdToolboxPopup};
 
 // The machine's core count in "自動 (8)" is not the program's text.
 const QRegularExpression kCount(QStringLiteral("\\(\\d+\\)"));
@@ -48,6 +53,13 @@ QStringList WidgetTexts(QWidget* window) {
                               ? QString::fromLatin1(window->metaObject()->className())
                               : window->objectName();
     AddText(texts, where, window->windowTitle());
+    if (qobject_cast<QFileDialog*>(window)) {
+        if (auto* types = window->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            // The picture types are those of the machine's image plugins.
+            for (int i = 0; i < types->count(); ++i)
+                AddText(texts, where, types->itemText(i).section(QStringLiteral(" ("), 0, 0));
+        return texts;
+    }
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window)) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) AddText(texts, where, label->text());
@@ -58,6 +70,13 @@ QStringList WidgetTexts(QWidget* window) {
         if (auto* combo = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < combo->count(); ++i) AddText(texts, where, combo->itemText(i));
         AddText(texts, where, w->toolTip());
+        if (auto* bar = qobject_cast<QMenuBar*>(w))
+            for (QAction* pull : bar->actions()) {
+                AddText(texts, where, pull->text());
+                if (pull->menu())
+                    for (QAction* item : pull->menu()->actions())
+                        AddText(texts, where, item->text());
+            }
     }
     return texts;
 }
@@ -126,6 +145,23 @@ class LanguageWalkTest : public QObject {
         }
     }
 
+    void WalkWindows(MainWindow* window, const QString& mode) {
+        for (int id : kWindowCommands) {
+            QAction* action = window->Action(id);
+            if (!action || !action->isEnabled()) continue;
+            action->trigger();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != window && top->isVisible())
+                    for (const QString& text : WidgetTexts(top)) seen << mode + " " + text;
+            action->trigger();
+        }
+        // F1 and the rules: the help pages in the language shown.
+        for (int id : {kCmdAbout, kCmdRules}) {
+            window->Action(id)->trigger();
+            AddText(seen, mode + " help", HelpWindowTitle());
+        }
+    }
+
     // The analysis of the empty puzzle and its result window, which is not modal.
     void WalkAnalysis(MainWindow* window, const QString& mode) {
         window->Action(kCmdAnalyse)->trigger();
@@ -167,6 +203,7 @@ class LanguageWalkTest : public QObject {
             if (top->isVisible() && top != window)
                 for (const QString& text : WidgetTexts(top)) seen << name + " " + text;
         WalkDialogs(window, name);
+        WalkWindows(window, name);
         if (mode != kModeSolving) WalkAnalysis(window, name);
     }
 
@@ -205,7 +242,9 @@ class LanguageWalkTest : public QObject {
             QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join('\n')));
             return;
         }
-        // The Japanese program shows today's texts, each of them, unchanged.
+        // The Japanese program shows today's texts, each of them, unchanged. The windows beside
+        // the main one come in no fixed order, so neither do the texts.
+        seen.sort();
         QFile table(QStringLiteral(VANORIA_TEXT_TABLE));
         if (qEnvironmentVariableIsSet("VANORIA_WRITE_TEXT_TABLE")) {
             QVERIFY(table.open(QIODevice::WriteOnly));
@@ -217,6 +256,30 @@ class LanguageWalkTest : public QObject {
             QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts);
         for (qsizetype i = 0; i < std::max(expected.size(), seen.size()); ++i)
             QCOMPARE(seen.value(i), expected.value(i));
+    }
+
+    // The other language goes into the settings, and the program says when it applies.
+    void aLanguageChoiceWaitsForTheNextStart() {
+        MainWindow* window = Open(kModeNumberInput);
+        QVERIFY(window);
+        auto* menu = window->findChild<QMenu*>(QStringLiteral("languageMenu"));
+        QVERIFY(menu);
+        const QString other = Language() == QLatin1String("en") ? "ja" : "en";
+        QAction* choice = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->data().toString() == other) choice = action;
+        QVERIFY(choice);
+        QString said;
+        WhenModalNamed(QString(), [&said](QWidget* dialog) {
+            for (QLabel* label : dialog->findChildren<QLabel*>()) said += label->text();
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        choice->trigger();
+        QTRY_VERIFY(!said.isEmpty());
+        QCOMPARE(QString::fromStdString(App().settings.Language), other);
+        QCOMPARE(ShownLanguage(), Language());
+        QCOMPARE(said.contains(kJapanese), Language() == QLatin1String("ja"));
+        App().settings.Language.clear();
     }
 };
 

@@ -31,10 +31,13 @@ const QRegularExpression kJapanese(
                    "\\x{FF00}-\\x{FFEF}]"));
 
 // The commands whose dialogs the walk opens and closes again, in each mode.
-const int kDialogCommands[] = {kCmdEditSize,   kCmdComments,     kCmdViewScale,   kCmdSpaceColor,
-                               kCmdClearColor, kCmdCalcTurn,     kCmdFastThreads, kCmdVersion,
-                               kCmdPrintScale, kCmdRandomPuzzle, kCmdSwitchMode,  kCmdOpen,
-                               kCmdCheck};
+const int kDialogCommands[] = {
+    kCmdEditSize,   kCmdComments,     kCmdViewScale,   kCmdSpaceColor,
+    kCmdClearColor, kCmdCalcTurn,     kCmdFastThreads, kCmdVersion,
+    kCmdPrintScale, kCmdRandomPuzzle, kCmdSwitchMode,  kCmdOpen,
+    kCmdCheck,      kCmdPrintAnswer,  kCmdExportPdf,   kCmdExportPicture};
+// How often the walk looks for the next dialog to read.
+constexpr int kPollMilliseconds = 10;
 // The commands that show a window beside the main one, and hide it again.
 const int kWindowCommands[] = {kCmdWholeViewPopup, kCmdToolboxPopup};
 
@@ -43,7 +46,9 @@ const QRegularExpression kCount(QStringLiteral("\\(\\d+\\)"));
 
 void AddText(QStringList& texts, const QString& where, const QString& text) {
     if (text.trimmed().isEmpty()) return;
-    texts << where + QStringLiteral(": ") + QString(text).replace(kCount, QStringLiteral("(n)"));
+    // One line of the table each, its line breaks written as "\\n".
+    texts << where + QStringLiteral(": ") +
+                 QString(text).replace(kCount, QStringLiteral("(n)")).replace('\n', "\\n");
 }
 
 // What a window shows in words: its title, labels, buttons, boxes, lists and tips.
@@ -129,20 +134,31 @@ class LanguageWalkTest : public QObject {
         return fixture.OpenMainWindow(mode);
     }
 
+    // Each dialog the command opens, one after the other (a question may lead to another), is
+    // read and cancelled as soon as it is the active modal window.
+    void Walk(QAction* action, const QString& mode) {
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [this, mode] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog) return;
+            for (const QString& text : WidgetTexts(dialog)) seen << mode + " " + text;
+            dialog->reject();
+        });
+        closer.start(kPollMilliseconds);
+        action->trigger();
+        closer.stop();
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void WalkDialogs(MainWindow* window, const QString& mode) {
         for (int id : kDialogCommands) {
             QAction* action = window->Action(id);
-            if (!action || !action->isEnabled()) continue;
-            WhenModalNamed(QString(), [this, mode](QWidget* dialog) {
-                for (const QString& text : WidgetTexts(dialog)) seen << mode + " " + text;
-                if (auto* d = qobject_cast<QDialog*>(dialog))
-                    d->reject();
-                else
-                    dialog->close();
-            });
-            action->trigger();
-            QTRY_VERIFY(!QApplication::activeModalWidget());
+            if (action && action->isEnabled()) Walk(action, mode);
         }
+        // A changed puzzle asks before it is replaced.
+        App().model.documentChanged = 1;
+        Walk(window->Action(kCmdNew), mode);
+        App().model.documentChanged = 0;
     }
 
     void WalkWindows(MainWindow* window, const QString& mode) {

@@ -1665,6 +1665,13 @@ This takes time.</translation>
     </message>
 </context>
 <context>
+    <name>ResourcePictures</name>
+    <message>
+        <source>LogicVersion</source>
+        <translation>LogicVersion_en</translation>
+    </message>
+</context>
+<context>
     <name>ScaleDialog</name>
     <message>
         <source>指定倍率 :</source>

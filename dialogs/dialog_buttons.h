@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCoreApplication>
+
 class QDialog;
 class QDialogButtonBox;
 

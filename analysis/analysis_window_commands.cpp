@@ -1,10 +1,12 @@
 // The analysis menu: one analysis state for the program, its host and the menu handlers.
 #include "analysis/analysis_window_commands.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "analysis/analysis_run.h"
 #include "analysis/calc_turn_dialog.h"
+#include "analysis/core_words.h"
 #include "analysis/desktop_analysis_host.h"
 #include "analysis/logic_stat_window.h"
 
@@ -34,7 +36,7 @@ bool StopFromButton() {
     AnalysisWindows& w = Windows();
     if (!w.model || !w.model->analysisRunning) return false;
     w.state->stopRequest = 1;
-    SetStopButtonText(QString::fromUtf8(kTextClose));
+    SetStopButtonText(CoreButtonWords(kTextClose));
     return true;
 }
 
@@ -121,12 +123,12 @@ void RunAnalysisWindowCommand(QWidget* owner, int id) {
 }
 
 void ResetAnalysisResultTexts() {
-    SetStatusText(QString::fromUtf8(kTextNotCalculated));
+    SetStatusText(CoreWords(kTextNotCalculated));
     SetDifficultyText(0);
 }
 
 void SetAnalysisStatus(const char* utf8Text) {
-    SetStatusText(QString::fromUtf8(utf8Text));
+    SetStatusText(CoreWords(utf8Text));
 }
 
 bool StopAnalysisForProgramClose() {

@@ -4,12 +4,13 @@
 #include <QCoreApplication>
 
 #include "analysis/analysis_run.h"
+#include "analysis/core_words.h"
 #include "analysis/logic_stat_window.h"
 
 namespace vanoria {
 
 void DesktopAnalysisHost::SetStatusText(const char* text) {
-    vanoria::SetStatusText(QString::fromUtf8(text));
+    vanoria::SetStatusText(CoreWords(text));
 }
 
 void DesktopAnalysisHost::SetDifficultyText(long value) {
@@ -17,11 +18,11 @@ void DesktopAnalysisHost::SetDifficultyText(long value) {
 }
 
 void DesktopAnalysisHost::SetAlgorithmText(const char* text) {
-    vanoria::SetAlgorithmText(QString::fromUtf8(text));
+    vanoria::SetAlgorithmText(CoreWords(text));
 }
 
 void DesktopAnalysisHost::SetStopButtonText(const char* text) {
-    vanoria::SetStopButtonText(QString::fromUtf8(text));
+    vanoria::SetStopButtonText(CoreButtonWords(text));
 }
 
 int DesktopAnalysisHost::IsResultDialogOpen() {

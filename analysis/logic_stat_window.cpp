@@ -2,6 +2,7 @@
 #include "analysis/logic_stat_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,7 +19,9 @@ constexpr const char* kTextStale = "変更後は未計算";
 
 struct LogicStatState {
     QPointer<QDialog> window;
-    LogicStatTexts texts{QString(), 0, QString(), QStringLiteral("閉じる"), QString(), false};
+    LogicStatTexts texts{QString(), 0,
+                         QString(), QCoreApplication::translate("LogicStatWindow", "閉じる"),
+                         QString(), false};
     std::function<bool()> stopHandler;
 };
 
@@ -63,21 +66,24 @@ QDialog* MakeWindow(QWidget* owner) {
     auto* window = new QDialog(owner);
     MakeToolWindow(window, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("LogicStat"));
-    window->setWindowTitle(QStringLiteral("解析結果"));
+    window->setWindowTitle(QCoreApplication::translate("LogicStatWindow", "解析結果"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     auto* grid = new QGridLayout(window);
-    AddLabel(window, grid, QStringLiteral("解析情報と解析結果を表示します。"), 0, 0);
+    AddLabel(window, grid,
+             QCoreApplication::translate("LogicStatWindow", "解析情報と解析結果を表示します。"), 0,
+             0);
     auto* button = new QPushButton(window);
     button->setObjectName(QStringLiteral("1"));
     button->setDefault(true);
     grid->addWidget(button, 0, 1, Qt::AlignRight);
-    AddLabel(window, grid, QStringLiteral("回答："), 1, 0);
+    AddLabel(window, grid, QCoreApplication::translate("LogicStatWindow", "回答："), 1, 0);
     AddLabel(window, grid, QString(), 1, 1, "1042");
-    AddLabel(window, grid, QStringLiteral("難易度："), 2, 0);
+    AddLabel(window, grid, QCoreApplication::translate("LogicStatWindow", "難易度："), 2, 0);
     AddLabel(window, grid, QString(), 2, 1, "1043")
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AddLabel(window, grid, QStringLiteral("設定アルゴリズム："), 3, 0);
+    AddLabel(window, grid, QCoreApplication::translate("LogicStatWindow", "設定アルゴリズム："), 3,
+             0);
     AddLabel(window, grid, QString(), 3, 1, "1044");
     AddLabel(window, grid, QString::fromUtf8(kTextStale), 4, 0, "stale")->hide();
     QLabel* progress = AddLabel(window, grid, QString(), 5, 0, "progress");

@@ -1,6 +1,7 @@
 // The colour dialog with three scroll bars for red, green and blue ("LogicChangeColor").
 #include "dialogs/color_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -50,7 +51,9 @@ namespace {
 
 const char* const kBarIds[3] = {"1035", "1036", "1037"};
 const char* const kValueIds[3] = {"1032", "1033", "1034"};
-const char* const kBarLabels[3] = {"赤 :", "緑 :", "青 :"};
+const char* const kBarLabels[3] = {QT_TRANSLATE_NOOP("ColorDialog", "赤 :"),
+                                   QT_TRANSLATE_NOOP("ColorDialog", "緑 :"),
+                                   QT_TRANSLATE_NOOP("ColorDialog", "青 :")};
 
 int Part(uint32_t color, int i) {
     return (color >> (8 * i)) & 0xFF;
@@ -67,7 +70,8 @@ ChangeColorDialog::ChangeColorDialog(QWidget* owner, const QString& caption, uin
     swatch_->SetColor(color);
     grid->addWidget(swatch_, 0, 0, 3, 1);
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(new QLabel(QString::fromUtf8(kBarLabels[i]), this), i, 1);
+        grid->addWidget(new QLabel(QCoreApplication::translate("ColorDialog", kBarLabels[i]), this),
+                        i, 1);
         values_[i] = new QLabel(QString::number(Part(color, i)), this);
         values_[i]->setObjectName(QLatin1String(kValueIds[i]));
         values_[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")));

@@ -1,6 +1,7 @@
 // The dialog for the puzzle's problem and answer comments ("コメントの設定").
 #include "dialogs/comments_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -35,13 +36,13 @@ bool ToCommentBytes(const QString& text, std::string& out) {
 
 CommentsDialog::CommentsDialog(QWidget* owner, Model& model) : QDialog(owner), model_(model) {
     setObjectName(QStringLiteral("CommentsDlg"));
-    setWindowTitle(QStringLiteral("コメントの設定"));
+    setWindowTitle(QCoreApplication::translate("CommentsDialog", "コメントの設定"));
     problem_ = CommentEdit(this, "1039", model.problemComment);
     answer_ = CommentEdit(this, "1040", model.answerComment);
     QDialogButtonBox* buttons = OkCancelButtons(this);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("問題"), problem_);
-    form->addRow(QStringLiteral("答え"), answer_);
+    form->addRow(QCoreApplication::translate("CommentsDialog", "問題"), problem_);
+    form->addRow(QCoreApplication::translate("CommentsDialog", "答え"), answer_);
     form->addRow(buttons);
 }
 
@@ -54,7 +55,8 @@ bool CommentsDialog::Store() {
     std::string problem, answer;
     for (auto [edit, bytes] : {std::pair{problem_, &problem}, std::pair{answer_, &answer}}) {
         if (ToCommentBytes(edit->text(), *bytes)) continue;
-        ShowDialogMessage(this, QStringLiteral("シフトJISで書けない文字があります。"));
+        ShowDialogMessage(this, QCoreApplication::translate("CommentsDialog",
+                                                            "シフトJISで書けない文字があります。"));
         edit->setFocus();
         return false;
     }

@@ -1,6 +1,8 @@
 // The "OK" and "ｷｬﾝｾﾙ" buttons every small dialog ends with.
 #pragma once
 
+#include <QCoreApplication>
+
 class QDialog;
 class QDialogButtonBox;
 
@@ -8,6 +10,8 @@ namespace vanoria {
 
 // OK (the default button) accepts the dialog, ｷｬﾝｾﾙ rejects it; the caller places the box.
 // `cancelCaption` names the cancel button; the newer dialogs spell it "キャンセル".
-QDialogButtonBox* OkCancelButtons(QDialog* dialog, const char* cancelCaption = "ｷｬﾝｾﾙ");
+QDialogButtonBox* OkCancelButtons(QDialog* dialog,
+                                  const char* cancelCaption = QT_TRANSLATE_NOOP("DialogButtons",
+                                                                                "ｷｬﾝｾﾙ"));
 
 }  // namespace vanoria

@@ -1,6 +1,7 @@
 // How the small dialogs and the file commands speak to the user: a message and a question.
 #include "dialogs/dialog_messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,7 +33,8 @@ void ShowDialogMessage(QWidget* owner, const QString& text) {
         Messages()(owner, text);
         return;
     }
-    QMessageBox::information(owner, QStringLiteral("メッセージ"), text);
+    QMessageBox::information(owner, QCoreApplication::translate("DialogMessages", "メッセージ"),
+                             text);
 }
 
 Answer AskQuestion(QWidget* owner, const QString& text, const QString& caption, bool withCancel) {
@@ -44,9 +46,11 @@ Answer AskQuestion(QWidget* owner, const QString& text, const QString& caption, 
     box.setStandardButtons(buttons);
     // The program's own words whatever Qt's translation says; Escape takes the answer that
     // changes nothing.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
-    if (withCancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("DialogMessages", "はい"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("DialogMessages", "いいえ"));
+    if (withCancel)
+        box.button(QMessageBox::Cancel)
+            ->setText(QCoreApplication::translate("DialogMessages", "キャンセル"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
     box.exec();

@@ -1,6 +1,7 @@
 // The dialog for the picture size and the clue-frame sizes ("EditSize", "編集サイズ").
 #include "dialogs/edit_size_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -26,11 +27,11 @@ QLineEdit* SizeEdit(QWidget* parent, const char* id, int value) {
 
 QGroupBox* SizeGroup(QWidget* parent, const char* title, QLineEdit* x, QLineEdit* y,
                      const char* note) {
-    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
+    auto* group = new QGroupBox(QCoreApplication::translate("EditSizeDialog", title), parent);
     auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("横 :"), x);
-    form->addRow(QStringLiteral("縦 :"), y);
-    form->addRow(new QLabel(QString::fromUtf8(note), group));
+    form->addRow(QCoreApplication::translate("EditSizeDialog", "横 :"), x);
+    form->addRow(QCoreApplication::translate("EditSizeDialog", "縦 :"), y);
+    form->addRow(new QLabel(QCoreApplication::translate("EditSizeDialog", note), group));
     return group;
 }
 
@@ -50,17 +51,19 @@ bool SameSize(SizePair a, SizePair b) {
 
 EditSizeDialog::EditSizeDialog(QWidget* owner, const Model& model) : QDialog(owner), model_(model) {
     setObjectName(QStringLiteral("EditSize"));
-    setWindowTitle(QStringLiteral("編集サイズ"));
+    setWindowTitle(QCoreApplication::translate("EditSizeDialog", "編集サイズ"));
     edits_[0] = SizeEdit(this, "1020", model.DrawSize.x);
     edits_[1] = SizeEdit(this, "1021", model.DrawSize.y);
     edits_[2] = SizeEdit(this, "1024", model.NumberSize.x);
     edits_[3] = SizeEdit(this, "1025", model.NumberSize.y);
     QDialogButtonBox* buttons = OkCancelButtons(this);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(
-        SizeGroup(this, "絵柄サイズ", edits_[0], edits_[1], "５から３２０まで、５きざみ"));
-    column->addWidget(
-        SizeGroup(this, "数字入力枠", edits_[2], edits_[3], "５から１６０まで、５きざみ"));
+    column->addWidget(SizeGroup(this, QT_TRANSLATE_NOOP("EditSizeDialog", "絵柄サイズ"), edits_[0],
+                                edits_[1],
+                                QT_TRANSLATE_NOOP("EditSizeDialog", "５から３２０まで、５きざみ")));
+    column->addWidget(SizeGroup(this, QT_TRANSLATE_NOOP("EditSizeDialog", "数字入力枠"), edits_[2],
+                                edits_[3],
+                                QT_TRANSLATE_NOOP("EditSizeDialog", "５から１６０まで、５きざみ")));
     column->addWidget(buttons);
 }
 

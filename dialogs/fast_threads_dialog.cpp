@@ -1,6 +1,7 @@
 // The dialog for the fast engine's thread count: a spin box whose 0 names the cores it stands for.
 #include "dialogs/fast_threads_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -18,19 +19,21 @@ bool threadsOpen = false;
 
 FastThreadsDialog::FastThreadsDialog(QWidget* owner, int current) : QDialog(owner) {
     setObjectName(QStringLiteral("FASTTHREADS"));
-    setWindowTitle(QStringLiteral("高速解析のスレッド数"));
+    setWindowTitle(QCoreApplication::translate("FastThreadsDialog", "高速解析のスレッド数"));
     threads_ = new QSpinBox(this);
     threads_->setObjectName(QStringLiteral("threads"));
     threads_->setRange(0, kFastMaxThreads);
     // 0 follows the machine: the user sees how many threads that is here.
-    threads_->setSpecialValueText(QStringLiteral("自動 (%1)").arg(FastDefaultThreads()));
+    threads_->setSpecialValueText(
+        QCoreApplication::translate("FastThreadsDialog", "自動 (%1)").arg(FastDefaultThreads()));
     threads_->setValue(current);
     threads_->selectAll();
-    auto* label = new QLabel(QStringLiteral("解析に使うスレッドの数:"), this);
+    auto* label = new QLabel(
+        QCoreApplication::translate("FastThreadsDialog", "解析に使うスレッドの数:"), this);
     label->setBuddy(threads_);
     auto* form = new QFormLayout(this);
     form->addRow(label, threads_);
-    form->addRow(OkCancelButtons(this, "キャンセル"));
+    form->addRow(OkCancelButtons(this, QT_TRANSLATE_NOOP("DialogButtons", "キャンセル")));
 }
 
 int FastThreadsDialog::ChosenValue() const {

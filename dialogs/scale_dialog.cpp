@@ -1,6 +1,7 @@
 // The magnification dialog with one scroll bar ("DRAWSCALE") for the three scales.
 #include "dialogs/scale_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -44,7 +45,8 @@ ScaleDialog::ScaleDialog(QWidget* owner, const QString& caption, int minimum, in
     grid->addWidget(NumberLabel(this, "1030", minimum), 0, 0);
     grid->addWidget(bar_, 0, 1, 1, 2);
     grid->addWidget(NumberLabel(this, "1031", maximum), 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("指定倍率 :"), this), 1, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel(QCoreApplication::translate("ScaleDialog", "指定倍率 :"), this), 1,
+                    1, Qt::AlignRight);
     grid->addWidget(value_, 1, 2);
     grid->addWidget(buttons, 2, 0, 1, 4);
 }

@@ -2,6 +2,7 @@
 #include "dialogs/version_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -23,7 +24,7 @@ class VersionBox : public QDialog {
     explicit VersionBox(QWidget* owner)
         : QDialog(owner), picture_(LoadBitmapResource(QStringLiteral("LogicVersion"))) {
         setObjectName(QStringLiteral("About"));
-        setWindowTitle(QStringLiteral("バージョン情報"));
+        setWindowTitle(QCoreApplication::translate("VersionBox", "バージョン情報"));
         setFixedSize(kPictureWidth, kPictureHeight);
         PlaceOuterFrame();
     }

@@ -2,6 +2,7 @@
 #include "files/file_commands.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "analysis/answer_store.h"
@@ -111,17 +112,17 @@ QString LossesText(uint32_t losses) {
         uint32_t bit;
         const char* text;
     } kLosses[] = {
-        {kLoseColors, "黒以外の色（黒になります）"},
-        {kLoseComments, "コメント"},
-        {kLosePicture, "絵"},
-        {kLoseClues, "絵に合わない数字"},
-        {kLoseProgress, "途中経過と×印"},
-        {kLoseTime, "経過時間"},
+        {kLoseColors, QT_TRANSLATE_NOOP("FileCommands", "黒以外の色（黒になります）")},
+        {kLoseComments, QT_TRANSLATE_NOOP("FileCommands", "コメント")},
+        {kLosePicture, QT_TRANSLATE_NOOP("FileCommands", "絵")},
+        {kLoseClues, QT_TRANSLATE_NOOP("FileCommands", "絵に合わない数字")},
+        {kLoseProgress, QT_TRANSLATE_NOOP("FileCommands", "途中経過と×印")},
+        {kLoseTime, QT_TRANSLATE_NOOP("FileCommands", "経過時間")},
     };
     QStringList items;
     for (const auto& loss : kLosses)
-        if (losses & loss.bit) items << QString::fromUtf8(loss.text);
-    return items.join(QStringLiteral("、"));
+        if (losses & loss.bit) items << QCoreApplication::translate("FileCommands", loss.text);
+    return items.join(QCoreApplication::translate("FileCommands", "、"));
 }
 
 // 1 when the format keeps everything or the user accepts what it drops.
@@ -129,9 +130,11 @@ int ConfirmLosses(const std::string& path, PuzzleFormat format) {
     const uint32_t losses = FormatLosses(format, TheModel());
     if (!losses) return 1;
     const QString text =
-        QStringLiteral("%1 には次のものが保存されません：\n%2\nこのままセーブしますか？")
+        QCoreApplication::translate(
+            "FileCommands", "%1 には次のものが保存されません：\n%2\nこのままセーブしますか？")
             .arg(FileName(path), LossesText(losses));
-    return AskQuestion(QApplication::activeWindow(), text, QStringLiteral("保存されないもの"),
+    return AskQuestion(QApplication::activeWindow(), text,
+                       QCoreApplication::translate("FileCommands", "保存されないもの"),
                        false) == kAnswerYes;
 }
 
@@ -139,19 +142,23 @@ int SaveByExtension(const std::string& path) {
     QWidget* owner = QApplication::activeWindow();
     const PuzzleFormat format = PuzzleFormatFromExtension(path);
     if (format == PuzzleFormat::kUnknown) {
-        ShowDialogMessage(owner, QStringLiteral("ビットマップファイルには、セーブしません！"));
+        ShowDialogMessage(owner, QCoreApplication::translate(
+                                     "FileCommands", "ビットマップファイルには、セーブしません！"));
         return 0;
     }
     // What the format cannot hold at all is refused before anything is asked or written.
     std::string bytes, error;
     if (!WritePuzzleBytes(format, TheModel(), bytes, error)) {
-        ShowDialogMessage(owner, QStringLiteral("%1 の形式では、このパズルをセーブできません。\n%2")
-                                     .arg(FileName(path), JapaneseReason(error)));
+        ShowDialogMessage(
+            owner, QCoreApplication::translate("FileCommands",
+                                               "%1 の形式では、このパズルをセーブできません。\n%2")
+                       .arg(FileName(path), JapaneseReason(error)));
         return 0;
     }
     if (!ConfirmLosses(path, format)) return 0;
     if (SavePuzzleBytes(path, bytes, error)) return 1;
-    ShowDialogMessage(owner, QStringLiteral("ファイル %1 に書き込めませんでした。\n%2")
+    ShowDialogMessage(owner, QCoreApplication::translate("FileCommands",
+                                                         "ファイル %1 に書き込めませんでした。\n%2")
                                  .arg(FileName(path), JapaneseReason(error)));
     return 0;
 }
@@ -186,7 +193,9 @@ int OpenPuzzle(QWidget* owner, const std::string& path, bool* documentKept) {
     std::string reason;
     bool imported = false;
     if (!LoadByExtension(path, &reason, &imported)) {
-        QString text = QStringLiteral("ファイル %1 を開けませんでした。").arg(FileName(path));
+        QString text =
+            QCoreApplication::translate("FileCommands", "ファイル %1 を開けませんでした。")
+                .arg(FileName(path));
         if (!reason.empty()) text += QLatin1Char('\n') + JapaneseReason(reason);
         ShowDialogMessage(owner, text);
         return 0;
@@ -237,9 +246,10 @@ int SaveAsDialog(QWidget* owner) {
 
 int SavePrompt(QWidget* owner, const QString& note) {
     if (!TheModel().documentChanged) return 1;
-    QString text = QStringLiteral("セーブしますか？");
+    QString text = QCoreApplication::translate("FileCommands", "セーブしますか？");
     if (!note.isEmpty()) text += QLatin1Char('\n') + note;
-    const Answer answer = AskQuestion(owner, text, QStringLiteral("変更箇所あり"), true);
+    const Answer answer =
+        AskQuestion(owner, text, QCoreApplication::translate("FileCommands", "変更箇所あり"), true);
     if (answer == kAnswerCancel) return 0;
     if (answer == kAnswerNo) return 1;
     // Going on now would lose the changes that could not be written.

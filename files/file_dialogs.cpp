@@ -1,6 +1,7 @@
 // The file dialogs' filters, the folder they start in and the dialogs themselves.
 #include "files/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,20 +57,24 @@ QString ImagePatterns() {
 
 const FilterList& OpenFilters() {
     static const FilterList filters = {
-        {"開けるファイル", "*.pzb;*.xml;*.non;*.g;*.txt;" + ImagePatterns()},
-        {"パズルファイル", "*.pzb"},
-        {"ほかのパズルの形式", "*.xml;*.non;*.g;*.txt"},
-        {"画像ファイル", ImagePatterns()},
-        {"すべてのファイル", kAllFiles},
+        {QCoreApplication::translate("FileDialogs", "開けるファイル"),
+         "*.pzb;*.xml;*.non;*.g;*.txt;" + ImagePatterns()},
+        {QCoreApplication::translate("FileDialogs", "パズルファイル"), "*.pzb"},
+        {QCoreApplication::translate("FileDialogs", "ほかのパズルの形式"), "*.xml;*.non;*.g;*.txt"},
+        {QCoreApplication::translate("FileDialogs", "画像ファイル"), ImagePatterns()},
+        {QCoreApplication::translate("FileDialogs", "すべてのファイル"), kAllFiles},
     };
     return filters;
 }
 
 const FilterList& SaveFilters() {
     static const FilterList filters = {
-        {"パズルファイル", "*.pzb"}, {"webpbn XML ファイル", "*.xml"},
-        {"NON テキスト", "*.non"},   {"G テキスト", "*.g"},
-        {"絵柄テキスト", "*.txt"},   {"すべてのファイル", kAllFiles},
+        {QCoreApplication::translate("FileDialogs", "パズルファイル"), "*.pzb"},
+        {QCoreApplication::translate("FileDialogs", "webpbn XML ファイル"), "*.xml"},
+        {QCoreApplication::translate("FileDialogs", "NON テキスト"), "*.non"},
+        {QCoreApplication::translate("FileDialogs", "G テキスト"), "*.g"},
+        {QCoreApplication::translate("FileDialogs", "絵柄テキスト"), "*.txt"},
+        {QCoreApplication::translate("FileDialogs", "すべてのファイル"), kAllFiles},
     };
     return filters;
 }

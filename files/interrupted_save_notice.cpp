@@ -1,6 +1,7 @@
 // The desktop's words for a file put back after an interrupted save.
 #include "files/interrupted_save_notice.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstring>
 
@@ -16,18 +17,21 @@ void RestoreInterruptedSave(QWidget* owner, const std::string& path) {
         case SaveRecovery::Outcome::kNothing:
             return;
         case SaveRecovery::Outcome::kRestored:
-            ShowDialogMessage(owner, QStringLiteral("ファイル %1 は、前のセーブが途中で止まって"
-                                                    "壊れていたので、そのセーブの前の内容に戻し"
-                                                    "ました。")
-                                         .arg(name));
+            ShowDialogMessage(
+                owner, QCoreApplication::translate("InterruptedSaveNotice",
+                                                   "ファイル %1 は、前のセーブが途中で止まって"
+                                                   "壊れていたので、そのセーブの前の内容に戻し"
+                                                   "ました。")
+                           .arg(name));
             return;
         case SaveRecovery::Outcome::kCannotRestore:
-            ShowDialogMessage(owner,
-                              QStringLiteral("ファイル %1 は、前のセーブが途中で止まって"
-                                             "壊れています。前の内容を戻せませんでした"
-                                             "（%2）。前の内容は %3 に残っています。")
-                                  .arg(name, QString::fromLocal8Bit(std::strerror(recovery.error)),
-                                       QString::fromStdString(recovery.copy)));
+            ShowDialogMessage(
+                owner, QCoreApplication::translate("InterruptedSaveNotice",
+                                                   "ファイル %1 は、前のセーブが途中で止まって"
+                                                   "壊れています。前の内容を戻せませんでした"
+                                                   "（%2）。前の内容は %3 に残っています。")
+                           .arg(name, QString::fromLocal8Bit(std::strerror(recovery.error)),
+                                QString::fromStdString(recovery.copy)));
             return;
     }
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -25,14 +26,16 @@ namespace {
 int PngBytes(const Model& model, const ExportChoice& choice, QByteArray& bytes, QString& error) {
     const QSize size = PuzzleSheetSize(model, choice.content, choice.cell);
     if (size.width() > kMaxPngSide || size.height() > kMaxPngSide) {
-        error = QStringLiteral("画像が大きすぎます（%1 × %2 ピクセル）。マスを小さくしてください。")
+        error = QCoreApplication::translate(
+                    "PictureExport",
+                    "画像が大きすぎます（%1 × %2 ピクセル）。マスを小さくしてください。")
                     .arg(size.width())
                     .arg(size.height());
         return 0;
     }
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) {
-        error = QStringLiteral("メモリーが足りません！");
+        error = QCoreApplication::translate("PictureExport", "メモリーが足りません！");
         return 0;
     }
     QPainter painter(&image);
@@ -62,8 +65,8 @@ QByteArray SvgBytes(const Model& model, const ExportChoice& choice) {
 
 const FilterList& PictureExportFilters() {
     static const FilterList filters = {
-        {"PNG 画像", "*.png"},
-        {"SVG 画像", "*.svg"},
+        {QCoreApplication::translate("PictureExport", "PNG 画像"), "*.png"},
+        {QCoreApplication::translate("PictureExport", "SVG 画像"), "*.svg"},
     };
     return filters;
 }
@@ -75,22 +78,24 @@ int WritePuzzleSheet(const std::string& path, const Model& model, const ExportCh
     if (suffix == QLatin1String("svg")) {
         bytes = SvgBytes(model, choice);
     } else if (suffix != QLatin1String("png")) {
-        error = QStringLiteral("PNG か SVG の名前をつけてください。");
+        error = QCoreApplication::translate("PictureExport", "PNG か SVG の名前をつけてください。");
         return 0;
     } else if (!PngBytes(model, choice, bytes, error)) {
         return 0;
     }
     if (WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()))) return 1;
-    error =
-        QStringLiteral("ファイル %1 に書き込めませんでした。").arg(QString::fromStdString(path));
+    error = QCoreApplication::translate("PictureExport", "ファイル %1 に書き込めませんでした。")
+                .arg(QString::fromStdString(path));
     return 0;
 }
 
 int ChooseExportOptions(QWidget* owner, ExportChoice& choice) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("画像として書き出す"));
-    auto* problem = new QRadioButton(QStringLiteral("問題（数字つき）"), &dialog);
-    auto* answer = new QRadioButton(QStringLiteral("答えの絵"), &dialog);
+    dialog.setWindowTitle(QCoreApplication::translate("PictureExport", "画像として書き出す"));
+    auto* problem =
+        new QRadioButton(QCoreApplication::translate("PictureExport", "問題（数字つき）"), &dialog);
+    auto* answer =
+        new QRadioButton(QCoreApplication::translate("PictureExport", "答えの絵"), &dialog);
     problem->setObjectName(QStringLiteral("problem"));
     answer->setObjectName(QStringLiteral("answer"));
     (choice.content == SheetContent::kAnswer ? answer : problem)->setChecked(true);
@@ -98,11 +103,11 @@ int ChooseExportOptions(QWidget* owner, ExportChoice& choice) {
     cell->setObjectName(QStringLiteral("cell"));
     cell->setRange(kSheetMinCell, kSheetMaxCell);
     cell->setValue(choice.cell);
-    cell->setSuffix(QStringLiteral(" ピクセル"));
+    cell->setSuffix(QCoreApplication::translate("PictureExport", " ピクセル"));
     auto* form = new QFormLayout;
     form->addRow(problem);
     form->addRow(answer);
-    form->addRow(QStringLiteral("マスの大きさ"), cell);
+    form->addRow(QCoreApplication::translate("PictureExport", "マスの大きさ"), cell);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
     layout->addWidget(OkCancelButtons(&dialog));

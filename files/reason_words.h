@@ -7,8 +7,9 @@
 
 namespace vanoria {
 
-// The reason in Japanese. A reason this table does not know yet keeps its English words after
-// a general Japanese phrase, so that nothing the reader said is lost. Empty stays empty.
+// The reason in Japanese, or in the language shown when its catalogue has the words. A reason this
+// table does not know yet keeps its English words after a general Japanese phrase, so that nothing
+// the reader said is lost. Empty stays empty.
 QString JapaneseReason(const std::string& english);
 
 }  // namespace vanoria

@@ -1,6 +1,7 @@
 // The transparent-colour picker.
 #include "imaging/color_picker.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,7 +47,7 @@ void DrawPictureStretched(QPainter& painter, const QRect& target, const Bmif* pi
 ColorPicker::ColorPicker(QWidget* owner, const Bmif* magnified, const QRect& workArea)
     : QDialog(owner), magnified_(magnified) {
     setObjectName(QStringLiteral("VersionDlg"));
-    setWindowTitle(QStringLiteral("透明色の選択"));
+    setWindowTitle(QCoreApplication::translate("ColorPicker", "透明色の選択"));
     const QSize client(std::min(BmifWidth(magnified) + kClientMargin, workArea.width()),
                        std::min(BmifHeight(magnified) + kClientMargin, workArea.height()));
     resize(client);

@@ -2,6 +2,7 @@
 #include "imaging/resize_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -92,7 +93,7 @@ ResizeDialog::ResizeDialog(QWidget* owner, const Bmif* picture)
       newSize_{sourceSize_[0], sourceSize_[1]} {
     setObjectName(QStringLiteral("CHGMAGDLG"));
     // The program speaks Japanese in every window; the magnification dialogs are "…倍率".
-    setWindowTitle(QStringLiteral("倍率の変更"));
+    setWindowTitle(QCoreApplication::translate("ResizeDialog", "倍率の変更"));
     const char* sizeIds[] = {"1006", "1008"};
     const char* percentIds[] = {"1012", "1013"};
     const char* barIds[] = {"1004", "1005"};
@@ -106,13 +107,14 @@ ResizeDialog::ResizeDialog(QWidget* owner, const Bmif* picture)
     }
     proportional_ = Bar(this, "1007", std::max(newSize_[0], newSize_[1]));
     connect(proportional_, &QScrollBar::valueChanged, this, &ResizeDialog::ProportionalMoved);
-    smartBox_ = new QCheckBox(QStringLiteral("スマート ズーム"), this);
+    smartBox_ = new QCheckBox(QCoreApplication::translate("ResizeDialog", "スマート ズーム"), this);
     smartBox_->setObjectName(QStringLiteral("1141"));
     colorCount_ = new QSpinBox(this);
     colorCount_->setObjectName(QStringLiteral("colors"));
     colorCount_->setRange(kImportMinColors, kImportMaxColors);
     colorCount_->setValue(kImportMaxColors);
-    uniqueBox_ = new QCheckBox(QStringLiteral("取り込んだ絵を一意にする"), this);
+    uniqueBox_ = new QCheckBox(
+        QCoreApplication::translate("ResizeDialog", "取り込んだ絵を一意にする"), this);
     uniqueBox_->setObjectName(QStringLiteral("makeUnique"));
     uniqueBox_->hide();
     preview_ = new ResizePreview(this, picture, bar_[0], bar_[1]);
@@ -123,11 +125,12 @@ ResizeDialog::ResizeDialog(QWidget* owner, const Bmif* picture)
 
 void ResizeDialog::BuildLayout() {
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label(this, QStringLiteral("現在の横幅")), 0, 0);
+    grid->addWidget(Label(this, QCoreApplication::translate("ResizeDialog", "現在の横幅")), 0, 0);
     grid->addWidget(Label(this, QString::number(sourceSize_[0]), "1009"), 0, 1);
-    grid->addWidget(Label(this, QStringLiteral("現在の縦幅")), 0, 2);
+    grid->addWidget(Label(this, QCoreApplication::translate("ResizeDialog", "現在の縦幅")), 0, 2);
     grid->addWidget(Label(this, QString::number(sourceSize_[1]), "1010"), 0, 3);
-    const QString names[] = {QStringLiteral("横幅"), QStringLiteral("縦幅")};
+    const QString names[] = {QCoreApplication::translate("ResizeDialog", "横幅"),
+                             QCoreApplication::translate("ResizeDialog", "縦幅")};
     for (int a = 0; a < 2; ++a) {
         grid->addWidget(Label(this, names[a]), 1 + 2 * a, 0);
         grid->addWidget(sizeEdit_[a], 1 + 2 * a, 1);
@@ -137,18 +140,23 @@ void ResizeDialog::BuildLayout() {
         grid->addWidget(bar_[a], 2 + 2 * a, 1, 1, 2);
         grid->addWidget(Label(this, QStringLiteral("320")), 2 + 2 * a, 3);
     }
-    grid->addWidget(Label(this, QStringLiteral("縦横比を保ちつつ")), 5, 0, 1, 4);
-    grid->addWidget(Label(this, QStringLiteral("小さく")), 6, 0, Qt::AlignRight);
+    grid->addWidget(Label(this, QCoreApplication::translate("ResizeDialog", "縦横比を保ちつつ")), 5,
+                    0, 1, 4);
+    grid->addWidget(Label(this, QCoreApplication::translate("ResizeDialog", "小さく")), 6, 0,
+                    Qt::AlignRight);
     grid->addWidget(proportional_, 6, 1, 1, 2);
-    grid->addWidget(Label(this, QStringLiteral("大きく")), 6, 3);
+    grid->addWidget(Label(this, QCoreApplication::translate("ResizeDialog", "大きく")), 6, 3);
     grid->addWidget(preview_, 0, 4, 7, 1);
     grid->addWidget(smartBox_, 7, 0, 1, 4);
     grid->addWidget(
         Label(this,
-              QStringLiteral("拡大時に、より自然な画像へと変換します。\n時間が、かかります。"),
+              QCoreApplication::translate(
+                  "ResizeDialog", "拡大時に、より自然な画像へと変換します。\n時間が、かかります。"),
               "1142"),
         8, 0, 1, 5);
-    grid->addWidget(Label(this, QStringLiteral("色の数（空白を含む）")), 9, 0, 1, 2);
+    grid->addWidget(
+        Label(this, QCoreApplication::translate("ResizeDialog", "色の数（空白を含む）")), 9, 0, 1,
+        2);
     grid->addWidget(colorCount_, 9, 2);
     grid->addWidget(uniqueBox_, 10, 0, 1, 5);
     grid->addWidget(OkCancelButtons(this), 11, 0, 1, 5);

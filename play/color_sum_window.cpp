@@ -1,6 +1,7 @@
 // The colour-sum window: its table of figures, the dialog's texts and the swatches.
 #include "play/color_sum_window.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -108,7 +109,7 @@ QDialog* MakeWindow(QWidget* owner) {
     auto* window = new QDialog(owner);
     MakeToolWindow(window, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setObjectName(QStringLiteral("LogicCheck"));
-    window->setWindowTitle(QStringLiteral("縦横の数字の和"));
+    window->setWindowTitle(QCoreApplication::translate("ColorSumWindow", "縦横の数字の和"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     QFont font;
@@ -117,15 +118,20 @@ QDialog* MakeWindow(QWidget* owner) {
     font.setPointSize(10);
     window->setFont(font);
     auto* grid = new QGridLayout(window);
-    auto* note = AddText(window, grid,
-                         QStringLiteral("縦横の各色の和が正しいものは○印、正しくないもの×印が"
-                                        "ついてます。"),
-                         0, 0);
+    auto* note =
+        AddText(window, grid,
+                QCoreApplication::translate("ColorSumWindow",
+                                            "縦横の各色の和が正しいものは○印、正しくないもの×印が"
+                                            "ついてます。"),
+                0, 0);
     note->setWordWrap(true);
     grid->addWidget(note, 0, 0, 1, kLongMarkColumn + 1);
-    const char* headings[] = {"色", "印", "横", "縦"};
+    const char* headings[] = {
+        QT_TRANSLATE_NOOP("ColorSumWindow", "色"), QT_TRANSLATE_NOOP("ColorSumWindow", "印"),
+        QT_TRANSLATE_NOOP("ColorSumWindow", "横"), QT_TRANSLATE_NOOP("ColorSumWindow", "縦")};
     for (int c = 0; c < 4; ++c)
-        AddText(window, grid, QString::fromUtf8(headings[c]), 1, c, 0, Qt::AlignCenter);
+        AddText(window, grid, QCoreApplication::translate("ColorSumWindow", headings[c]), 1, c, 0,
+                Qt::AlignCenter);
     ColorSumState& s = Sums();
     // The colours from 1 down, the Total line under them.
     for (int i = 0; i < kSumRows; ++i)

@@ -2,6 +2,7 @@
 #include "play/hand_solving.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstring>
 #include <limits>
 
@@ -37,10 +38,11 @@ int32_t NextStopwatchCount(int32_t seconds) {
 
 QString CorrectAnswerText(const Model& model) {
     const std::string name = SjisFieldToUtf8(model.answerComment, kCommentBytes);
-    const QString first =
-        name.empty() ? QString()
-                     : QStringLiteral("答えは、%1  です。\n").arg(QString::fromStdString(name));
-    return QStringLiteral("正解です。\n%1\nただいまの時間は、%2 です。")
+    const QString first = name.empty()
+                              ? QString()
+                              : QCoreApplication::translate("HandSolving", "答えは、%1  です。\n")
+                                    .arg(QString::fromStdString(name));
+    return QCoreApplication::translate("HandSolving", "正解です。\n%1\nただいまの時間は、%2 です。")
         .arg(first, StopwatchText(model.elapsedSeconds));
 }
 
@@ -52,7 +54,7 @@ void CheckHandSolvedAnswer() {
         ShowDialogMessage(owner, CorrectAnswerText(*model));
         ResetHandSolving();
     } else {
-        ShowDialogMessage(owner, QStringLiteral("間違ってます ！"));
+        ShowDialogMessage(owner, QCoreApplication::translate("HandSolving", "間違ってます ！"));
     }
 }
 

@@ -17,22 +17,23 @@ constexpr int kPollEvery = 100;
 
 AbortDialog::AbortDialog(QWidget* owner, const QString& documentPath) : QDialog(owner) {
     setObjectName(QStringLiteral("logicAbortDlg"));
-    setWindowTitle(QStringLiteral("印刷中"));
-    auto* document =
-        new QLabel(documentPath.isEmpty() ? QStringLiteral("(無題)のロジック") : documentPath);
+    setWindowTitle(QCoreApplication::translate("AbortDialog", "印刷中"));
+    auto* document = new QLabel(documentPath.isEmpty()
+                                    ? QCoreApplication::translate("AbortDialog", "(無題)のロジック")
+                                    : documentPath);
     document->setObjectName(QStringLiteral("documentName"));
     auto* line = new QHBoxLayout;
-    line->addWidget(new QLabel(QStringLiteral("現在、")));
+    line->addWidget(new QLabel(QCoreApplication::translate("AbortDialog", "現在、")));
     line->addWidget(document);
-    line->addWidget(new QLabel(QStringLiteral("を印刷中。")));
+    line->addWidget(new QLabel(QCoreApplication::translate("AbortDialog", "を印刷中。")));
     // The room the longer line below leaves goes after the sentence, not inside it.
     line->addStretch(1);
-    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("AbortDialog", "ｷｬﾝｾﾙ"));
     connect(cancel, &QPushButton::clicked, this, &AbortDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(line);
-    layout->addWidget(
-        new QLabel(QStringLiteral("印刷を止めたいときは、キャンセルボタンを押してください。")));
+    layout->addWidget(new QLabel(QCoreApplication::translate(
+        "AbortDialog", "印刷を止めたいときは、キャンセルボタンを押してください。")));
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
     cancel->setDefault(true);
     cancel->setFocus();

@@ -2,6 +2,7 @@
 #include "print/pdf_export.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -19,19 +20,24 @@ QString ChoosePdfName(QWidget* owner, const QString& folder, const QString& docu
     const QString base = documentPath.isEmpty() ? QStringLiteral("logic")
                                                 : QFileInfo(documentPath).completeBaseName();
     return SaveFileName(owner, QDir(folder).filePath(base + QStringLiteral(".pdf")),
-                        DialogFilter({{QStringLiteral("PDF ファイル"), QStringLiteral("*.pdf")}}));
+                        DialogFilter({{QCoreApplication::translate("PdfExport", "PDF ファイル"),
+                                       QStringLiteral("*.pdf")}}));
 }
 
 }  // namespace
 
 int ChooseExportSheet(QWidget* owner) {
     QMessageBox box(QMessageBox::Question, QString(),
-                    QStringLiteral("どちらをPDFに書き出しますか？"), QMessageBox::NoButton, owner);
-    QPushButton* problem = box.addButton(QStringLiteral("問題"), QMessageBox::AcceptRole);
-    QPushButton* answer = box.addButton(QStringLiteral("解答"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+                    QCoreApplication::translate("PdfExport", "どちらをPDFに書き出しますか？"),
+                    QMessageBox::NoButton, owner);
+    QPushButton* problem =
+        box.addButton(QCoreApplication::translate("PdfExport", "問題"), QMessageBox::AcceptRole);
+    QPushButton* answer =
+        box.addButton(QCoreApplication::translate("PdfExport", "解答"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("PdfExport", "キャンセル"), QMessageBox::RejectRole);
     box.setDefaultButton(problem);
-    auto* heading = new QCheckBox(QStringLiteral("タイトルとコメントを書き出す"));
+    auto* heading =
+        new QCheckBox(QCoreApplication::translate("PdfExport", "タイトルとコメントを書き出す"));
     heading->setObjectName(QStringLiteral("printHeading"));
     heading->setChecked(HeadingWanted());
     box.setCheckBox(heading);
@@ -64,7 +70,8 @@ int ExportPdf(QWidget* owner, const PrintRequest& request, const QString& folder
                             std::string_view(pdf.constData(), pdf.size())))
         return 1;
     QMessageBox box(QMessageBox::Critical, QString(),
-                    QStringLiteral("%1 に書き出せません。").arg(path), QMessageBox::Ok, owner);
+                    QCoreApplication::translate("PdfExport", "%1 に書き出せません。").arg(path),
+                    QMessageBox::Ok, owner);
     box.exec();
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -60,9 +61,11 @@ void RefuseSpecialFiles(QPrintDialog& dialog) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, edit] {
         const QString name = edit->isEnabled() ? edit->text() : QString();
         if (!name.isEmpty() && IsSpecialFile(QFile::encodeName(name).toStdString())) {
-            ShowPrintError(&dialog, QStringLiteral("ファイル %1 に書き込めませんでした。\n"
-                                                   "not a regular file")
-                                        .arg(name));
+            ShowPrintError(&dialog,
+                           QCoreApplication::translate("PrintJob",
+                                                       "ファイル %1 に書き込めませんでした。\n"
+                                                       "not a regular file")
+                               .arg(name));
             return;
         }
         if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) dialog.accept();
@@ -72,8 +75,9 @@ void RefuseSpecialFiles(QPrintDialog& dialog) {
 // The print dialog's page of the program's own: whether the title and comment are printed.
 QWidget* HeadingTab(QCheckBox*& box) {
     auto* tab = new QWidget;
-    tab->setWindowTitle(QStringLiteral("タイトル"));
-    box = new QCheckBox(QStringLiteral("タイトルとコメントを印刷する"), tab);
+    tab->setWindowTitle(QCoreApplication::translate("PrintJob", "タイトル"));
+    box =
+        new QCheckBox(QCoreApplication::translate("PrintJob", "タイトルとコメントを印刷する"), tab);
     box->setObjectName(QStringLiteral("printHeading"));
     box->setChecked(HeadingWanted());
     auto* layout = new QVBoxLayout(tab);
@@ -159,20 +163,25 @@ void PrinterSetup(QWidget* owner) {
 int ConfirmSheet(QWidget* owner, const Model& model, int sheet) {
     if (sheet != kAnswerSheet || HasAnswerPicture(model)) return sheet;
     QApplication::beep();
-    QMessageBox box(QMessageBox::Critical, QString(),
-                    QStringLiteral("正しく、解答がされてません。\n解答が一つしかないか確認して"
-                                   "ください。\n\n問題のみ印刷しますか？"),
-                    QMessageBox::Yes | QMessageBox::No, owner);
+    QMessageBox box(
+        QMessageBox::Critical, QString(),
+        QCoreApplication::translate("PrintJob",
+                                    "正しく、解答がされてません。\n解答が一つしかないか確認して"
+                                    "ください。\n\n問題のみ印刷しますか？"),
+        QMessageBox::Yes | QMessageBox::No, owner);
     return box.exec() == QMessageBox::Yes ? kProblemSheet : -1;
 }
 
 bool ConfirmCutOff(QWidget* owner) {
-    QMessageBox box(QMessageBox::Warning, QString(),
-                    QStringLiteral("この印刷倍率では問題が用紙に収まりません。\n印刷倍率を小さく"
-                                   "するか、大きな用紙を選んでください。"),
-                    QMessageBox::NoButton, owner);
-    QPushButton* print = box.addButton(QStringLiteral("印刷"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    QMessageBox box(
+        QMessageBox::Warning, QString(),
+        QCoreApplication::translate("PrintJob",
+                                    "この印刷倍率では問題が用紙に収まりません。\n印刷倍率を小さく"
+                                    "するか、大きな用紙を選んでください。"),
+        QMessageBox::NoButton, owner);
+    QPushButton* print =
+        box.addButton(QCoreApplication::translate("PrintJob", "印刷"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("PrintJob", "キャンセル"), QMessageBox::RejectRole);
     box.exec();
     return box.clickedButton() == print;
 }
@@ -181,7 +190,8 @@ void PrintPuzzle(QWidget* owner, const PrintRequest& request) {
     const int sheet = ConfirmSheet(owner, *request.model, request.sheet);
     if (sheet < 0) return;
     if (!ChoosePrinter(owner)) {
-        ShowPrintError(owner, QStringLiteral("%1 を印刷できません。").arg(request.documentPath));
+        ShowPrintError(owner, QCoreApplication::translate("PrintJob", "%1 を印刷できません。")
+                                  .arg(request.documentPath));
         return;
     }
     QPrinter& printer = ThePrinter();
@@ -198,7 +208,8 @@ void PrintPuzzle(QWidget* owner, const PrintRequest& request) {
     if (!dialog->isVisible()) {
         delete dialog;
         cursor.Restore();
-        ShowPrintError(owner, QStringLiteral("印刷中止ダイアログ ボックスを作成できません。"));
+        ShowPrintError(owner, QCoreApplication::translate(
+                                  "PrintJob", "印刷中止ダイアログ ボックスを作成できません。"));
         return;
     }
     if (owner) owner->setEnabled(false);
@@ -209,7 +220,8 @@ void PrintPuzzle(QWidget* owner, const PrintRequest& request) {
     delete dialog;
     const bool sent = !complete || SendPage(printer, page);
     if (window) window->setEnabled(true);
-    if (!sent) ShowPrintError(window, QStringLiteral("印刷を開始できません。"));
+    if (!sent)
+        ShowPrintError(window, QCoreApplication::translate("PrintJob", "印刷を開始できません。"));
 }
 
 }  // namespace vanoria

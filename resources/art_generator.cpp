@@ -132,7 +132,18 @@ QImage ToolButton(const std::function<void(QPainter&)>& draw) {
     return image;
 }
 
-QImage LogicVersion() {
+// The start-up picture's words, one set per language.
+struct VersionWords {
+    const char* kind;
+    const char* actions;
+    const char* what;
+};
+const VersionWords kJapaneseWords = {"カラーロジック", "作成・解析・プレイ",
+                                     "色つきお絵かきロジックのエディタ"};
+const VersionWords kEnglishWords = {"Colour Logic", "Make, solve, play",
+                                    "An editor for colour picture-logic puzzles"};
+
+QImage LogicVersion(const VersionWords& words) {
     QImage image = Canvas(320, 230, Qt::white);
     QPainter p(&image);
     QLinearGradient sky(0, 0, 0, 230);
@@ -148,13 +159,12 @@ QImage LogicVersion() {
     p.drawText(QRect(136, 36, 180, 50), Qt::AlignLeft | Qt::AlignVCenter, "Vanoria");
     p.setFont(Font(15));
     p.drawText(QRect(138, 90, 180, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("カラーロジック"));
+               QString::fromUtf8(words.kind));
     p.drawText(QRect(138, 112, 180, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("作成・解析・プレイ"));
+               QString::fromUtf8(words.actions));
     p.setFont(Font(12, false));
     p.drawText(QRect(18, 168, 290, 20), Qt::AlignLeft, "Version " VANORIA_VERSION);
-    p.drawText(QRect(18, 190, 290, 20), Qt::AlignLeft,
-               QString::fromUtf8("色つきお絵かきロジックのエディタ"));
+    p.drawText(QRect(18, 190, 290, 20), Qt::AlignLeft, QString::fromUtf8(words.what));
     return image;
 }
 
@@ -270,7 +280,8 @@ int main(int argc, char** argv) {
         {"CircleUpBmp", ToolButton(circle)},
         {"CircleFillUpBmp", ToolButton(circleFill)},
         {"LineUpBmp", ToolButton(line)},
-        {"LogicVersion", LogicVersion()},
+        {"LogicVersion", LogicVersion(kJapaneseWords)},
+        {"LogicVersion_en", LogicVersion(kEnglishWords)},
         {"LogicStopWatchUp", StopWatch(false)},
         {"LogicStopWatchDown", StopWatch(true)},
         {"LOGIC_ICON", Icon(64)},

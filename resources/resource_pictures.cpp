@@ -1,6 +1,7 @@
 // Looks the generated pictures and the help pages up in the program's Qt resources.
 #include "resources/resource_pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPixmap>
 
@@ -13,9 +14,19 @@ QString PicturePath(const QString& name) {
 
 }  // namespace
 
+// A picture with words in it has a drawing for each language; the catalogue names the one for
+// the language shown, and a language without one shows the Japanese.
+[[maybe_unused]] constexpr const char* kPicturesWithWords[] = {
+    QT_TRANSLATE_NOOP("ResourcePictures", "LogicVersion"),
+};
+
 QImage LoadBitmapResource(const QString& name) {
     QImage image;
-    if (!name.isEmpty()) image.load(PicturePath(name), "PNG");
+    if (name.isEmpty()) return image;
+    const QByteArray key = name.toUtf8();
+    const QString local = QCoreApplication::translate("ResourcePictures", key.constData());
+    if (local != name) image.load(PicturePath(local), "PNG");
+    if (image.isNull()) image.load(PicturePath(name), "PNG");
     return image;
 }
 

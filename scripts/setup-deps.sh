@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libimagequant-dev nlohmann-json3-dev libcli11-dev
   libacl1-dev libpugixml-dev libcadical-dev qt6-svg-dev qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth poppler-utils valgrind desktop-file-utils appstream dpkg-dev python3 strace
 )

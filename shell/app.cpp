@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +18,7 @@
 #include "shell/command_line.h"
 #include "shell/desktop_model_host.h"
 #include "shell/frame_window.h"
+#include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/quit_signals.h"
 #include "shell/recovery_keeper.h"
@@ -44,17 +45,6 @@ std::vector<std::string> EncodedArguments() {
     for (const QString& argument : QCoreApplication::arguments())
         arguments.push_back(QFile::encodeName(argument).toStdString());
     return arguments;
-}
-
-// The program speaks Japanese whatever the locale, and so do Qt's own dialogs and buttons. A
-// missing translation leaves them in English.
-void InstallQtTranslation(QCoreApplication& qtApp) {
-    static QTranslator* translator = nullptr;
-    if (translator) return;
-    translator = new QTranslator(&qtApp);
-    if (translator->load(QStringLiteral("qtbase_ja"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        qtApp.installTranslator(translator);
 }
 
 }  // namespace
@@ -119,8 +109,10 @@ void ReleaseDocument() {
 }
 
 int RunVanoria(QApplication& qtApp, const ProgramOptions& options) {
-    InstallQtTranslation(qtApp);
     if (!PrepareDocument(qtApp.palette())) return 0;
+    // Before the first window: every text is translated as it is made.
+    InstallLanguage(qtApp, ChooseLanguage(App().settings.Language, QLocale::system().uiLanguages(),
+                                          AvailableLanguages()));
     FrameWindow frame(options.splashMilliseconds);
     // The program ends as a close does and its settings are written. A save runs on this thread,
     // so it has finished (and removed its temporary) before the loop sees the signal.

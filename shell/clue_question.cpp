@@ -2,6 +2,7 @@
 // known answer of them is the better start for drawing, since it gives the same clues.
 #include "shell/clue_question.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <optional>
@@ -50,16 +51,23 @@ bool AskClueReplacement(QWidget* owner) {
     Model& model = App().model;
     const std::optional<AidPicture> answer = KnownAnswer(model);
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramTitle),
-                    QStringLiteral("いまの数字は、絵から作られたものではありません。"),
+                    QCoreApplication::translate("ClueQuestion",
+                                                "いまの数字は、絵から作られたものではありません。"),
                     QMessageBox::NoButton, owner);
     box.setObjectName(QStringLiteral("ClueQuestion"));
-    box.setInformativeText(answer ? QStringLiteral("答えから描くと、数字はそのままです。")
-                                  : QStringLiteral("絵を描くと、数字はすべて作り直されます。"));
+    box.setInformativeText(
+        answer ? QCoreApplication::translate("ClueQuestion", "答えから描くと、数字はそのままです。")
+               : QCoreApplication::translate("ClueQuestion",
+                                             "絵を描くと、数字はすべて作り直されます。"));
     QPushButton* fromAnswer =
-        answer ? box.addButton(QStringLiteral("答えから描く"), QMessageBox::AcceptRole) : nullptr;
+        answer ? box.addButton(QCoreApplication::translate("ClueQuestion", "答えから描く"),
+                               QMessageBox::AcceptRole)
+               : nullptr;
     QPushButton* replace =
-        box.addButton(QStringLiteral("数字を作り直す"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        box.addButton(QCoreApplication::translate("ClueQuestion", "数字を作り直す"),
+                      QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("ClueQuestion", "キャンセル"),
+                                        QMessageBox::RejectRole);
     if (fromAnswer) fromAnswer->setObjectName(QStringLiteral("fromAnswer"));
     replace->setObjectName(QStringLiteral("replace"));
     cancel->setObjectName(QStringLiteral("cancel"));

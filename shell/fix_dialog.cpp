@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,11 +26,13 @@ namespace vanoria {
 namespace {
 
 QString ProposalText(const FixProposal& fix) {
-    const QString cell = QStringLiteral("横 %1, 縦 %2").arg(fix.x + 1).arg(fix.y + 1);
+    const QString cell =
+        QCoreApplication::translate("FixDialog", "横 %1, 縦 %2").arg(fix.x + 1).arg(fix.y + 1);
     const QString change =
-        fix.color == 0 ? QStringLiteral("空白に") : QStringLiteral("色 %1 に").arg(fix.color);
-    return cell + QStringLiteral(" を") + change +
-           QStringLiteral("（数字 %1 個が変わる）").arg(fix.clueChanges);
+        fix.color == 0 ? QCoreApplication::translate("FixDialog", "空白に")
+                       : QCoreApplication::translate("FixDialog", "色 %1 に").arg(fix.color);
+    return cell + QCoreApplication::translate("FixDialog", " を") + change +
+           QCoreApplication::translate("FixDialog", "（数字 %1 個が変わる）").arg(fix.clueChanges);
 }
 
 class FixDialog : public QDialog {
@@ -37,19 +40,20 @@ class FixDialog : public QDialog {
     explicit FixDialog(QWidget* owner) : QDialog(owner) {
         MakeToolWindow(this, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setObjectName(QStringLiteral("FIXSEARCH"));
-        setWindowTitle(QStringLiteral("答えをひとつにする"));
+        setWindowTitle(QCoreApplication::translate("FixDialog", "答えをひとつにする"));
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowModality(Qt::ApplicationModal);
         progress_ = new QProgressBar(this);
         progress_->setObjectName(QStringLiteral("progress"));
-        status_ = new QLabel(QStringLiteral("探しています…"), this);
+        status_ = new QLabel(QCoreApplication::translate("FixDialog", "探しています…"), this);
         status_->setObjectName(QStringLiteral("status"));
         list_ = new QListWidget(this);
         list_->setObjectName(QStringLiteral("proposals"));
-        stop_ = new QPushButton(QStringLiteral("中止"), this);
-        apply_ = new QPushButton(QStringLiteral("適用"), this);
+        stop_ = new QPushButton(QCoreApplication::translate("FixDialog", "中止"), this);
+        apply_ = new QPushButton(QCoreApplication::translate("FixDialog", "適用"), this);
         apply_->setEnabled(false);
-        auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+        auto* closeButton =
+            new QPushButton(QCoreApplication::translate("FixDialog", "閉じる"), this);
         auto* buttons = new QHBoxLayout;
         for (QPushButton* button : {stop_, apply_, closeButton}) buttons->addWidget(button);
         auto* layout = new QVBoxLayout(this);
@@ -106,16 +110,18 @@ class FixDialog : public QDialog {
     QString StatusText() const {
         switch (result_.outcome) {
             case FixOutcome::Found:
-                return QStringLiteral("%1 個の案があります").arg(result_.fixes.size());
+                return QCoreApplication::translate("FixDialog", "%1 個の案があります")
+                    .arg(result_.fixes.size());
             case FixOutcome::Stopped:
-                return QStringLiteral("中止しました（%1 個の案）").arg(result_.fixes.size());
+                return QCoreApplication::translate("FixDialog", "中止しました（%1 個の案）")
+                    .arg(result_.fixes.size());
             case FixOutcome::AlreadyUnique:
-                return QStringLiteral("答えはひとつだけ");
+                return QCoreApplication::translate("FixDialog", "答えはひとつだけ");
             case FixOutcome::NoAnswer:
             case FixOutcome::Malformed:
-                return QStringLiteral("答えなし");
+                return QCoreApplication::translate("FixDialog", "答えなし");
             default:
-                return QStringLiteral("ひとマスの変更では見つかりません");
+                return QCoreApplication::translate("FixDialog", "ひとマスの変更では見つかりません");
         }
     }
 

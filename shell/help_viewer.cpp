@@ -1,6 +1,7 @@
 // The help window: a text browser over the help pages in the program's resources.
 #include "shell/help_viewer.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QTextBrowser>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "resources/resource_pictures.h"
+#include "shell/language.h"
 
 namespace vanoria {
 namespace {
@@ -23,7 +25,11 @@ QPointer<QDialog>& HelpWindow() {
 }  // namespace
 
 int ShowHelpFile(QWidget* owner, const QString& baseName) {
-    QString path = HelpFilePath(baseName);
+    // A page in the language shown, else the Japanese one.
+    QString path = ShownLanguage() == QLatin1String(kSourceLanguage)
+                       ? QString()
+                       : HelpFilePath(baseName + QLatin1Char('_') + ShownLanguage());
+    if (path.isEmpty()) path = HelpFilePath(baseName);
     if (path.isEmpty()) return 0;
     QPointer<QDialog>& window = HelpWindow();
     if (!window) {

@@ -1,5 +1,6 @@
 // Command dispatch of the main window: each menu id to the operation that does the work.
 #include <QAction>
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include "analysis/answer_store.h"
@@ -62,7 +63,8 @@ void ShowLayerForMode(Model& model, int mode) {
 
 // A colour of the picture view chosen anew; the cell tiles follow it.
 void ChangeViewColor(QWidget* owner, const char* caption, uint32_t& color) {
-    uint32_t chosen = ChangeColor(owner, QString::fromUtf8(caption), color);
+    uint32_t chosen =
+        ChangeColor(owner, QCoreApplication::translate("MainCommands", caption), color);
     if (chosen == color) return;
     color = chosen;
     RecreateCellTiles();
@@ -75,8 +77,8 @@ void MainWindow::ChangeMagnification() {
     Settings& settings = App().settings;
     EditorState& editor = Editor();
     int old = settings.EditMag;
-    ScaleChoice choice =
-        ChooseScale(this, QStringLiteral("表示倍率"), kMinEditMag, kMaxEditMag, old);
+    ScaleChoice choice = ChooseScale(this, QCoreApplication::translate("MainCommands", "表示倍率"),
+                                     kMinEditMag, kMaxEditMag, old);
     if (!choice.changed) return;
     ApplyMagnification(choice.value, choice.value * editor.scrollX / old,
                        choice.value * editor.scrollY / old);
@@ -122,7 +124,8 @@ void MainWindow::SwitchModeCommand() {
     const EditHistory& history = App().history;
     const bool stepsToLose = HistoryCanUndo(history) || HistoryCanRedo(history);
     if (stepsToLose &&
-        !SavePrompt(this, QStringLiteral("画面を切り替えると、元に戻せなくなります。")))
+        !SavePrompt(this, QCoreApplication::translate(
+                              "MainCommands", "画面を切り替えると、元に戻せなくなります。")))
         return;
     ShowLayerForMode(App().model, mode);
     // The steps were taken on the other mode's layer: they would bring it back into this one.
@@ -242,8 +245,9 @@ void MainWindow::Command(int id) {
             SwitchModeCommand();
             break;
         case kCmdPrintScale: {
-            ScaleChoice choice = ChooseScale(this, QStringLiteral("印刷倍率"), kMinPrintMag,
-                                             kMaxPrintMag, app.settings.PrintMag);
+            ScaleChoice choice =
+                ChooseScale(this, QCoreApplication::translate("MainCommands", "印刷倍率"),
+                            kMinPrintMag, kMaxPrintMag, app.settings.PrintMag);
             if (choice.changed) app.settings.PrintMag = int16_t(choice.value);
             break;
         }
@@ -275,10 +279,12 @@ void MainWindow::Command(int id) {
             ChangeMagnification();
             break;
         case kCmdSpaceColor:
-            ChangeViewColor(this, "スペース色の変更", app.settings.EditSpaceColor);
+            ChangeViewColor(this, QT_TRANSLATE_NOOP("MainCommands", "スペース色の変更"),
+                            app.settings.EditSpaceColor);
             break;
         case kCmdClearColor:
-            ChangeViewColor(this, "無表示色の変更", app.settings.EditClearColor);
+            ChangeViewColor(this, QT_TRANSLATE_NOOP("MainCommands", "無表示色の変更"),
+                            app.settings.EditClearColor);
             break;
         case kCmdToolboxPopup:
             ToggleToolboxPopup(*this);

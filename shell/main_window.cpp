@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -65,11 +66,11 @@ const ModeMenuState kModeMenuStates[] = {
 const char* ModeWord(int mode) {
     switch (mode) {
         case kModeNumberInput:
-            return "問題入力";
+            return QT_TRANSLATE_NOOP("MainWindow", "問題入力");
         case kModePicture:
-            return "問題作成";
+            return QT_TRANSLATE_NOOP("MainWindow", "問題作成");
         default:
-            return "ロジックを解く";
+            return QT_TRANSLATE_NOOP("MainWindow", "ロジックを解く");
     }
 }
 
@@ -365,9 +366,9 @@ void MainWindow::UpdateTitle() {
                        ? QString::fromStdString(SjisToUtf8(app.model.problemComment))
                        : QString::fromStdString(app.currentPath);
     // "[*]" is where the desktop shows that the puzzle has unsaved changes.
-    setWindowTitle(
-        QStringLiteral("%1 %2 : %3[*]")
-            .arg(QString::fromUtf8(kProgramTitle), QString::fromUtf8(ModeWord(mode)), text));
+    setWindowTitle(QStringLiteral("%1 %2 : %3[*]")
+                       .arg(QString::fromUtf8(kProgramTitle),
+                            QCoreApplication::translate("MainWindow", ModeWord(mode)), text));
     setWindowModified(app.model.documentChanged != 0);
     RecoveryNoteState();
 }

@@ -2,6 +2,7 @@
 #include "shell/message_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/core_words.h"
 #include "resources/resource_pictures.h"
 
 namespace vanoria {
@@ -37,7 +39,7 @@ int TextWidth(const QLabel& label, QWidget* owner) {
 int ShowMessage(QWidget* owner, const QString& text) {
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("ErrorMessage"));
-    dialog.setWindowTitle(QStringLiteral("メッセージ"));
+    dialog.setWindowTitle(QCoreApplication::translate("MessageDialog", "メッセージ"));
     dialog.setWindowIcon(ProgramIcon());
     auto* icon = new QLabel(&dialog);
     icon->setPixmap(ProgramIcon().pixmap(32, 32));
@@ -61,7 +63,7 @@ int ShowMessage(QWidget* owner, const QString& text) {
 }
 
 int ShowMessage(const char* utf8Text) {
-    return ShowMessage(QApplication::activeWindow(), QString::fromUtf8(utf8Text ? utf8Text : ""));
+    return ShowMessage(QApplication::activeWindow(), CoreWords(utf8Text));
 }
 
 }  // namespace vanoria

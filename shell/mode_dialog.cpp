@@ -1,6 +1,7 @@
 // The mode dialog: picture buttons drawn from a picture stack with a pressed look while held.
 #include "shell/mode_dialog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,10 +33,10 @@ struct ModeButton {
     int result;
 };
 const ModeButton kButtons[kModeButtonCount] = {
-    {"問題数字入力", "Num", 1},
-    {"問題絵柄作成", "Pic", 2},
-    {"ロジックを解く", "Ans", 3},
-    {"キャンセル", "Can", 0},
+    {QT_TRANSLATE_NOOP("ModeDialog", "問題数字入力"), "Num", 1},
+    {QT_TRANSLATE_NOOP("ModeDialog", "問題絵柄作成"), "Pic", 2},
+    {QT_TRANSLATE_NOOP("ModeDialog", "ロジックを解く"), "Ans", 3},
+    {QT_TRANSLATE_NOOP("ModeDialog", "キャンセル"), "Can", 0},
 };
 
 QFont CaptionFont() {
@@ -59,7 +60,7 @@ ModeDialog::ModeDialog(QWidget* owner, int initialMode, std::optional<QPoint> pl
     // end of the program.
     for (int i = 0; i < kModeButtonCount; ++i)
         if (kButtons[i].result == initialMode && initialMode != 0) focused_ = i;
-    setWindowTitle(QStringLiteral("Vanoria へようこそ　何をしますか？"));
+    setWindowTitle(QCoreApplication::translate("ModeDialog", "Vanoria へようこそ　何をしますか？"));
     setWindowIcon(ProgramIcon());
     setFixedSize(kClientWidth, kClientHeight);
     if (place) {
@@ -120,7 +121,7 @@ void ModeDialog::paintEvent(QPaintEvent*) {
         if (StackGet(stack_, i == pressed_ ? downItems_[i] : upItems_[i], &face)) {
             painter.drawImage(ButtonRect(i).topLeft(), face);
         }
-        QString caption = QString::fromUtf8(kButtons[i].caption);
+        QString caption = QCoreApplication::translate("ModeDialog", kButtons[i].caption);
         int x = kButtonPitch * i + kCaptionLeft +
                 (kCaptionCell - metrics.horizontalAdvance(caption)) / 2;
         painter.drawText(x, kCaptionTop + metrics.ascent(), caption);

@@ -1,6 +1,7 @@
 // The seed is shown and may be typed: the same seed with the same choices makes the same puzzle.
 #include "shell/random_puzzle_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,30 +54,33 @@ class RandomPuzzleDialog : public QDialog {
   public:
     explicit RandomPuzzleDialog(QWidget* owner) : QDialog(owner) {
         setObjectName(QStringLiteral("RANDOMPUZZLE"));
-        setWindowTitle(QStringLiteral("ランダム問題"));
+        setWindowTitle(QCoreApplication::translate("RandomPuzzleDialog", "ランダム問題"));
         const LastChoices& last = Last();
         width_ = SpinBox(this, "width", kGenerateMinSide, kGenerateMaxSide, last.width);
         height_ = SpinBox(this, "height", kGenerateMinSide, kGenerateMaxSide, last.height);
         colors_ = SpinBox(this, "colors", 1, kGenerateMaxColors, last.colors);
-        logic_ = new QRadioButton(QStringLiteral("論理だけで解ける"), this);
-        unique_ = new QRadioButton(QStringLiteral("一意"), this);
+        logic_ = new QRadioButton(
+            QCoreApplication::translate("RandomPuzzleDialog", "論理だけで解ける"), this);
+        unique_ = new QRadioButton(QCoreApplication::translate("RandomPuzzleDialog", "一意"), this);
         (last.unique ? unique_ : logic_)->setChecked(true);
         seed_ = new QLineEdit(QString::number(NewSeed()), this);
         seed_->setObjectName(QStringLiteral("seed"));
         seed_->setMaxLength(kSeedDigits);
         seed_->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), seed_));
-        newSeed_ = new QPushButton(QStringLiteral("新しいシード"), this);
+        newSeed_ = new QPushButton(
+            QCoreApplication::translate("RandomPuzzleDialog", "新しいシード"), this);
         progress_ = new QProgressBar(this);
         progress_->setObjectName(QStringLiteral("progress"));
         progress_->setValue(0);
         status_ = new QLabel(this);
         status_->setObjectName(QStringLiteral("status"));
-        make_ = new QPushButton(QStringLiteral("作成"), this);
+        make_ = new QPushButton(QCoreApplication::translate("RandomPuzzleDialog", "作成"), this);
         make_->setDefault(true);
-        stop_ = new QPushButton(QStringLiteral("中止"), this);
+        stop_ = new QPushButton(QCoreApplication::translate("RandomPuzzleDialog", "中止"), this);
         stop_->setEnabled(false);
-        cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
+        cancel_ =
+            new QPushButton(QCoreApplication::translate("RandomPuzzleDialog", "キャンセル"), this);
         BuildLayout();
         connect(newSeed_, &QPushButton::clicked, this,
                 [this] { seed_->setText(QString::number(NewSeed())); });
@@ -100,16 +104,21 @@ class RandomPuzzleDialog : public QDialog {
   private:
     void BuildLayout() {
         auto* grid = new QGridLayout;
-        grid->addWidget(new QLabel(QStringLiteral("横幅"), this), 0, 0);
+        grid->addWidget(new QLabel(QCoreApplication::translate("RandomPuzzleDialog", "横幅"), this),
+                        0, 0);
         grid->addWidget(width_, 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("縦幅"), this), 1, 0);
+        grid->addWidget(new QLabel(QCoreApplication::translate("RandomPuzzleDialog", "縦幅"), this),
+                        1, 0);
         grid->addWidget(height_, 1, 1);
-        grid->addWidget(new QLabel(QStringLiteral("色の数"), this), 2, 0);
+        grid->addWidget(
+            new QLabel(QCoreApplication::translate("RandomPuzzleDialog", "色の数"), this), 2, 0);
         grid->addWidget(colors_, 2, 1);
-        grid->addWidget(new QLabel(QStringLiteral("目標"), this), 3, 0);
+        grid->addWidget(new QLabel(QCoreApplication::translate("RandomPuzzleDialog", "目標"), this),
+                        3, 0);
         grid->addWidget(logic_, 3, 1);
         grid->addWidget(unique_, 4, 1);
-        grid->addWidget(new QLabel(QStringLiteral("シード"), this), 5, 0);
+        grid->addWidget(
+            new QLabel(QCoreApplication::translate("RandomPuzzleDialog", "シード"), this), 5, 0);
         grid->addWidget(seed_, 5, 1);
         grid->addWidget(newSeed_, 5, 2);
         auto* buttons = new QHBoxLayout;
@@ -133,7 +142,8 @@ class RandomPuzzleDialog : public QDialog {
         if (running_) return;
         const std::optional<uint32_t> seed = Seed();
         if (!seed) {
-            status_->setText(QStringLiteral("シードは 0 から 4294967295 までの数です"));
+            status_->setText(QCoreApplication::translate(
+                "RandomPuzzleDialog", "シードは 0 から 4294967295 までの数です"));
             return;
         }
         GenerateOptions options;
@@ -154,10 +164,12 @@ class RandomPuzzleDialog : public QDialog {
                 Last() = {options.width, options.height, options.colors, unique_->isChecked()};
                 return accept();
             case GenerateOutcome::Stopped:
-                return status_->setText(QStringLiteral("中止しました"));
-            default:
                 return status_->setText(
-                    QStringLiteral("このシードでは作れませんでした。別のシードで試してください"));
+                    QCoreApplication::translate("RandomPuzzleDialog", "中止しました"));
+            default:
+                return status_->setText(QCoreApplication::translate(
+                    "RandomPuzzleDialog",
+                    "このシードでは作れませんでした。別のシードで試してください"));
         }
     }
 
@@ -173,7 +185,9 @@ class RandomPuzzleDialog : public QDialog {
         // Busy while it runs; a dialog that stays open after a run has made nothing.
         progress_->setRange(0, running ? 0 : 1);
         progress_->setValue(0);
-        status_->setText(running ? QStringLiteral("作っています…") : QString());
+        status_->setText(running
+                             ? QCoreApplication::translate("RandomPuzzleDialog", "作っています…")
+                             : QString());
     }
 
     static bool Poll(void* context) {

@@ -70,7 +70,7 @@ void EnsureTimer(Keeper& k) {
 
 QString CopyDescription(const RecoveryCopy& copy) {
     const QString name = copy.originalPath.empty()
-                             ? QStringLiteral("(新規)")
+                             ? QCoreApplication::translate("RecoveryKeeper", "(新規)")
                              : QFileInfo(QString::fromStdString(copy.originalPath)).fileName();
     const QString time = QDateTime::fromSecsSinceEpoch(copy.writtenAt)
                              .toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
@@ -81,13 +81,17 @@ enum class Choice { Restore, Discard, Later };
 
 Choice Ask(QWidget* owner, const RecoveryCopy& copy) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramTitle),
-                    QStringLiteral("前回、保存されなかった変更があります。復元しますか？"),
+                    QCoreApplication::translate(
+                        "RecoveryKeeper", "前回、保存されなかった変更があります。復元しますか？"),
                     QMessageBox::NoButton, owner);
     box.setObjectName(QStringLiteral("RecoveryOffer"));
     box.setInformativeText(CopyDescription(copy));
-    QPushButton* restore = box.addButton(QStringLiteral("復元"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("破棄"), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QStringLiteral("あとで"), QMessageBox::RejectRole);
+    QPushButton* restore = box.addButton(QCoreApplication::translate("RecoveryKeeper", "復元"),
+                                         QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("RecoveryKeeper", "破棄"),
+                                         QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QCoreApplication::translate("RecoveryKeeper", "あとで"),
+                                       QMessageBox::RejectRole);
     restore->setObjectName(QStringLiteral("restore"));
     discard->setObjectName(QStringLiteral("discard"));
     later->setObjectName(QStringLiteral("later"));
@@ -117,22 +121,24 @@ bool Restore(QWidget* owner, const RecoveryCopy& copy) {
 QString RefusalReason(FolderRefusal why) {
     switch (why) {
         case FolderRefusal::kNotAFolder:
-            return QStringLiteral("フォルダではない");
+            return QCoreApplication::translate("RecoveryKeeper", "フォルダではない");
         case FolderRefusal::kOtherOwner:
-            return QStringLiteral("ほかのユーザーのものである");
+            return QCoreApplication::translate("RecoveryKeeper", "ほかのユーザーのものである");
         case FolderRefusal::kOpenToOthers:
         case FolderRefusal::kNone:
             break;
     }
-    return QStringLiteral("ほかのユーザーも書き込める");
+    return QCoreApplication::translate("RecoveryKeeper", "ほかのユーザーも書き込める");
 }
 
 // Shown once the event that met the folder is done: it may be met in the middle of a save.
 void TellRefusedFolder(const std::string& path, FolderRefusal why) {
-    QString text = QStringLiteral("フォルダ %1 は%2ため、使いません。")
-                       .arg(QFile::decodeName(QByteArray::fromStdString(path)), RefusalReason(why));
+    QString text =
+        QCoreApplication::translate("RecoveryKeeper", "フォルダ %1 は%2ため、使いません。")
+            .arg(QFile::decodeName(QByteArray::fromStdString(path)), RefusalReason(why));
     if (path == RecoveryFolder())
-        text += QStringLiteral("\n保存されていない変更の復元用コピーは作られません。");
+        text += QCoreApplication::translate("RecoveryKeeper",
+                                            "\n保存されていない変更の復元用コピーは作られません。");
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [text] { ShowMessage(QApplication::activeWindow(), text); });
 }

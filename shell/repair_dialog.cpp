@@ -3,6 +3,7 @@
 #include "shell/repair_dialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,26 +25,31 @@ namespace vanoria {
 namespace {
 
 QString GoalReached(RepairGoal goal) {
-    return goal == RepairGoal::Unique ? QStringLiteral("答えがひとつになります")
-                                      : QStringLiteral("論理だけで解けます");
+    return goal == RepairGoal::Unique
+               ? QCoreApplication::translate("RepairDialog", "答えがひとつになります")
+               : QCoreApplication::translate("RepairDialog", "論理だけで解けます");
 }
 
 QString OutcomeText(const RepairResult& result, RepairGoal goal, int limit) {
     switch (result.outcome) {
         case RepairOutcome::Repaired:
-            return QStringLiteral("%1 マス変えると%2")
+            return QCoreApplication::translate("RepairDialog", "%1 マス変えると%2")
                 .arg(result.changes.size())
                 .arg(GoalReached(goal));
         case RepairOutcome::AlreadyMet:
             return goal == RepairGoal::Unique
-                       ? QStringLiteral("答えはひとつだけ（変えるマスなし）")
-                       : QStringLiteral("論理だけで解けます（変えるマスなし）");
+                       ? QCoreApplication::translate("RepairDialog",
+                                                     "答えはひとつだけ（変えるマスなし）")
+                       : QCoreApplication::translate("RepairDialog",
+                                                     "論理だけで解けます（変えるマスなし）");
         case RepairOutcome::NotReached:
-            return QStringLiteral("%1 マスまでの変更では届きません").arg(limit);
+            return QCoreApplication::translate("RepairDialog", "%1 マスまでの変更では届きません")
+                .arg(limit);
         case RepairOutcome::Stopped:
-            return QStringLiteral("中止しました（何も変えていません）");
+            return QCoreApplication::translate("RepairDialog",
+                                               "中止しました（何も変えていません）");
         default:
-            return QStringLiteral("答えなし");
+            return QCoreApplication::translate("RepairDialog", "答えなし");
     }
 }
 
@@ -58,23 +64,27 @@ class RepairDialog : public QDialog {
     explicit RepairDialog(QWidget* owner) : QDialog(owner), drawing_(FastDrawingOf(App().model)) {
         MakeToolWindow(this, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setObjectName(QStringLiteral("REPAIR"));
-        setWindowTitle(QStringLiteral("一意になるよう修正"));
+        setWindowTitle(QCoreApplication::translate("RepairDialog", "一意になるよう修正"));
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowModality(Qt::ApplicationModal);
-        unique_ = new QRadioButton(QStringLiteral("一意"), this);
-        logic_ = new QRadioButton(QStringLiteral("論理だけで解ける"), this);
+        unique_ = new QRadioButton(QCoreApplication::translate("RepairDialog", "一意"), this);
+        logic_ =
+            new QRadioButton(QCoreApplication::translate("RepairDialog", "論理だけで解ける"), this);
         unique_->setChecked(true);
         progress_ = new QProgressBar(this);
         progress_->setObjectName(QStringLiteral("progress"));
         progress_->setValue(0);
-        status_ = new QLabel(QStringLiteral("目標を選んで「開始」を押してください"), this);
+        status_ = new QLabel(
+            QCoreApplication::translate("RepairDialog", "目標を選んで「開始」を押してください"),
+            this);
         status_->setObjectName(QStringLiteral("status"));
-        start_ = new QPushButton(QStringLiteral("開始"), this);
-        stop_ = new QPushButton(QStringLiteral("中止"), this);
+        start_ = new QPushButton(QCoreApplication::translate("RepairDialog", "開始"), this);
+        stop_ = new QPushButton(QCoreApplication::translate("RepairDialog", "中止"), this);
         stop_->setEnabled(false);
-        apply_ = new QPushButton(QStringLiteral("適用"), this);
+        apply_ = new QPushButton(QCoreApplication::translate("RepairDialog", "適用"), this);
         apply_->setEnabled(false);
-        auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+        auto* closeButton =
+            new QPushButton(QCoreApplication::translate("RepairDialog", "閉じる"), this);
         BuildLayout(closeButton);
         connect(start_, &QPushButton::clicked, this, [this] { Repair(); });
         connect(stop_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
@@ -122,7 +132,7 @@ class RepairDialog : public QDialog {
   private:
     void BuildLayout(QPushButton* closeButton) {
         auto* goals = new QHBoxLayout;
-        goals->addWidget(new QLabel(QStringLiteral("目標："), this));
+        goals->addWidget(new QLabel(QCoreApplication::translate("RepairDialog", "目標："), this));
         goals->addWidget(unique_);
         goals->addWidget(logic_);
         goals->addStretch();
@@ -148,7 +158,7 @@ class RepairDialog : public QDialog {
             widget->setEnabled(!running);
         if (running) {
             progress_->setRange(0, 0);
-            status_->setText(QStringLiteral("修正しています…"));
+            status_->setText(QCoreApplication::translate("RepairDialog", "修正しています…"));
         }
     }
 
@@ -161,7 +171,8 @@ class RepairDialog : public QDialog {
     static void Progress(void* context, int changes, int undecided) {
         auto& dialog = *static_cast<RepairDialog*>(context);
         ShowUndecided(dialog.progress_, undecided, false);
-        dialog.status_->setText(QStringLiteral("修正しています… %1 マス変更、未確定 %2 マス")
+        dialog.status_->setText(QCoreApplication::translate(
+                                    "RepairDialog", "修正しています… %1 マス変更、未確定 %2 マス")
                                     .arg(changes)
                                     .arg(undecided));
     }

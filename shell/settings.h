@@ -50,6 +50,8 @@ struct Settings {
     bool ShowContradictions = false;
     bool HighlightCursorLines = true;
     bool FullScreen = false;
+    // The language shown ("ja", "en"...); empty follows the system's.
+    std::string Language;
     // Recent files, most recent first; an empty slot ends the list (UTF-8 paths).
     std::string recentFiles[kRecentFileSlots];
 };

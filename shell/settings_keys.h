@@ -75,6 +75,7 @@ inline constexpr Key kKeys[] = {
     FlagKey("ShowContradictions", &Settings::ShowContradictions),
     FlagKey("HighlightCursorLines", &Settings::HighlightCursorLines),
     FlagKey("FullScreen", &Settings::FullScreen),
+    TextKey("Language", &Settings::Language),
 };
 
 inline constexpr char kGeometrySection[] = "[Geometry]";

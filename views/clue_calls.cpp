@@ -1,5 +1,6 @@
 // The clue views' operations as the main window and the other views call them, and the two
 // menu commands of the number frames.
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGridLayout>
@@ -99,7 +100,7 @@ bool ChooseNumberFont(QWidget* parent) {
     initial.setItalic(drawn.italic());
     // Scalable faces only, in Qt's own dialog (a desktop's would offer a size again).
     QFontDialog dialog(initial, parent);
-    dialog.setWindowTitle(QStringLiteral("数字のフォント"));
+    dialog.setWindowTitle(QCoreApplication::translate("ClueCalls", "数字のフォント"));
     dialog.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
     HideSizeColumn(dialog);
     const bool ok = dialog.exec() == QDialog::Accepted;

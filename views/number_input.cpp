@@ -72,8 +72,11 @@ struct Refusal {
 };
 
 Refusal RefusalFor(ClueTextFault fault) {
-    if (fault == ClueTextFault::kNegative) return {"負の数", "負の数は入りません。"};
-    return {"320まで", "320より大きい数は入りません。"};
+    if (fault == ClueTextFault::kNegative)
+        return {QT_TRANSLATE_NOOP("NumberInput", "負の数"),
+                QT_TRANSLATE_NOOP("NumberInput", "負の数は入りません。")};
+    return {QT_TRANSLATE_NOOP("NumberInput", "320まで"),
+            QT_TRANSLATE_NOOP("NumberInput", "320より大きい数は入りません。")};
 }
 
 // The position box may lie beyond the main window's right edge (the strip is wider than the
@@ -81,11 +84,11 @@ Refusal RefusalFor(ClueTextFault fault) {
 void Refuse(InputState& s, Refusal why) {
     WarningBeep();
     s.inputStep = 0;
-    ShowPositionText(QString::fromUtf8(why.box));
+    ShowPositionText(QCoreApplication::translate("NumberInput", why.box));
     s.refusalShown = true;
     if (!s.window) return;
     QLineEdit* edit = s.window->Edit();
-    edit->setToolTip(QString::fromUtf8(why.tip));
+    edit->setToolTip(QCoreApplication::translate("NumberInput", why.tip));
     edit->setFocus();
     QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), edit->toolTip(), edit);
 }
@@ -274,7 +277,9 @@ void NumberInputCommand(int id) {
     const std::string text = s.window->Edit()->text().toStdString();
     if (text.empty()) return CloseNumberInput();
     // The analysis reads the clues between its event pumps; they must not change under it.
-    if (Editor().model->analysisRunning) return Refuse(s, {"解析中", "解析中は入力できません。"});
+    if (Editor().model->analysisRunning)
+        return Refuse(s, {QT_TRANSLATE_NOOP("NumberInput", "解析中"),
+                          QT_TRANSLATE_NOOP("NumberInput", "解析中は入力できません。")});
     ClueText parsed;
     const ClueTextFault fault = ParseClueText(text, parsed);
     if (fault != ClueTextFault::kNone) return Refuse(s, RefusalFor(fault));

@@ -2,6 +2,7 @@
 // three buttons.
 #include "views/number_input_box.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +29,7 @@ bool TypesRefusedChar(const QKeyEvent& key) {
 }
 
 QPushButton* AddButton(QWidget* parent, const char* caption, int id, int left) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("NumberInputBox", caption), parent);
     button->setObjectName(QString::number(id));
     button->setGeometry(left, 0, kInputButtonWidth, kInputHeight);
     button->setAutoDefault(false);
@@ -45,9 +46,11 @@ NumberInputBox::NumberInputBox(QWidget* toolbox) : QWidget(toolbox), edit_(new Q
     edit_->setObjectName(QStringLiteral("1000"));
     edit_->setGeometry(0, 0, kInputEditWidth, kInputHeight);
     edit_->installEventFilter(this);
-    AddButton(this, "前", kInputPrevious, kInputEditWidth);
-    AddButton(this, "後", kInputNext, kInputEditWidth + kInputButtonWidth);
-    AddButton(this, "終", kInputFinish, kInputEditWidth + 2 * kInputButtonWidth);
+    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "前"), kInputPrevious, kInputEditWidth);
+    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "後"), kInputNext,
+              kInputEditWidth + kInputButtonWidth);
+    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "終"), kInputFinish,
+              kInputEditWidth + 2 * kInputButtonWidth);
 }
 
 NumberInputBox::~NumberInputBox() {

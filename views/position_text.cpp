@@ -1,5 +1,6 @@
 // The toolbox's position box: the cell under the mouse, or the line the number input is on.
 #include "views/position_text.h"
+#include <QCoreApplication>
 
 #include "views/toolbox.h"
 
@@ -11,7 +12,13 @@ void ShowPositionText(const QString& text) {
 
 void ShowLinePosition(bool isColumn, int index) {
     if (index < 0) return;
-    ShowPositionText(QString::asprintf("%s, %3d", isColumn ? "横" : "縦", index + 1));
+    ShowPositionText(
+        QString::asprintf("%s, %3d",
+                          (isColumn ? QCoreApplication::translate("PositionText", "横")
+                                    : QCoreApplication::translate("PositionText", "縦"))
+                              .toUtf8()
+                              .constData(),
+                          index + 1));
 }
 
 void ShowCellPosition(CellPos cell) {

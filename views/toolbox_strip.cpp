@@ -1,4 +1,5 @@
 // The toolbox strip: how it looks and what a click in each of its areas does.
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -86,7 +87,8 @@ void ChangeCurrentColorRgb(QWidget* owner) {
     if (!model) return;
     const int index = Editor().currentColor & 0xF;
     const uint32_t old = model->ColorTable[index];
-    const uint32_t chosen = ChangeColor(owner, QStringLiteral("現在色の変更"), old);
+    const uint32_t chosen =
+        ChangeColor(owner, QCoreApplication::translate("ToolboxStrip", "現在色の変更"), old);
     if (chosen == old) return;
     BeginEdit();
     model->ColorTable[index] = chosen;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,7 +109,7 @@ void WholePictureCells::Invalidate() {
 WholePictureView::WholePictureView(QWidget* owner, std::function<void()> closedByUser)
     : QWidget(owner, Qt::Tool), closedByUser_(std::move(closedByUser)) {
     setObjectName(QStringLiteral("ALLVIEW"));
-    setWindowTitle(QStringLiteral("全体画面"));
+    setWindowTitle(QCoreApplication::translate("WholePictureView", "全体画面"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -116,12 +117,14 @@ WholePictureView::WholePictureView(QWidget* owner, std::function<void()> closedB
     setAutoFillBackground(true);
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("ALLVIEWMENU"));
-    menu_ = bar->addMenu(QStringLiteral("表示(&V)"));
-    const std::pair<int, const char*> items[] = {{kWholeViewMag, "表示倍率(&M)"},
-                                                 {kWholeViewBeforeCalc, "計算前の絵(&B)"},
-                                                 {kWholeViewSpaceColor, "解析中のｽﾍﾟｰｽの色(&S)"}};
+    menu_ = bar->addMenu(QCoreApplication::translate("WholePictureView", "表示(&V)"));
+    const std::pair<int, const char*> items[] = {
+        {kWholeViewMag, QT_TRANSLATE_NOOP("WholePictureView", "表示倍率(&M)")},
+        {kWholeViewBeforeCalc, QT_TRANSLATE_NOOP("WholePictureView", "計算前の絵(&B)")},
+        {kWholeViewSpaceColor, QT_TRANSLATE_NOOP("WholePictureView", "解析中のｽﾍﾟｰｽの色(&S)")}};
     for (const auto& [id, caption] : items) {
-        QAction* action = menu_->addAction(QString::fromUtf8(caption));
+        QAction* action =
+            menu_->addAction(QCoreApplication::translate("WholePictureView", caption));
         action->setData(id);
         connect(action, &QAction::triggered, this, [this, id = id] { Command(id); });
     }
@@ -155,8 +158,9 @@ void WholePictureView::Command(int id) {
     if (!settings || !Editor().model) return;
     switch (id) {
         case kWholeViewMag: {
-            const ScaleChoice choice = ChooseScale(this, QStringLiteral("表示倍率"), kMinViewMag,
-                                                   kMaxViewMag, settings->ViewMag);
+            const ScaleChoice choice =
+                ChooseScale(this, QCoreApplication::translate("WholePictureView", "表示倍率"),
+                            kMinViewMag, kMaxViewMag, settings->ViewMag);
             if (!choice.changed) return;
             settings->ViewMag = int16_t(choice.value);
             RedrawWholeViewTiles();
@@ -167,8 +171,9 @@ void WholePictureView::Command(int id) {
             RestoreBeforeCalc();
             break;
         case kWholeViewSpaceColor: {
-            const uint32_t chosen =
-                ChangeColor(this, QStringLiteral("スペース色の変更"), settings->MainSpaceColor);
+            const uint32_t chosen = ChangeColor(
+                this, QCoreApplication::translate("WholePictureView", "スペース色の変更"),
+                settings->MainSpaceColor);
             if (chosen == settings->MainSpaceColor) return;
             settings->MainSpaceColor = chosen;
             RedrawWholeViewTiles();

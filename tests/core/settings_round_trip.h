@@ -42,6 +42,7 @@ inline std::string SettingsDifference(const Settings& a, const Settings& b) {
     VANORIA_SAME(ColorNumBorder);
     VANORIA_SAME(FastThreads);
     VANORIA_SAME(RecoverySeconds);
+    VANORIA_SAME(Language);
 #undef VANORIA_SAME
     for (int i = 0; i < kRecentFileSlots; ++i)
         if (a.recentFiles[i] != b.recentFiles[i]) return "recentFiles[" + std::to_string(i) + "]";

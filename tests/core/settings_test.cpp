@@ -370,7 +370,7 @@ TEST_F(SettingsTest, DefaultsAreWrittenInTheirForms) {
               "MainSpaceColor=#FFFF80\nEditClearColor=#C0C0C0\nEditSpaceColor=#FFFFFF\n"
               "ColorNumBorder=True\nFastThreads=0\nRecoverySeconds=30\n"
               "CrossOffNumbers=2\nShowContradictions=False\nHighlightCursorLines=True\n"
-              "FullScreen=False\n"
+              "FullScreen=False\nLanguage=\"\"\n"
               "\n[DrawSize]\n35, 30\n"
               "\n[NumberSize]\n10, 15\n"
               "\n[LastUseFile]\n"

@@ -26,7 +26,10 @@ sort >"$work/expected" <<'FILES'
 ./usr/share/mime/packages/vanoria-pzb.xml
 ./usr/share/mime/packages/vanoria-text-formats.xml
 ./usr/share/vanoria/help/KivNemwa.html
+./usr/share/vanoria/help/KivNemwa_en.html
 ./usr/share/vanoria/help/lgcRule.html
+./usr/share/vanoria/help/lgcRule_en.html
+./usr/share/vanoria/translations/vanoria_en.qm
 FILES
 diff -u "$work/expected" "$work/files" || { echo "the package holds other files"; exit 1; }
 

@@ -2,6 +2,8 @@
 // label that changes every frame cannot be read.
 #include "analysis/analysis_progress.h"
 
+#include <QCoreApplication>
+
 #include "analysis/logic_stat_window.h"
 
 namespace vanoria {
@@ -12,15 +14,19 @@ constexpr double kMsPerSecond = 1000.0;
 
 QString PerSecond(long count, qint64 elapsedMs) {
     const long rate = elapsedMs > 0 ? long(count * kMsPerSecond / double(elapsedMs)) : 0;
-    return QStringLiteral("%1 (%2/秒)").arg(count).arg(rate);
+    return QCoreApplication::translate("AnalysisProgress", "%1 (%2/秒)").arg(count).arg(rate);
 }
 
 }  // namespace
 
 QString WorkProgressText(qint64 elapsedMs, const AnalysisWork& work) {
-    QString text = QStringLiteral("経過 %1 秒").arg(double(elapsedMs) / kMsPerSecond, 0, 'f', 1);
-    text += QStringLiteral("　分岐 ") + PerSecond(work.branches, elapsedMs);
-    if (work.probes > 0) text += QStringLiteral("　試行 ") + PerSecond(work.probes, elapsedMs);
+    QString text = QCoreApplication::translate("AnalysisProgress", "経過 %1 秒")
+                       .arg(double(elapsedMs) / kMsPerSecond, 0, 'f', 1);
+    text += QCoreApplication::translate("AnalysisProgress", "　分岐 ") +
+            PerSecond(work.branches, elapsedMs);
+    if (work.probes > 0)
+        text += QCoreApplication::translate("AnalysisProgress", "　試行 ") +
+                PerSecond(work.probes, elapsedMs);
     return text;
 }
 

@@ -15,7 +15,7 @@
 namespace vanoria {
 namespace {
 
-constexpr const char* kTextStale = "変更後は未計算";
+constexpr const char* kTextStale = QT_TRANSLATE_NOOP("LogicStatWindow", "変更後は未計算");
 
 struct LogicStatState {
     QPointer<QDialog> window;
@@ -85,7 +85,9 @@ QDialog* MakeWindow(QWidget* owner) {
     AddLabel(window, grid, QCoreApplication::translate("LogicStatWindow", "設定アルゴリズム："), 3,
              0);
     AddLabel(window, grid, QString(), 3, 1, "1044");
-    AddLabel(window, grid, QString::fromUtf8(kTextStale), 4, 0, "stale")->hide();
+    AddLabel(window, grid, QCoreApplication::translate("LogicStatWindow", kTextStale), 4, 0,
+             "stale")
+        ->hide();
     QLabel* progress = AddLabel(window, grid, QString(), 5, 0, "progress");
     grid->addWidget(progress, 5, 0, 1, 2);
     progress->hide();

@@ -27,9 +27,11 @@ constexpr uint32_t kBlackFrame = 0x000000;
 constexpr int kFirstLongMarkId = 1200;
 constexpr int kLongMarkColumn = 4;
 // Beside the ○ or ×: the colour has a clue that needs more cells than its line holds.
-constexpr const char* kTextLongMark = "！";
-constexpr const char* kTextLongTip = "%1 の数字が列に入りきりません";
-constexpr const char* kTextLongTipTotal = "数字が列に入りきらない色があります";
+constexpr const char* kTextLongMark = QT_TRANSLATE_NOOP("ColorSumWindow", "！");
+constexpr const char* kTextLongTip =
+    QT_TRANSLATE_NOOP("ColorSumWindow", "%1 の数字が列に入りきりません");
+constexpr const char* kTextLongTipTotal =
+    QT_TRANSLATE_NOOP("ColorSumWindow", "数字が列に入りきらない色があります");
 
 struct ColorSumState {
     ColorSumRow rows[kSumRows];
@@ -160,10 +162,13 @@ const char* Mark(bool equal) {
 void ShowLine(int i, const ColorSumRow& r, bool equal, const QString& tooLong) {
     if (auto* mark = Control<QLabel>(r.markId)) mark->setText(QString::fromUtf8(Mark(equal)));
     if (auto* longMark = Control<QLabel>(r.longMarkId)) {
-        longMark->setText(tooLong.isEmpty() ? QString() : QString::fromUtf8(kTextLongMark));
-        longMark->setToolTip(tooLong.isEmpty() ? QString()
-                             : i == 0          ? QString::fromUtf8(kTextLongTipTotal)
-                                               : QString::fromUtf8(kTextLongTip).arg(tooLong));
+        longMark->setText(tooLong.isEmpty()
+                              ? QString()
+                              : QCoreApplication::translate("ColorSumWindow", kTextLongMark));
+        longMark->setToolTip(
+            tooLong.isEmpty() ? QString()
+            : i == 0          ? QCoreApplication::translate("ColorSumWindow", kTextLongTipTotal)
+                     : QCoreApplication::translate("ColorSumWindow", kTextLongTip).arg(tooLong));
     }
     if (auto* column = Control<QLabel>(r.columnSumId))
         column->setText(QString::asprintf("%ld", long(r.columnSum)));
@@ -180,7 +185,8 @@ void MarkOverlongColors(const LineSet& set, bool columns, int length, QString* o
         const NumLine& line = set.lines[i];
         if (ClueCellsNeeded(line) <= length) continue;
         const QString name = QStringLiteral("%1 %2")
-                                 .arg(columns ? QStringLiteral("横") : QStringLiteral("縦"))
+                                 .arg(columns ? QCoreApplication::translate("PositionText", "横")
+                                              : QCoreApplication::translate("PositionText", "縦"))
                                  .arg(i + 1);
         for (int k = 0; k < std::clamp<int>(line.count, 0, kMaxItems); ++k) {
             QString& first = overlong[line.items[k].color & 0xF];

@@ -2,6 +2,7 @@
 #include "shell/player_table_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "play/stopwatch.h"
@@ -41,7 +42,7 @@ void SetPaused(MainWindow& window, bool paused) {
     if (MainClient* client = window.Client()) {
         auto* label = client->findChild<QLabel*>(kPauseLabelName);
         if (!label && paused) {
-            label = new QLabel(QStringLiteral("一時停止"), client);
+            label = new QLabel(QCoreApplication::translate("PlayerTable", "一時停止"), client);
             label->setObjectName(kPauseLabelName);
             label->setAlignment(Qt::AlignCenter);
             QObject::connect(client, &MainClient::ClientResized, label,

@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>AnalysisProgress</name>
+    <message>
+        <source>%1 (%2/秒)</source>
+        <translation>%1 (%2/s)</translation>
+    </message>
+    <message>
+        <source>経過 %1 秒</source>
+        <translation>Elapsed %1 s</translation>
+    </message>
+    <message>
+        <source>&#x3000;分岐 </source>
+        <translation>  Branches </translation>
+    </message>
+    <message>
+        <source>&#x3000;試行 </source>
+        <translation>  Probes </translation>
+    </message>
+</context>
+<context>
     <name>CalcTurnDialog</name>
     <message>
         <source>多解答時の最大解答数</source>
@@ -124,6 +143,18 @@
     <message>
         <source>縦</source>
         <translation>Rows</translation>
+    </message>
+    <message>
+        <source>！</source>
+        <translation>!</translation>
+    </message>
+    <message>
+        <source>%1 の数字が列に入りきりません</source>
+        <translation>The clue of %1 does not fit its line</translation>
+    </message>
+    <message>
+        <source>数字が列に入りきらない色があります</source>
+        <translation>A colour has a clue that does not fit its line</translation>
     </message>
 </context>
 <context>
@@ -585,6 +616,10 @@ Your time: %2.</translation>
         <source>設定アルゴリズム：</source>
         <translation>Algorithm:</translation>
     </message>
+    <message>
+        <source>変更後は未計算</source>
+        <translation>Not recalculated since the last change</translation>
+    </message>
 </context>
 <context>
     <name>MainCommands</name>
@@ -831,6 +866,38 @@ Your time: %2.</translation>
         <source>バージョン(&amp;A)</source>
         <translation>&amp;About...</translation>
     </message>
+    <message>
+        <source>完成した数字に印</source>
+        <translation>Mark Finished Clues</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>完成した列だけ</source>
+        <translation>Whole Lines Only</translation>
+    </message>
+    <message>
+        <source>数字ごと</source>
+        <translation>Each Number</translation>
+    </message>
+    <message>
+        <source>矛盾した列を赤く表示</source>
+        <translation>Show Contradicted Lines in Red</translation>
+    </message>
+    <message>
+        <source>カーソル位置の列を強調</source>
+        <translation>Highlight the Lines at the Cursor</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -995,6 +1062,13 @@ Your time: %2.</translation>
     <message>
         <source>マスの大きさ</source>
         <translation>Cell size</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerTable</name>
+    <message>
+        <source>一時停止</source>
+        <translation>Paused</translation>
     </message>
 </context>
 <context>

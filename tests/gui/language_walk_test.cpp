@@ -41,14 +41,15 @@ constexpr int kPollMilliseconds = 10;
 // The commands that show a window beside the main one, and hide it again.
 const int kWindowCommands[] = {kCmdWholeViewPopup, kCmdToolboxPopup};
 
-// The machine's core count in "自動 (8)" is not the program's text.
-const QRegularExpression kCount(QStringLiteral("\\(\\d+\\)"));
+// Numbers are not the program's words: the machine's core count in "自動 (8)", the time and
+// the rates of a count's progress line, which depend on how fast the machine runs.
+const QRegularExpression kCount(QStringLiteral("\\d+(\\.\\d+)?"));
 
 void AddText(QStringList& texts, const QString& where, const QString& text) {
     if (text.trimmed().isEmpty()) return;
     // One line of the table each, its line breaks written as "\\n".
     texts << where + QStringLiteral(": ") +
-                 QString(text).replace(kCount, QStringLiteral("(n)")).replace('\n', "\\n");
+                 QString(text).replace(kCount, QStringLiteral("n")).replace('\n', "\\n");
 }
 
 // What a window shows in words: its title, labels, buttons, boxes, lists and tips.

@@ -15,6 +15,7 @@
 #include "shell/app.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
+#include "shell/language.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -73,10 +74,12 @@ bool Shoot(vanoria::FrameWindow* frame, int mode, const std::string& puzzle, con
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshot_maker FOLDER\n");
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: screenshot_maker FOLDER [LANGUAGE]\n");
         return 2;
     }
+    // A software centre shows them to everyone: in English unless asked otherwise.
+    vanoria::InstallLanguage(app, QString::fromLocal8Bit(argc == 3 ? argv[2] : "en"));
     QTemporaryDir home;
     qputenv("windir", home.path().toLocal8Bit());  // no settings of the user's are read
     qputenv("XDG_STATE_HOME", home.filePath("state").toLocal8Bit());

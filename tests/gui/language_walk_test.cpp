@@ -14,7 +14,12 @@
 #include <QSet>
 #include <QtTest>
 
+#include <cstring>
+
+#include "files/pzb_format.h"
 #include "modal_driver.h"
+#include "model/clues.h"
+#include "model/sjis.h"
 #include "shell/help_viewer.h"
 #include "shell/language.h"
 #include "shell/menu_ids.h"
@@ -222,6 +227,33 @@ class LanguageWalkTest : public QObject {
         WalkDialogs(window, name);
         WalkWindows(window, name);
         if (mode != kModeSolving) WalkAnalysis(window, name);
+    }
+
+    // What the program saves does not depend on the language it speaks: the file written through
+    // the menu and the save dialog is the core's own bytes for the puzzle, its comment included.
+    void aSaveIsTheSameInEveryLanguage() {
+        MainWindow* window = Open(kModePicture);
+        QVERIFY(window);
+        Model& model = App().model;
+        for (int i = 0; i < 5; ++i) {
+            model.Cell(i, i).picture = uint16_t(1 + i % 3);
+            model.Cell(i, i).shown = model.Cell(i, i).picture;
+        }
+        DeriveClues(model, 0);
+        ComputeTotals(model);
+        std::string comment;
+        QVERIFY(Utf8ToSjis("ななめの線", comment));
+        std::memcpy(model.problemComment, comment.c_str(), comment.size() + 1);
+        model.documentChanged = 1;
+        const QString saved = fixture.dir.filePath(QStringLiteral("saved.pzb"));
+        test::WhenFileDialog(saved);
+        window->Command(kCmdSaveAs);
+        QTRY_COMPARE(model.documentChanged, 0);
+        const QString direct = fixture.dir.filePath(QStringLiteral("direct.pzb"));
+        QCOMPARE(PzbSave(direct.toStdString(), model), 1);
+        QFile a(saved), b(direct);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
     }
 
     void noTwoItemsOfAMenuShareAMnemonic() {

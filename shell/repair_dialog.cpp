@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "analysis/aids/aid_overlay.h"
@@ -24,10 +25,21 @@
 namespace vanoria {
 namespace {
 
-QString GoalReached(RepairGoal goal) {
-    return goal == RepairGoal::Unique
-               ? QCoreApplication::translate("RepairDialog", "答えがひとつになります")
-               : QCoreApplication::translate("RepairDialog", "論理だけで解けます");
+// The easiest rating the window offers to aim at, and the one it starts with.
+constexpr int kMaxDifficultyChoice = 9999;
+constexpr int kStartDifficulty = 30;
+
+QString GoalReached(RepairGoal goal, const RepairResult& result) {
+    switch (goal) {
+        case RepairGoal::Unique:
+            return QCoreApplication::translate("RepairDialog", "答えがひとつになります");
+        case RepairGoal::LogicAlone:
+            return QCoreApplication::translate("RepairDialog", "論理だけで解けます");
+        case RepairGoal::AtMostDifficulty:
+            break;
+    }
+    return QCoreApplication::translate("RepairDialog", "難易度 %1 になります")
+        .arg(result.difficulty);
 }
 
 QString OutcomeText(const RepairResult& result, RepairGoal goal, int limit) {
@@ -35,14 +47,22 @@ QString OutcomeText(const RepairResult& result, RepairGoal goal, int limit) {
         case RepairOutcome::Repaired:
             return QCoreApplication::translate("RepairDialog", "%1 マス変えると%2")
                 .arg(result.changes.size())
-                .arg(GoalReached(goal));
+                .arg(GoalReached(goal, result));
         case RepairOutcome::AlreadyMet:
+            if (goal == RepairGoal::AtMostDifficulty)
+                return QCoreApplication::translate("RepairDialog", "難易度 %1（変えるマスなし）")
+                    .arg(result.difficulty);
             return goal == RepairGoal::Unique
                        ? QCoreApplication::translate("RepairDialog",
                                                      "答えはひとつだけ（変えるマスなし）")
                        : QCoreApplication::translate("RepairDialog",
                                                      "論理だけで解けます（変えるマスなし）");
         case RepairOutcome::NotReached:
+            if (goal == RepairGoal::AtMostDifficulty && result.rated)
+                return QCoreApplication::translate(
+                           "RepairDialog", "%1 マスまでの変更では届きません（近いもので難易度 %2）")
+                    .arg(limit)
+                    .arg(result.difficulty);
             return QCoreApplication::translate("RepairDialog", "%1 マスまでの変更では届きません")
                 .arg(limit);
         case RepairOutcome::Stopped:
@@ -70,6 +90,14 @@ class RepairDialog : public QDialog {
         unique_ = new QRadioButton(QCoreApplication::translate("RepairDialog", "一意"), this);
         logic_ =
             new QRadioButton(QCoreApplication::translate("RepairDialog", "論理だけで解ける"), this);
+        easy_ = new QRadioButton(QCoreApplication::translate("RepairDialog", "難易度"), this);
+        maxDifficulty_ = new QSpinBox(this);
+        maxDifficulty_->setObjectName(QStringLiteral("maxDifficulty"));
+        maxDifficulty_->setRange(0, kMaxDifficultyChoice);
+        maxDifficulty_->setValue(kStartDifficulty);
+        maxDifficulty_->setPrefix(QCoreApplication::translate("RepairDialog", "まで "));
+        maxDifficulty_->setEnabled(false);
+        connect(easy_, &QRadioButton::toggled, maxDifficulty_, &QSpinBox::setEnabled);
         unique_->setChecked(true);
         progress_ = new QProgressBar(this);
         progress_->setObjectName(QStringLiteral("progress"));
@@ -99,6 +127,7 @@ class RepairDialog : public QDialog {
         ClearPreview();
         RepairOptions options;
         options.goal = Goal();
+        options.maxDifficulty = maxDifficulty_->value();
         options.drawing = drawing_;
         options.stop = {&RepairDialog::Poll, this};
         options.progress = {&RepairDialog::Progress, this};
@@ -135,6 +164,8 @@ class RepairDialog : public QDialog {
         goals->addWidget(new QLabel(QCoreApplication::translate("RepairDialog", "目標："), this));
         goals->addWidget(unique_);
         goals->addWidget(logic_);
+        goals->addWidget(easy_);
+        goals->addWidget(maxDifficulty_);
         goals->addStretch();
         auto* buttons = new QHBoxLayout;
         for (QPushButton* button : {start_, stop_, apply_, closeButton}) buttons->addWidget(button);
@@ -146,6 +177,7 @@ class RepairDialog : public QDialog {
     }
 
     RepairGoal Goal() const {
+        if (easy_->isChecked()) return RepairGoal::AtMostDifficulty;
         return logic_->isChecked() ? RepairGoal::LogicAlone : RepairGoal::Unique;
     }
 
@@ -203,6 +235,8 @@ class RepairDialog : public QDialog {
 
     QRadioButton* unique_;
     QRadioButton* logic_;
+    QRadioButton* easy_;
+    QSpinBox* maxDifficulty_;
     QProgressBar* progress_;
     QLabel* status_;
     QPushButton* start_;

@@ -1684,6 +1684,26 @@ No recovery copies of unsaved changes are made.</translation>
         <source>修正しています… %1 マス変更、未確定 %2 マス</source>
         <translation>Repairing… %1 cells changed, %2 cells undecided</translation>
     </message>
+    <message>
+        <source>難易度 %1 になります</source>
+        <translation>the difficulty becomes %1</translation>
+    </message>
+    <message>
+        <source>難易度 %1（変えるマスなし）</source>
+        <translation>Difficulty %1 (no cells to change)</translation>
+    </message>
+    <message>
+        <source>%1 マスまでの変更では届きません（近いもので難易度 %2）</source>
+        <translation>Changing up to %1 cells is not enough (the nearest is rated %2)</translation>
+    </message>
+    <message>
+        <source>難易度</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>まで </source>
+        <translation>at most </translation>
+    </message>
 </context>
 <context>
     <name>ResizeDialog</name>

@@ -15,7 +15,9 @@
 
 #include "aid_window_support.h"
 #include "analysis/aids/aid_overlay.h"
+#include "analysis/aids/difficulty_rating.h"
 #include "analysis/aids/logic_only.h"
+#include "analysis/fast/fast_engine.h"
 #include "modal_driver.h"
 #include "program_fixture.h"
 #include "shell/menu_ids.h"
@@ -162,6 +164,43 @@ class RepairWindowTest : public QObject {
         QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(ShownDiffering(kTwoAnswers), changed);
         QCOMPARE(CountAnswers(), 1);
+    }
+
+    // A rating as the goal: reached, the repaired puzzle is rated at most that; out of reach, the
+    // window says so and the puzzle stays as it was.
+    void aDifficultyGoalIsReachedOrLeavesThePuzzle() {
+        for (const int most : {50, 0}) {
+            MainWindow* window = nullptr;
+            QWidget* repair = RepairRows(&window);
+            QVERIFY(repair);
+            const std::vector<std::string> before = CellLayers();
+            for (QRadioButton* radio : repair->findChildren<QRadioButton*>())
+                if (radio->text() == "難易度") ClickBox(radio);
+            auto* spin = repair->findChild<QSpinBox*>("maxDifficulty");
+            QVERIFY(spin && spin->isEnabled());
+            spin->setValue(most);
+            QTest::mouseClick(ButtonCalled(repair, "開始"), Qt::LeftButton);
+            if (most == 0) {
+                QVERIFY(!ButtonCalled(repair, "適用")->isEnabled());
+                QVERIFY2(StatusOf(repair).contains("届きません"), qPrintable(StatusOf(repair)));
+                QCOMPARE(CellLayers(), before);
+                repair->close();
+                QTRY_VERIFY(!RepairWindow());
+                QCOMPARE(CellLayers(), before);
+                program_.Release();
+                continue;
+            }
+            QVERIFY2(StatusOf(repair).contains("難易度"), qPrintable(StatusOf(repair)));
+            QTest::mouseClick(ButtonCalled(repair, "適用"), Qt::LeftButton);
+            QVERIFY(!RepairWindow());
+            QCOMPARE(CountAnswers(), 1);
+            const DifficultyRating rating =
+                RateDifficulty(App().model, FastDrawingOf(App().model), FastStop{});
+            QVERIFY(rating.rated);
+            QVERIFY(rating.difficulty <= most);
+            program_.Release();
+            program_.Reset();
+        }
     }
 
     void closingWithoutApplyingKeepsThePuzzle() {

@@ -34,8 +34,7 @@ struct GenerateVerbOptions {
 };
 
 int UsageError(const std::string& what) {
-    std::fprintf(stderr, "vanoria-cli: %s\n", what.c_str());
-    return kExitFailure;
+    return ReportUsageError("generate", what);
 }
 
 int RunGenerate(const GenerateVerbOptions& options) {

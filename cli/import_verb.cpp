@@ -130,8 +130,7 @@ int ImportQuietly(Model& model, const std::string& path, ImportHost& host, Image
 }
 
 int UsageError(const std::string& what) {
-    std::fprintf(stderr, "vanoria-cli: import: %s\n", EscapedText(what).c_str());
-    return kExitFailure;
+    return ReportUsageError("import", what);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "cli/puzzle_files.h"
 
 #include "cli/escaped_text.h"
+#include "cli/verbs.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -64,6 +65,11 @@ int SavePuzzle(const std::string& path, const Model& model, std::string& error, 
     if (!CanSave(path, error, to)) return 0;
     const PuzzleFormat format = to != PuzzleFormat::kUnknown ? to : PuzzleFormatFromExtension(path);
     return SaveInFormat(path, format, model, error);
+}
+
+int ReportUsageError(const char* verb, const std::string& what) {
+    std::fprintf(stderr, "vanoria-cli: %s: %s\n", verb, EscapedText(what).c_str());
+    return kExitFailure;
 }
 
 void ReportFileError(const std::string& path, const std::string& what) {

@@ -32,6 +32,10 @@ int AllocateAndLoad(const std::string& path, Model& model, LoadedPuzzle& loaded,
 // 1 when `to`, or else the extension of `path`, names a format that can be written.
 int CanSave(const std::string& path, std::string& error, PuzzleFormat to = PuzzleFormat::kUnknown);
 
+// Prints "vanoria-cli: VERB: WHAT" on standard error as one line, escaped; returns the status of
+// a command line the tool cannot run.
+int ReportUsageError(const char* verb, const std::string& what);
+
 // Prints "vanoria-cli: PATH: WHAT" on standard error as one line, both escaped (EscapedText).
 void ReportFileError(const std::string& path, const std::string& what);
 

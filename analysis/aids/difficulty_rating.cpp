@@ -16,7 +16,7 @@ constexpr int kRatingRuns = 2;
 
 struct StoppableHost : HeadlessHost {
     FastStop stop;
-    int PumpMessages() override { return stop.poll && stop.poll(stop.context) ? 1 : 0; }
+    int PumpMessages() override { return stop.Asked() ? 1 : 0; }
 };
 
 }  // namespace

@@ -55,10 +55,6 @@ std::vector<Candidate> Candidates(ScratchPuzzle& puzzle, const std::vector<FastC
     return candidates;
 }
 
-bool Polled(const FastStop& stop) {
-    return stop.poll && stop.poll(stop.context);
-}
-
 // The count of the clues as they are: where the answers differ and which picture to edit.
 // The user's drawing, when the clues fit it, is edited even if the count met other answers
 // first; where it differs from them counts among the differing cells.
@@ -101,7 +97,7 @@ int FixSearch(const Model& model, const FixOptions& options, FixResult& result) 
         if (int(result.fixes.size()) >= options.maxFixes) break;
         if (options.progress.report)
             options.progress.report(options.progress.context, result.tried, result.candidates);
-        if (Polled(options.stop)) {
+        if (options.stop.Asked()) {
             result.outcome = FixOutcome::Stopped;
             break;
         }

@@ -22,10 +22,6 @@ struct Edit {
     int x = 0, y = 0, color = 0;
 };
 
-bool Polled(const FastStop& stop) {
-    return stop.poll && stop.poll(stop.context);
-}
-
 // The picture the edits start from: the user's drawing when the clues fit it, else the
 // first answer. Anything but Repaired means there is none to start from.
 RepairOutcome StartingPicture(const Model& model, const RepairOptions& options,
@@ -116,6 +112,15 @@ class Repairer {
     const AidPicture& Picture() const { return puzzle_.picture; }
     int Undecided() const { return undecided_; }
 
+    // Rates the picture as it stands into the result; false when the rating was stopped.
+    bool Rate() {
+        const DifficultyRating rating =
+            RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop);
+        result_.rated = rating.rated;
+        result_.difficulty = rating.difficulty;
+        return rating.rated || !options_.stop.Asked();
+    }
+
   private:
     // Whether the goal is met (Repaired), the search was stopped, or neither (NotReached, with
     // the cells to edit near in `focus`; none left to edit when it is empty).
@@ -128,6 +133,7 @@ class Repairer {
             options_.progress.report(options_.progress.context, int(result_.changes.size()),
                                      undecided_);
         focus = std::move(logic.undecided);
+        firstKept_ = 0;
         if (options_.goal == RepairGoal::LogicAlone)
             return focus.empty() ? RepairOutcome::Repaired : RepairOutcome::NotReached;
         if (!focus.empty()) {
@@ -154,7 +160,9 @@ class Repairer {
         if (count.stopped) return RepairOutcome::Stopped;
         if (count.answers == 1) return RepairOutcome::Repaired;
         // Where two answers differ is where the ambiguity is; where line logic stops, what an
-        // edit there can decide. Both are weighed, the differing cells first.
+        // edit there can decide. Half the cells weighed are the differing ones followed by the
+        // first open ones in row order, the other half drawn from the rest (measured: drawing the
+        // open cells alone left pynogram-lalafrogkk short of one answer within its 31 cells).
         std::vector<FastCell> differing =
             Sample(std::move(count.differingCells), candidates_ / 2, rng_);
         differing.insert(differing.end(), focus.begin(), focus.end());
@@ -163,17 +171,6 @@ class Repairer {
         return RepairOutcome::NotReached;
     }
 
-  public:
-    // Rates the picture as it stands into the result; false when the rating was stopped.
-    bool Rate() {
-        const DifficultyRating rating =
-            RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop);
-        result_.rated = rating.rated;
-        result_.difficulty = rating.difficulty;
-        return rating.rated || !Polled(options_.stop);
-    }
-
-  private:
     // The edit near the focus after which line logic leaves the fewest cells open, fewer clue
     // numbers changed breaking ties; false when there is none to try or the search stopped.
     bool Choose(const std::vector<FastCell>& focus, Edit& best) {
@@ -181,7 +178,7 @@ class Repairer {
         for (const FastCell& cell : Sample(focus, candidates_, rng_, firstKept_)) {
             if (changed_[size_t(cell.y) * puzzle_.width + cell.x]) continue;
             for (int color : Alternatives(puzzle_, cell.x, cell.y, common_)) {
-                if (Polled(options_.stop)) {
+                if (options_.stop.Asked()) {
                     stopped_ = true;
                     return false;
                 }

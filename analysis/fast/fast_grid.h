@@ -17,6 +17,7 @@ struct Model;
 struct FastStop {
     bool (*poll)(void* context) = nullptr;
     void* context = nullptr;
+    bool Asked() const { return poll && poll(context); }
 };
 
 // The runs of one line with their real colours (1..15), as the clue gives them.

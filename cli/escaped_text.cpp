@@ -31,7 +31,8 @@ std::string EscapedText(std::string_view text) {
             continue;
         }
         const auto next = static_cast<unsigned char>(length == 2 ? text[i + 1] : 0);
-        if (length == 2 && next >= kC1First && next <= kC1Last)
+        // Only U+0080..U+009F (C2 80..C2 9F) are controls; other lead bytes are letters.
+        if (length == 2 && c == 0xC2 && next >= kC1First && next <= kC1Last)
             out += HexEscape("\\u%04x", next);
         else
             out.append(text, i, length);

@@ -7,6 +7,7 @@
 
 #include "dialogs/dialog_messages.h"
 #include "files/disk/interrupted_save.h"
+#include "files/reason_words.h"
 
 namespace vanoria {
 
@@ -30,7 +31,7 @@ void RestoreInterruptedSave(QWidget* owner, const std::string& path) {
                                                    "ファイル %1 は、前のセーブが途中で止まって"
                                                    "壊れています。前の内容を戻せませんでした"
                                                    "（%2）。前の内容は %3 に残っています。")
-                           .arg(name, QString::fromLocal8Bit(std::strerror(recovery.error)),
+                           .arg(name, JapaneseReason(std::strerror(recovery.error)),
                                 QString::fromStdString(recovery.copy)));
             return;
     }

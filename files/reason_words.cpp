@@ -49,6 +49,8 @@ constexpr Wording kWordings[] = {
     {"owned by another user", QT_TRANSLATE_NOOP("ReasonWords", "ほかのユーザーのものです")},
     {"writable by other users", QT_TRANSLATE_NOOP("ReasonWords", "ほかのユーザーも書き込めます")},
     {"not a regular file", QT_TRANSLATE_NOOP("ReasonWords", "ふつうのファイルではありません")},
+    {"the file is being saved by another process",
+     QT_TRANSLATE_NOOP("ReasonWords", "ほかのプログラムがこのファイルをセーブしています")},
     {"not enough memory", QT_TRANSLATE_NOOP("ReasonWords", "メモリーが足りません")},
     {"the file is larger than (\\d+) MB",
      QT_TRANSLATE_NOOP("ReasonWords", "ファイルが %1 MB より大きいです")},

@@ -1,9 +1,10 @@
 // Each choice carries the settings' value: empty follows the system. The texts already shown
-// stay as they are, so the choice waits for the next start and says so.
+// stay as they are, so a choice that changes the language waits for the next start and says so.
 #include "shell/language_menu.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 
 #include "shell/app_state.h"
@@ -17,6 +18,10 @@ void Choose(QMenu* menu, const QString& language) {
     std::string& setting = App().settings.Language;
     if (setting == language.toStdString()) return;
     setting = language.toStdString();
+    // A choice that leads to the language on screen changes nothing at the next start either.
+    if (ChooseLanguage(setting, QLocale::system().uiLanguages(), AvailableLanguages()) ==
+        ShownLanguage())
+        return;
     ShowMessage(menu->window(), QCoreApplication::translate(
                                     "LanguageMenu", "表示の言語は次の起動から変わります。"));
 }

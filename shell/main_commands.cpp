@@ -211,8 +211,7 @@ void MainWindow::Command(int id) {
             if (NewPuzzle(this)) vanoria::CloseNumberInput();
             break;
         case kCmdRandomPuzzle:
-            RandomPuzzleCommand(this);
-            vanoria::CloseNumberInput();
+            if (RandomPuzzleCommand(this)) vanoria::CloseNumberInput();
             break;
         case kCmdOpen:
             if (OpenFileDialog(this)) {

@@ -37,23 +37,24 @@ int TakePuzzle(const RandomPuzzle& puzzle) {
 
 }  // namespace
 
-void RandomPuzzleCommand(QWidget* owner) {
-    if (!SavePrompt(owner)) return;
+bool RandomPuzzleCommand(QWidget* owner) {
+    if (!SavePrompt(owner)) return false;
     const std::optional<RandomPuzzle> puzzle = MakeRandomPuzzle(owner);
-    if (!puzzle) return;
+    if (!puzzle) return false;
     AppState& app = App();
     const std::string previousFile = app.currentPath;
     HistoryBegin(app.history, app.model);
     // A size the model cannot take has shown the memory message.
     if (!TakePuzzle(*puzzle)) {
         HistoryCommit(app.history, app.model);
-        return;
+        return false;
     }
     HistoryCommitReplaced(app.history, app.model, previousFile);
     UpdateTitle();
     ResetAnalysisTexts();
     ForgetKeptAnswers();
     RefreshForNewDocument(true);
+    return true;
 }
 
 }  // namespace vanoria

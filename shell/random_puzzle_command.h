@@ -7,6 +7,6 @@ namespace vanoria {
 
 // Asks the save question about a changed puzzle, then shows the dialog; the puzzle it makes
 // replaces the document as a new one that is saved nowhere yet (one step of the history).
-void RandomPuzzleCommand(QWidget* owner);
+bool RandomPuzzleCommand(QWidget* owner);
 
 }  // namespace vanoria

@@ -186,8 +186,9 @@ class RepairDialog : public QDialog {
         stopRequested_ = false;
         stop_->setEnabled(running);
         for (QWidget* widget : {static_cast<QWidget*>(start_), static_cast<QWidget*>(unique_),
-                                static_cast<QWidget*>(logic_)})
+                                static_cast<QWidget*>(logic_), static_cast<QWidget*>(easy_)})
             widget->setEnabled(!running);
+        maxDifficulty_->setEnabled(!running && easy_->isChecked());
         if (running) {
             progress_->setRange(0, 0);
             status_->setText(QCoreApplication::translate("RepairDialog", "修正しています…"));

@@ -1560,6 +1560,10 @@ Choose a smaller print scale or larger paper.</translation>
         <source>ファイルに問題があります（%1）</source>
         <translation>the file has a problem (%1)</translation>
     </message>
+    <message>
+        <source>ほかのプログラムがこのファイルをセーブしています</source>
+        <translation>the file is being saved by another program</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>

@@ -129,13 +129,16 @@ void PictureView::StartKeyEdit(KeyEdit edit) {
     if (!IsCell(keyCursor_)) PlaceKeyCursor(FirstKeyCell());
     if (dragActive_) return;  // the mouse's gesture goes first
     BeginEdit();
-    if (Editor().mode == kModePicture &&
-        AskBeforePictureEdit() == PictureEditPermission::kCancelled) {
+    const PictureEditPermission permission =
+        Editor().mode == kModePicture ? AskBeforePictureEdit() : PictureEditPermission::kFree;
+    if (permission == PictureEditPermission::kCancelled) {
         CommitEdit();
         return;
     }
     heldEdit_ = edit;
     ApplyKeyEdit(keyCursor_);
+    // The question took the key, and its release with it: the edit is this one cell.
+    if (permission == PictureEditPermission::kConfirmed) FinishKeyEdit();
 }
 
 void PictureView::ApplyKeyEdit(CellPos c) {

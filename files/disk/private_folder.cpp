@@ -12,6 +12,7 @@
 #include <set>
 
 #include "files/disk/atomic_write.h"
+#include "files/disk/whole_io.h"
 
 namespace vanoria {
 namespace {
@@ -69,16 +70,6 @@ int CloseFailing(int fd, int error) {
     close(fd);
     errno = error;
     return -1;
-}
-
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return 0;
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return 1;
 }
 
 int ReadUpTo(int fd, std::size_t limit, std::string& out) {

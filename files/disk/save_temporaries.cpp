@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -27,9 +26,6 @@ namespace {
 constexpr char kNewPrefix[] = ".vnw-";
 constexpr char kOldPrefix[] = ".vnb-";
 constexpr char kUniqueSuffix[] = "XXXXXX";
-constexpr std::size_t kUniqueLength = sizeof kUniqueSuffix - 1;
-constexpr char kUniqueAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int kUniqueAttempts = 100;
 constexpr char kCacheSubfolder[] = "/vanoria";
 constexpr char kDefaultCache[] = "/.cache";
 constexpr uint32_t kHashBasis = 2166136261u;
@@ -88,20 +84,6 @@ void OnFatalSignal(int signal) {
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
-}
-
-// Six letters no other save of this process has used, as mkstemp would put in.
-std::string UniqueLetters() {
-    static std::atomic<uint32_t> counter{0};
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    uint32_t value = NameHash(std::to_string(now.tv_nsec) + "-" + std::to_string(counter++));
-    std::string letters(kUniqueLength, 'a');
-    for (char& letter : letters) {
-        letter = kUniqueAlphabet[value % (sizeof kUniqueAlphabet - 1)];
-        value /= sizeof kUniqueAlphabet - 1;
-    }
-    return letters;
 }
 
 }  // namespace

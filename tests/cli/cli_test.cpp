@@ -307,11 +307,13 @@ TEST_F(CliTest, InfoShowsControlCharactersAsEscapes) {
     Model model;
     ASSERT_EQ(ModelAllocate(model), 1);
     std::strcpy(model.problemComment, "bell\a tab\t");
-    const fs::path path = folder / "evil\x1b[2J\nname\xc2\x9b.pzb";  // U+009B: a C1 control
+    // U+009B is a C1 control; À and П (C3 80, D0 9F) share its second byte and are letters.
+    const fs::path path = folder / "evil\x1b[2J\nname\xc2\x9b\xc3\x80\xd0\x9f.pzb";
     ASSERT_EQ(PzbSave(path, model), 1);
     const RunResult r = Run("info " + Quote(path));
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* part : {"evil\\x1b[2J\\x0aname\\u009b.pzb", "bell\\x07 tab\\x09"})
+    for (const char* part :
+         {"evil\\x1b[2J\\x0aname\\u009b\xc3\x80\xd0\x9f.pzb", "bell\\x07 tab\\x09"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(r.out.find('\a'), std::string::npos);

@@ -42,6 +42,10 @@ inline std::string SettingsDifference(const Settings& a, const Settings& b) {
     VANORIA_SAME(ColorNumBorder);
     VANORIA_SAME(FastThreads);
     VANORIA_SAME(RecoverySeconds);
+    VANORIA_SAME(CrossOffNumbers);
+    VANORIA_SAME(ShowContradictions);
+    VANORIA_SAME(HighlightCursorLines);
+    VANORIA_SAME(FullScreen);
     VANORIA_SAME(Language);
 #undef VANORIA_SAME
     for (int i = 0; i < kRecentFileSlots; ++i)

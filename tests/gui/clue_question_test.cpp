@@ -117,6 +117,14 @@ const Gesture kGestures[] = {
          DragCells(w->Picture(), Qt::LeftButton, {0, 0}, {4, 3});
      }},
     {"invert", 25, [](MainWindow* w) { w->Action(kCmdInvert)->trigger(); }},
+    // The question takes the key and its release: the next move paints nothing more.
+    {"space key, then a move", 1,
+     [](MainWindow* w) {
+         QWidget* picture = w->Picture();
+         picture->setFocus();
+         QTest::keyPress(picture, Qt::Key_Space);
+         QTest::keyClick(picture, Qt::Key_Right);
+     }},
 };
 
 }  // namespace

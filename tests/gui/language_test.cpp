@@ -8,6 +8,30 @@
 
 using namespace vanoria;
 
+namespace {
+
+// The core's texts, fixed or filled in, and what the English program shows of them.
+void AddCoreRows() {
+    QTest::addColumn<QString>("core");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fixed") << "答えはひとつだけ"
+                           << "Unique answer";
+    QTest::newRow("a count") << "答えは 12 個あり"
+                             << "12 answers";
+    QTest::newRow("at least") << "答えは 32 個以上あり"
+                              << "At least 32 answers";
+    QTest::newRow("so far") << "計算中 ( 現在 3 個 )"
+                            << "Analysing (3 so far)";
+    QTest::newRow("two numbers") << "答え 2 / 5"
+                                 << "Answer 2 of 5";
+    QTest::newRow("a share") << "ロジックのみで 87% 確定"
+                             << "87% solved by logic alone";
+    QTest::newRow("unknown") << "ほかの何か 3"
+                             << "ほかの何か 3";
+}
+
+}  // namespace
+
 class LanguageTest : public QObject {
     Q_OBJECT
 
@@ -46,50 +70,42 @@ class LanguageTest : public QObject {
         QVERIFY(AvailableLanguages().contains("en"));
     }
 
-    // The core's texts, fixed or filled in, in English at the desktop's edge; the last case, so
-    // that the English catalogue stays out of the cases before.
+    // Before the English cases below install the catalogue.
     void theStartPictureIsJapaneseFirst() {
         QCOMPARE(LoadBitmapResource("LogicVersion"), QImage(":/pictures/logicversion.png"));
     }
 
-    void theCoreTextsAreTranslatedAtTheEdge_data() {
-        QTest::addColumn<QString>("core");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("fixed") << "答えはひとつだけ"
-                               << "Unique answer";
-        QTest::newRow("a count") << "答えは 12 個あり"
-                                 << "12 answers";
-        QTest::newRow("at least") << "答えは 32 個以上あり"
-                                  << "At least 32 answers";
-        QTest::newRow("so far") << "計算中 ( 現在 3 個 )"
-                                << "Analysing (3 so far)";
-        QTest::newRow("two numbers") << "答え 2 / 5"
-                                     << "Answer 2 of 5";
-        QTest::newRow("a share") << "ロジックのみで 87% 確定"
-                                 << "87% solved by logic alone";
-        QTest::newRow("unknown") << "ほかの何か 3"
-                                 << "ほかの何か 3";
+    // Before any catalogue (these cases run before the English ones), the core's own text byte
+    // for byte.
+    void theCoreTextsStayAsTheyAreInJapanese_data() { AddCoreRows(); }
+    void theCoreTextsStayAsTheyAreInJapanese() {
+        QFETCH(QString, core);
+        QCOMPARE(ShownLanguage(), QStringLiteral("ja"));
+        QCOMPARE(CoreWords(core.toUtf8().constData()).toUtf8(), core.toUtf8());
     }
+    // The English cases install the catalogue themselves (a second install changes nothing), so
+    // each runs alone too.
+    void theCoreTextsAreTranslatedAtTheEdge_data() { AddCoreRows(); }
     void theCoreTextsAreTranslatedAtTheEdge() {
         QFETCH(QString, core);
         QFETCH(QString, shown);
-        // Before the catalogue, the core's own text byte for byte.
-        if (ShownLanguage() == QLatin1String("ja"))
-            QCOMPARE(CoreWords(core.toUtf8().constData()).toUtf8(), core.toUtf8());
         InstallLanguage(*qApp, QStringLiteral("en"));
         QCOMPARE(ShownLanguage(), QStringLiteral("en"));
         QCOMPARE(CoreWords(core.toUtf8().constData()), shown);
     }
     void theCoreButtonSaysWhatItDoes() {
+        InstallLanguage(*qApp, QStringLiteral("en"));
         QCOMPARE(CoreButtonWords("解析中止"), QStringLiteral("Stop Analysis"));
         QCOMPARE(CoreWords("解析中止"), QStringLiteral("Analysis stopped"));
     }
     void theStartPictureHasEnglishWords() {
+        InstallLanguage(*qApp, QStringLiteral("en"));
         QCOMPARE(LoadBitmapResource("LogicVersion"), QImage(":/pictures/logicversion_en.png"));
         QVERIFY(LoadBitmapResource("LogicVersion") != QImage(":/pictures/logicversion.png"));
     }
 
     void aReasonIsShownInEnglish() {
+        InstallLanguage(*qApp, QStringLiteral("en"));
         QCOMPARE(JapaneseReason("line 3: not a text file"),
                  QStringLiteral("line 3: not a text file"));
         QCOMPARE(JapaneseReason("something new"),

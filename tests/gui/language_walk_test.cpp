@@ -328,6 +328,20 @@ class LanguageWalkTest : public QObject {
         QCOMPARE(QString::fromStdString(App().settings.Language), other);
         QCOMPARE(ShownLanguage(), Language());
         QCOMPARE(said.contains(kJapanese), Language() == QLatin1String("ja"));
+
+        // Back to the language on screen: nothing changes at the next start, nothing is said.
+        QAction* shown = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->data().toString() == Language()) shown = action;
+        QVERIFY(shown);
+        QString saidAgain;
+        WhenModalNamed(QString(), [&saidAgain](QWidget* dialog) {
+            for (QLabel* label : dialog->findChildren<QLabel*>()) saidAgain += label->text();
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        shown->trigger();  // a message would be modal: answered before trigger returns
+        QCOMPARE(QString::fromStdString(App().settings.Language), Language());
+        QVERIFY2(saidAgain.isEmpty(), qPrintable(saidAgain));
         App().settings.Language.clear();
     }
 };

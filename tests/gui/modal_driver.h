@@ -89,7 +89,12 @@ inline void WhenModal(std::function<void(QDialog*)> act) {
 // `act` once; the wait ends with the test case.
 inline void WhenModalNamed(const QString& name, std::function<void(QWidget*)> act) {
     modal_detail::WhenActiveModal(
-        [name](QWidget* w) { return name.isEmpty() || w->objectName() == name; }, act);
+        [name](QWidget* w) { return name.isEmpty() || w->objectName() == name; },
+        [act](QWidget* w) {
+            QPointer<QDialog> dialog = qobject_cast<QDialog*>(w);
+            act(w);
+            modal_detail::RejectIfLeftOpen(dialog);
+        });
 }
 
 // Puts `path` (absolute, or relative to the dialog's folder) into a file dialog's name field,

@@ -23,14 +23,15 @@ struct Edit {
 };
 
 // The picture the edits start from: the user's drawing when the clues fit it, else the
-// first answer. Anything but Repaired means there is none to start from.
-RepairOutcome StartingPicture(const Model& model, const RepairOptions& options,
-                              AidPicture& picture) {
+// first answer. Anything but Repaired means there is none to start from. `count` is the count
+// of the clues, which the first step of the repair takes as its own.
+RepairOutcome StartingPicture(const Model& model, const RepairOptions& options, AidPicture& picture,
+                              FastResult& count) {
     FastOptions first;
     first.maxAnswers = kCountLimit;
+    first.keepAnswers = kCountLimit;
     first.stop = options.stop;
     first.drawing = options.drawing;
-    FastResult count;
     FastAnalyse(model, first, count);
     if (count.malformed) return RepairOutcome::Malformed;
     if (count.stopped) return RepairOutcome::Stopped;
@@ -82,8 +83,11 @@ std::vector<FastCell> Sample(std::vector<FastCell> cells, size_t count, std::mt1
 
 class Repairer {
   public:
-    Repairer(const RepairOptions& options, RepairResult& result)
-        : options_(options), result_(result), rng_(options.seed) {}
+    Repairer(const RepairOptions& options, RepairResult& result, FastResult firstCount)
+        : options_(options),
+          result_(result),
+          rng_(options.seed),
+          firstCount_(std::move(firstCount)) {}
 
     RepairOutcome Run(const Model& model) {
         if (!puzzle_.Make(model, result_.before)) return RepairOutcome::NotReached;
@@ -155,8 +159,14 @@ class Repairer {
         again.keepAnswers = kCountLimit;
         again.stop = options_.stop;
         again.drawing = puzzle_.picture;
+        // Before the first edit the clues are those the starting count counted.
         FastResult count;
-        FastAnalyse(puzzle_.model, again, count);
+        if (result_.changes.empty() && firstCountFresh_) {
+            count = std::move(firstCount_);
+            firstCountFresh_ = false;
+        } else {
+            FastAnalyse(puzzle_.model, again, count);
+        }
         if (count.stopped) return RepairOutcome::Stopped;
         if (count.answers == 1) return RepairOutcome::Repaired;
         // Where two answers differ is where the ambiguity is; where line logic stops, what an
@@ -214,6 +224,8 @@ class Repairer {
     std::vector<uint8_t> changed_;
     int common_ = 1;
     int undecided_ = 0;
+    FastResult firstCount_;
+    bool firstCountFresh_ = true;
     size_t candidates_ = kRepairCandidates;  // cells weighed a step
     size_t firstKept_ = 0;                   // focus cells that are weighed whatever the draw
     bool stopped_ = false;
@@ -230,9 +242,10 @@ int RepairPicture(const Model& model, const RepairOptions& options, RepairResult
     result = RepairResult{};
     result.width = model.DrawSize.x;
     result.height = model.DrawSize.y;
-    result.outcome = StartingPicture(model, options, result.before);
+    FastResult count;
+    result.outcome = StartingPicture(model, options, result.before, count);
     if (result.outcome != RepairOutcome::Repaired) return 0;
-    auto repairer = std::make_unique<Repairer>(options, result);
+    auto repairer = std::make_unique<Repairer>(options, result, std::move(count));
     result.outcome = repairer->Run(model);
     result.logicUndecided = repairer->Undecided();
     if (result.outcome != RepairOutcome::Repaired) {

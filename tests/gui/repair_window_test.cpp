@@ -301,6 +301,8 @@ class RepairWindowTest : public QObject {
     }
 
     void theImportAsksNothingMoreWithoutTheBox() {
+        // Windows of earlier cases, closed, are gone before this one looks for its own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainWindow* window = program_.Open(kModePicture);
         QVERIFY(window);
         const std::string picture = WriteAmbiguousPicture(program_.Folder());
@@ -308,8 +310,12 @@ class RepairWindowTest : public QObject {
         AnswerImportDialogs(&seen);
         QVERIFY(OpenFromRecent(window, picture));
         QCOMPARE(seen, 2);
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-        QVERIFY(!RepairWindow());
+        // The repair would come from a call queued once the open has ended: every call posted
+        // so far is delivered, and no repair window exists, shown or waiting to be shown.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(top->objectName() != QLatin1String("REPAIR"));
     }
 };
 

@@ -1,6 +1,7 @@
 // The aids of the analysis menu in the desktop program: the overlay of differing cells in both
 // views, stepping through answers, a proposed fix applied, line logic alone, hint and mistakes.
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPaintEvent>
@@ -495,8 +496,11 @@ class AidsTest : public QObject {
         MainWindow* window = OpenPuzzle(kModePicture, kNeedsGuess);
         QVERIFY(window);
         // The fast engine decides a small puzzle before it first looks at the clock.
-        if (algorithm == kCmdAlgorithmFast)
-            QVERIFY(OpenFromRecent(window, VANORIA_PUZZLES "/synth-bw-30x30-rand50-s1.pzb"));
+        if (algorithm == kCmdAlgorithmFast) {
+            const QString name = QStringLiteral(VANORIA_PUZZLES "/synth-bw-30x30-rand50-s1.pzb");
+            if (!QFile::exists(name)) QSKIP("the shared puzzle set is not here");
+            QVERIFY(OpenFromRecent(window, name.toStdString()));
+        }
         window->Action(algorithm)->trigger();
         QString during;
         bool running = false;

@@ -5,10 +5,13 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QtTest>
 
+#include "aid_window_support.h"
+#include "analysis/logic_stat_window.h"
 #include "modal_driver.h"
 #include "play/color_sum_window.h"
 #include "play/stopwatch.h"
@@ -24,12 +27,12 @@ using namespace vanoria::test;
 
 namespace {
 
-// The commands that open a dialog or a small window of the program's own; the colour sums
-// come last, since they stay open beside the main window.
-const int kCommands[] = {kCmdEditSize,   kCmdComments,     kCmdViewScale,   kCmdSpaceColor,
-                         kCmdClearColor, kCmdCalcTurn,     kCmdFastThreads, kCmdVersion,
-                         kCmdPrintScale, kCmdRandomPuzzle, kCmdSwitchMode,  kCmdMakeUnique,
-                         kCmdRepair,     kCmdCheck};
+// The commands that open a dialog or a small window of the program's own; the analysis's
+// result and the colour sums come last, since they stay open beside the main window.
+const int kCommands[] = {kCmdEditSize,   kCmdComments,     kCmdViewScale,      kCmdSpaceColor,
+                         kCmdClearColor, kCmdCalcTurn,     kCmdFastThreads,    kCmdVersion,
+                         kCmdPrintScale, kCmdRandomPuzzle, kCmdSwitchMode,     kCmdMakeUnique,
+                         kCmdRepair,     kCmdAnalyse,      kCmdAnalysisResult, kCmdCheck};
 constexpr int kPollMilliseconds = 10;
 // The stopwatch's pictures at the usual font.
 constexpr QSize kStopwatchPicture(111, 62);
@@ -96,6 +99,30 @@ bool OursToCheck(QWidget* w) {
     return !qobject_cast<QFileDialog*>(w) && !qobject_cast<QPrintDialog*>(w);
 }
 
+QPushButton* Button(QWidget* window, const char* context, const char* text) {
+    return ButtonCalled(window, QCoreApplication::translate(context, text));
+}
+
+// A window of the picture-making mode, and what is done in it before it is read.
+const struct {
+    const char* name;
+    int command;
+    std::function<void(QWidget*)> use;
+} kRuns[] = {
+    {"repair", kCmdRepair,
+     [](QWidget* repair) {
+         QTest::mouseClick(Button(repair, "RepairDialog", "開始"), Qt::LeftButton);
+         QTRY_VERIFY(Button(repair, "RepairDialog", "開始")->isEnabled());
+     }},
+    {"one answer", kCmdMakeUnique,
+     [](QWidget* fix) { QTRY_VERIFY(!Button(fix, "FixDialog", "中止")->isEnabled()); }},
+    {"random puzzle, a seed too large", kCmdRandomPuzzle,
+     [](QWidget* random) {
+         random->findChild<QLineEdit*>(QStringLiteral("seed"))->setText("9999999999");
+         QTest::mouseClick(Button(random, "RandomPuzzleDialog", "作成"), Qt::LeftButton);
+     }},
+};
+
 }  // namespace
 
 class DialogFitTest : public QObject {
@@ -106,11 +133,18 @@ class DialogFitTest : public QObject {
 
     // Every modal window of ours that comes up while `open` runs is read, then closed as its
     // close box would; `open` returns before a tool window goes.
-    void CheckWhile(const std::function<void()>& open) {
+    // `use` works the window first, as a user would before reading its last line.
+    void CheckWhile(const std::function<void()>& open,
+                    const std::function<void(QWidget*)>& use = {}) {
         QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [this] {
+        QObject::connect(&closer, &QTimer::timeout, [this, use] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible() || QApplication::activeWindow() != modal) return;
+            if (use) {
+                use(modal);
+                // A changed text asks for room through an event of its own.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
             if (OursToCheck(modal)) cuts << Cuts(modal);
             modal->close();
         });
@@ -150,6 +184,7 @@ class DialogFitTest : public QObject {
 
     void cleanup() {
         CloseColorSumWindow();
+        CloseLogicStat();
         QApplication::setFont(usualFont);
     }
 
@@ -176,9 +211,29 @@ class DialogFitTest : public QObject {
             QAction* action = window->Action(id);
             if (action && action->isEnabled()) CheckWhile([action] { action->trigger(); });
         }
-        // The windows beside the main one: the colour sums, the stopwatch, the toolbox.
+        // The windows beside the main one: the analysis's result, the colour sums, the
+        // stopwatch, the toolbox.
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != window && top->isVisible()) cuts << Cuts(top);
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join('\n')));
+    }
+
+    // The windows whose last line changes once they have worked grow with it.
+    void theLinesAfterARunShowWholeTexts_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("percent");
+        for (int row = 0; row < int(std::size(kRuns)); ++row)
+            for (int percent : {100, 150})
+                QTest::addRow("%s, %d %%", kRuns[row].name, percent) << row << percent;
+    }
+    void theLinesAfterARunShowWholeTexts() {
+        QFETCH(int, row);
+        QFETCH(int, percent);
+        SetFontScale(percent);
+        MainWindow* window = fixture.OpenMainWindow(kModePicture);
+        QVERIFY(window);
+        QAction* action = window->Action(kRuns[row].command);
+        CheckWhile([action] { action->trigger(); }, kRuns[row].use);
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join('\n')));
     }
 

@@ -132,8 +132,8 @@ class DialogFitTest : public QObject {
     QStringList cuts;
 
     // Every modal window of ours that comes up while `open` runs is read, then closed as its
-    // close box would; `open` returns before a tool window goes.
-    // `use` works the window first, as a user would before reading its last line.
+    // close box would (`open` may return while a tool window is still up). `use` works the
+    // window first, as a user would before reading its last line.
     void CheckWhile(const std::function<void()>& open,
                     const std::function<void(QWidget*)>& use = {}) {
         QTimer closer;
@@ -285,8 +285,7 @@ class DialogFitTest : public QObject {
         ModeDialog large(nullptr, 0, std::nullopt);
         QVERIFY(large.width() > usual.width());
         QVERIFY(large.height() > usual.height());
-        for (QDialog* dialog : {static_cast<QDialog*>(&usual), static_cast<QDialog*>(&large)}) {
-            auto* mode = static_cast<ModeDialog*>(dialog);
+        for (const ModeDialog* mode : {&usual, &large}) {
             for (int i = 0; i < kModeButtonCount; ++i) {
                 auto* caption = mode->findChild<QLabel*>(QStringLiteral("caption%1").arg(i));
                 QVERIFY(caption);

@@ -3,6 +3,7 @@
 #include "shell/mode_dialog.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,7 +33,8 @@ constexpr int kTopMargin = 10 - kTileInset;
 constexpr int kBottomMargin = 8;
 constexpr int kCaptionGap = 70 - 10 - kButtonSize - kTileInset;
 constexpr int kColumnGap = 10;
-constexpr int kCaptionCell = 84;
+// A caption's column holds seven full-width characters of its font, 84 pixels at the usual 12.
+constexpr int kCaptionEms = 7;
 
 struct ModeButton {
     const char* caption;
@@ -63,7 +65,7 @@ QLabel* Caption(QWidget* parent, int i) {
     label->setFont(CaptionFont(parent->font()));
     label->setForegroundRole(QPalette::ButtonText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setMinimumWidth(kCaptionCell);
+    label->setMinimumWidth(QFontInfo(label->font()).pixelSize() * kCaptionEms);
     // The dialog takes the clicks: a press may start on one button and end elsewhere.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;

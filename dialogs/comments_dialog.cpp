@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <cstring>
@@ -16,11 +17,13 @@ namespace vanoria {
 namespace {
 
 bool commentsOpen = false;
+// The fields' width in characters of the font: 27 make the 320-odd pixels of the usual font.
+constexpr int kCommentFieldEms = 27;
 
 QLineEdit* CommentEdit(QWidget* parent, const char* id, const char* sjis) {
     auto* edit = new QLineEdit(QString::fromStdString(SjisToUtf8(sjis)), parent);
     edit->setObjectName(QLatin1String(id));
-    edit->setMinimumWidth(320);
+    edit->setMinimumWidth(QFontInfo(edit->font()).pixelSize() * kCommentFieldEms);
     return edit;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -83,6 +84,19 @@ class SumSwatch : public QWidget {
     int color_;
 };
 
+// The table's Gothic, as much larger than the application's font as 10 points are than the
+// usual 9, so that it grows with the font the user chose.
+QFont TableFont(QFont font) {
+    constexpr double kTableShare = 10.0 / 9.0;
+    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("monospace")});
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * kTableShare);
+    else
+        font.setPixelSize(int(font.pixelSize() * kTableShare + 0.5));
+    return font;
+}
+
 QLabel* AddText(QDialog* window, QGridLayout* grid, const QString& text, int row, int column,
                 int id = 0, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(text, window);
@@ -114,11 +128,7 @@ QDialog* MakeWindow(QWidget* owner) {
     window->setWindowTitle(QCoreApplication::translate("ColorSumWindow", "縦横の数字の和"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("monospace")});
-    font.setPointSize(10);
-    window->setFont(font);
+    window->setFont(TableFont(window->font()));
     auto* grid = new QGridLayout(window);
     auto* note =
         AddText(window, grid,
@@ -212,6 +222,9 @@ void ShowColorSumWindow(QWidget* mainWindow) {
     }
     s.window = MakeWindow(mainWindow);
     RefreshColorSumWindow();
+    // A window left to size itself takes at most two thirds of the screen, which cuts the
+    // table's lower lines with a large font.
+    s.window->resize(s.window->sizeHint());
     MoveBesideOwner(s.window);
     ShowToolWindow(s.window);
 }

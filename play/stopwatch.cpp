@@ -1,9 +1,12 @@
 // The stopwatch of solving by hand: its two pictures, the time, the STOP button and dragging.
 #include "play/stopwatch.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 #include "dialogs/tool_window.h"
 #include "play/hand_solving.h"
@@ -16,6 +19,14 @@ namespace vanoria {
 namespace {
 
 constexpr int kFontPixels = 12;
+
+double ScaleForFont(const QFont& font) {
+    return std::max(1.0, double(QFontInfo(font).pixelSize()) / kFontPixels);
+}
+
+QSize Scaled(QSize picture, double scale) {
+    return {int(std::ceil(picture.width() * scale)), int(std::ceil(picture.height() * scale))};
+}
 
 QPointer<StopwatchWindow>& StopwatchPointer() {
     static QPointer<StopwatchWindow> window;
@@ -37,7 +48,8 @@ StopwatchWindow::StopwatchWindow(QWidget* owner)
     font_.setPixelSize(kFontPixels);
     font_.setWeight(QFont::Normal);
     const Settings* s = Editor().settings;
-    setGeometry(s ? s->StopWatchX : 0, s ? s->StopWatchY : 0, up_.width(), up_.height());
+    move(s ? s->StopWatchX : 0, s ? s->StopWatchY : 0);
+    FollowFont();
     timer_.start(kTickMs, this);
 }
 
@@ -47,6 +59,8 @@ StopwatchWindow::~StopwatchWindow() {
 
 void StopwatchWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale_, scale_);
     painter.drawImage(0, 0, stopPressed_ ? down_ : up_);
     const Model* model = Editor().model;
     painter.setFont(font_);
@@ -73,6 +87,22 @@ void StopwatchWindow::moveEvent(QMoveEvent*) {
     }
 }
 
+void StopwatchWindow::FollowFont() {
+    scale_ = ScaleForFont(font());
+    resize(Scaled(up_.size(), scale_));
+    update();
+}
+
+// The system's font may change while the window is open.
+void StopwatchWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) FollowFont();
+    QWidget::changeEvent(event);
+}
+
+bool StopwatchWindow::OverStop(QPoint point) const {
+    return kStopButton.contains(QPoint(int(point.x() / scale_), int(point.y() / scale_)));
+}
+
 QRect StopwatchWindow::OutlineAt(QPoint point) const {
     return QRect(mapToGlobal(point - grab_), size());
 }
@@ -80,7 +110,7 @@ QRect StopwatchWindow::OutlineAt(QPoint point) const {
 void StopwatchWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
-    if (kStopButton.contains(p)) {
+    if (OverStop(p)) {
         if (StopwatchPaused()) return;  // nothing to check on a hidden board
         stopPressed_ = true;
         update();
@@ -95,7 +125,7 @@ void StopwatchWindow::mousePressEvent(QMouseEvent* event) {
 void StopwatchWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     // Once off the button, it stays up even when the mouse comes back.
-    if (stopPressed_ && !kStopButton.contains(p)) {
+    if (stopPressed_ && !OverStop(p)) {
         stopPressed_ = false;
         update();
     }
@@ -108,12 +138,17 @@ void StopwatchWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (stopPressed_) {
         stopPressed_ = false;
         update();
-        if (kStopButton.contains(p)) CheckHandSolvedAnswer();
+        if (OverStop(p)) CheckHandSolvedAnswer();
     } else if (moving_) {
         moving_ = false;
         outline_->hide();
         move(mapToGlobal(p - grab_));
     }
+}
+
+QSize StopwatchSize() {
+    return Scaled(LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size(),
+                  ScaleForFont(QApplication::font()));
 }
 
 void ShowStopwatch(QWidget* owner) {

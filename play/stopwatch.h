@@ -22,12 +22,17 @@ class StopwatchWindow : public QWidget {
     explicit StopwatchWindow(QWidget* owner);
     ~StopwatchWindow() override;
     bool StopPressed() const { return stopPressed_; }
+    // How much larger than its pictures the window is drawn: as much as the application's font
+    // is larger than the usual 12 pixels, never smaller. kStopButton and kTimeOrigin are in
+    // the pictures' pixels.
+    double Scale() const { return scale_; }
     bool Moving() const { return moving_; }
     int TimerId() const { return timer_.timerId(); }
 
   protected:
     void paintEvent(QPaintEvent*) override;
     void timerEvent(QTimerEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -35,10 +40,13 @@ class StopwatchWindow : public QWidget {
 
   private:
     QRect OutlineAt(QPoint point) const;
+    bool OverStop(QPoint point) const;
+    void FollowFont();
 
     QImage up_;
     QImage down_;
     QFont font_;
+    double scale_ = 1;
     QBasicTimer timer_;
     bool stopPressed_ = false;
     bool moving_ = false;
@@ -49,6 +57,8 @@ class StopwatchWindow : public QWidget {
 // Opens the stopwatch owned by the main window unless it is open; the clock goes on from the
 // puzzle's elapsedSeconds.
 void ShowStopwatch(QWidget* owner);
+// The stopwatch's size with the application's font, before it opens.
+QSize StopwatchSize();
 void CloseStopwatch();
 // Null while closed.
 StopwatchWindow* TheStopwatch();

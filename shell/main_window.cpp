@@ -114,8 +114,7 @@ MainWindow::MainWindow(FrameWindow* frame) : frame_(frame) {
 
     fitToPuzzle_ = app.fitFirstWindow;
     FitStoredWindowRect(app.settings);
-    FitStoredPopupRects(app.settings,
-                        LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size());
+    FitStoredPopupRects(app.settings, StopwatchSize());
     move(app.settings.EditX, app.settings.EditY);
     resize(app.settings.EditWidth, app.settings.EditHeight);
 
@@ -279,7 +278,7 @@ void MainWindow::PlaceFirstPopups(const QRect& outer) {
     QScreen* screen = this->screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const QSize watchSize = LoadBitmapResource(QStringLiteral("LogicStopWatchUp")).size();
+    const QSize watchSize = StopwatchSize();
     const QRect watch = PlaceBeside(watchSize, outer, area, {});
     const QRect view =
         PlaceBeside(QSize(settings.AllViewWidth, settings.AllViewHeight), outer, area, {watch});

@@ -1,12 +1,17 @@
 // The mode dialog: picture buttons drawn from a picture stack with a pressed look while held.
+// Layouts place the buttons and their captions, so that the dialog grows with the font.
 #include "shell/mode_dialog.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "imaging/bitmap_stack.h"
 #include "imaging/button_pictures.h"
@@ -16,16 +21,20 @@
 namespace vanoria {
 namespace {
 
-constexpr int kClientWidth = 466;
-constexpr int kClientHeight = 92;
 constexpr int kButtonSize = 50;
-constexpr int kButtonPitch = 94;
-constexpr int kButtonLeft = 67;
-constexpr int kButtonTop = 10;
-constexpr int kCaptionLeft = 50;
-constexpr int kCaptionCell = 84;
-constexpr int kCaptionTop = 70;
+// Round each picture: the dotted focus frame two pixels out, and as much again on the far side
+// so that the picture stays in the middle of its column.
 constexpr int kFocusMargin = 2;
+constexpr int kTileInset = kFocusMargin + 1;
+constexpr int kTileSize = kButtonSize + 2 * kTileInset;
+// At the default font these give the dialog of old: 466 x 92 pixels, the pictures 94 apart.
+constexpr int kSideMargin = 50;
+constexpr int kTopMargin = 10 - kTileInset;
+constexpr int kBottomMargin = 8;
+constexpr int kCaptionGap = 70 - 10 - kButtonSize - kTileInset;
+constexpr int kColumnGap = 10;
+// A caption's column holds seven full-width characters of its font, 84 pixels at the usual 12.
+constexpr int kCaptionEms = 7;
 
 struct ModeButton {
     const char* caption;
@@ -39,21 +48,71 @@ const ModeButton kButtons[kModeButtonCount] = {
     {QT_TRANSLATE_NOOP("ModeDialog", "キャンセル"), "Can", 0},
 };
 
-QFont CaptionFont() {
-    QFont font;
+// The captions' Mincho at the size of the application's font.
+QFont CaptionFont(QFont font) {
     font.setFamilies({QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"),
                       QStringLiteral("IPAexMincho"), QStringLiteral("monospace")});
-    font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     font.setFixedPitch(true);
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
 
+QLabel* Caption(QWidget* parent, int i) {
+    auto* label =
+        new QLabel(QCoreApplication::translate("ModeDialog", kButtons[i].caption), parent);
+    label->setObjectName(QStringLiteral("caption%1").arg(i));
+    label->setFont(CaptionFont(parent->font()));
+    label->setForegroundRole(QPalette::ButtonText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setMinimumWidth(QFontInfo(label->font()).pixelSize() * kCaptionEms);
+    // The dialog takes the clicks: a press may start on one button and end elsewhere.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
 }  // namespace
 
+// One button's picture, up or pressed, with the dotted frame while it has the focus.
+class ModeTile : public QWidget {
+  public:
+    ModeTile(QWidget* parent, QImage up, QImage down)
+        : QWidget(parent), up_(std::move(up)), down_(std::move(down)) {
+        setFixedSize(kTileSize, kTileSize);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void SetState(bool pressed, bool focused) {
+        if (pressed == pressed_ && focused == focused_) return;
+        pressed_ = pressed;
+        focused_ = focused;
+        update();
+    }
+    QRect Picture() const {
+        return QRect(geometry().topLeft() + QPoint(kTileInset, kTileInset),
+                     QSize(kButtonSize, kButtonSize));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(kTileInset, kTileInset, pressed_ ? down_ : up_);
+        if (!focused_) return;
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        const int frame = kTileInset - kFocusMargin;
+        painter.drawRect(frame, frame, kButtonSize + 2 * kFocusMargin,
+                         kButtonSize + 2 * kFocusMargin);
+    }
+
+  private:
+    QImage up_;
+    QImage down_;
+    bool pressed_ = false;
+    bool focused_ = false;
+};
+
 ModeDialog::ModeDialog(QWidget* owner, int initialMode, std::optional<QPoint> place)
-    : QDialog(owner), initialMode_(initialMode), captionFont_(CaptionFont()) {
+    : QDialog(owner), initialMode_(initialMode) {
     setObjectName(QStringLiteral("EDITMODEDLG"));
     setFocusPolicy(Qt::StrongFocus);
     // Enter alone keeps the mode in use, and at start-up takes the first mode rather than the
@@ -62,35 +121,56 @@ ModeDialog::ModeDialog(QWidget* owner, int initialMode, std::optional<QPoint> pl
         if (kButtons[i].result == initialMode && initialMode != 0) focused_ = i;
     setWindowTitle(QCoreApplication::translate("ModeDialog", "Vanoria へようこそ　何をしますか？"));
     setWindowIcon(ProgramIcon());
-    setFixedSize(kClientWidth, kClientHeight);
+    LoadFaces();
+    BuildLayout();
+    SetPressed(-1);
+    Place(place);
+}
+
+void ModeDialog::LoadFaces() {
+    const int stack = StackCreate("ToolCommandStack", kButtonSize, kButtonSize);
+    const ButtonColors colors = ButtonColorsFrom(palette());
+    for (int i = 0; i < kModeButtonCount; ++i) {
+        QImage bitmap = LoadBitmapResource(QString::fromUtf8(kButtons[i].namePart) + "UpBmp");
+        const int loaded = StackAddBitmap(stack, bitmap);
+        QImage picture;
+        if (StackGet(stack, loaded, &picture))
+            tiles_[i] =
+                new ModeTile(this, MakeButtonUp(picture, colors), MakeButtonDown(picture, colors));
+        else
+            tiles_[i] = new ModeTile(this, {}, {});
+        StackRemove(stack, loaded);
+    }
+    StackDelete(stack);
+}
+
+void ModeDialog::BuildLayout() {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kSideMargin, kTopMargin, kSideMargin, kBottomMargin);
+    row->setSpacing(kColumnGap);
+    // Not resizable: the dialog is as big as its captions need.
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    for (int i = 0; i < kModeButtonCount; ++i) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(kCaptionGap);
+        column->addWidget(tiles_[i], 0, Qt::AlignHCenter);
+        column->addWidget(Caption(this, i));
+        row->addLayout(column);
+    }
+}
+
+void ModeDialog::Place(std::optional<QPoint> place) {
+    adjustSize();
     if (place) {
         move(*place);
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->geometry();
-        move(area.x() + (area.width() - kClientWidth) / 2,
-             area.y() + (area.height() - kClientHeight) / 2);
-    }
-    stack_ = StackCreate("ToolCommandStack", kButtonSize, kButtonSize);
-    ButtonColors colors = ButtonColorsFrom(palette());
-    for (int i = 0; i < kModeButtonCount; ++i) {
-        QImage bitmap = LoadBitmapResource(QString::fromUtf8(kButtons[i].namePart) + "UpBmp");
-        int loaded = StackAddBitmap(stack_, bitmap);
-        QImage picture;
-        if (!StackGet(stack_, loaded, &picture)) continue;
-        QImage up = MakeButtonUp(picture, colors);
-        QImage down = MakeButtonDown(picture, colors);
-        upItems_[i] = StackAddPicture(stack_, up);
-        downItems_[i] = StackAddPicture(stack_, down);
-        StackRemove(stack_, loaded);
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
 }
 
-ModeDialog::~ModeDialog() {
-    StackDelete(stack_);
-}
-
-QRect ModeDialog::ButtonRect(int i) {
-    return QRect(kButtonPitch * i + kButtonLeft, kButtonTop, kButtonSize, kButtonSize);
+QRect ModeDialog::ButtonRect(int i) const {
+    return tiles_[i]->Picture();
 }
 
 int ModeDialog::ButtonResult(int i) {
@@ -100,7 +180,7 @@ int ModeDialog::ButtonResult(int i) {
 // The rectangle's right and bottom edges count as inside.
 int ModeDialog::ButtonAt(QPoint p) const {
     for (int i = 0; i < kModeButtonCount; ++i) {
-        QRect r = ButtonRect(i);
+        const QRect r = ButtonRect(i);
         if (p.x() >= r.left() && p.x() <= r.left() + kButtonSize && p.y() >= r.top() &&
             p.y() <= r.top() + kButtonSize) {
             return i;
@@ -113,28 +193,16 @@ void ModeDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
     DrawRaised(painter, palette(), 0, 0, width(), height(), 2);
-    painter.setFont(captionFont_);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    QFontMetrics metrics(captionFont_);
-    for (int i = 0; i < kModeButtonCount; ++i) {
-        QImage face;
-        if (StackGet(stack_, i == pressed_ ? downItems_[i] : upItems_[i], &face)) {
-            painter.drawImage(ButtonRect(i).topLeft(), face);
-        }
-        QString caption = QCoreApplication::translate("ModeDialog", kButtons[i].caption);
-        int x = kButtonPitch * i + kCaptionLeft +
-                (kCaptionCell - metrics.horizontalAdvance(caption)) / 2;
-        painter.drawText(x, kCaptionTop + metrics.ascent(), caption);
-    }
-    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(
-        ButtonRect(focused_).adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin));
+}
+
+void ModeDialog::SetPressed(int pressed) {
+    pressed_ = pressed;
+    for (int i = 0; i < kModeButtonCount; ++i) tiles_[i]->SetState(i == pressed_, i == focused_);
 }
 
 void ModeDialog::MoveFocus(int step) {
     focused_ = (focused_ + step + kModeButtonCount) % kModeButtonCount;
-    update();
+    SetPressed(pressed_);
 }
 
 bool ModeDialog::focusNextPrevChild(bool next) {
@@ -144,25 +212,18 @@ bool ModeDialog::focusNextPrevChild(bool next) {
 
 void ModeDialog::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    int i = ButtonAt(event->position().toPoint());
-    if (i < 0) return;
-    pressed_ = i;
-    update(ButtonRect(i));
+    const int i = ButtonAt(event->position().toPoint());
+    if (i >= 0) SetPressed(i);
 }
 
 void ModeDialog::mouseMoveEvent(QMouseEvent* event) {
-    if (pressed_ < 0) return;
-    if (ButtonAt(event->position().toPoint()) != pressed_) {
-        update(ButtonRect(pressed_));
-        pressed_ = -1;
-    }
+    if (pressed_ >= 0 && ButtonAt(event->position().toPoint()) != pressed_) SetPressed(-1);
 }
 
 void ModeDialog::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || pressed_ < 0) return;
-    int i = pressed_;
-    pressed_ = -1;
-    update(ButtonRect(i));
+    const int i = pressed_;
+    SetPressed(-1);
     if (ButtonAt(event->position().toPoint()) == i) done(kButtons[i].result);
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QFont>
 #include <QPoint>
 #include <optional>
 
@@ -10,15 +9,17 @@ namespace vanoria {
 
 constexpr int kModeButtonCount = 4;
 
+class ModeTile;
+
 class ModeDialog : public QDialog {
     Q_OBJECT
   public:
     // `place`: where the dialog goes (the main window's stored corner); centred without it.
     ModeDialog(QWidget* owner, int initialMode, std::optional<QPoint> place);
-    ~ModeDialog() override;
 
-    // Image rectangle of button i (0..3) in client coordinates.
-    static QRect ButtonRect(int i);
+    // Image rectangle of button i (0..3) in client coordinates; the layout places it, so it
+    // moves with the size of the captions.
+    QRect ButtonRect(int i) const;
     static int ButtonResult(int i);
     int PressedButton() const { return pressed_; }
     // The button Enter chooses; Tab and the arrow keys move it.
@@ -34,16 +35,17 @@ class ModeDialog : public QDialog {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    void BuildLayout();
+    void LoadFaces();
+    void Place(std::optional<QPoint> place);
     int ButtonAt(QPoint point) const;
     void MoveFocus(int step);
+    void SetPressed(int i);
 
     int initialMode_;
     int pressed_ = -1;
     int focused_ = 0;
-    int stack_ = 0;
-    int upItems_[kModeButtonCount] = {};
-    int downItems_[kModeButtonCount] = {};
-    QFont captionFont_;
+    ModeTile* tiles_[kModeButtonCount] = {};
 };
 
 // Modal; 1 number input, 2 picture making, 3 solving, 0 cancelled (or `initialMode` for Escape).

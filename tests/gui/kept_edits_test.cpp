@@ -297,7 +297,9 @@ class KeptEditsTest : public QObject {
             yes = box.button(QMessageBox::Yes)->text();
             no = box.button(QMessageBox::No)->text();
             cancel = box.button(QMessageBox::Cancel)->text();
-            const QPoint end = ModeDialog::ButtonRect(3).center();  // "終了": no main window
+            const QPoint end = qobject_cast<ModeDialog*>(modeDialog)
+                                   ->ButtonRect(3)
+                                   .center();  // "終了": no main window
             QTest::mousePress(modeDialog, Qt::LeftButton, {}, end);
             QTest::mouseRelease(modeDialog, Qt::LeftButton, {}, end);
         });

@@ -206,7 +206,8 @@ class NumberInputTest : public QObject {
         QCOMPARE(model.documentChanged, 0);
 
         WhenModalNamed("EDITMODEDLG", [](QWidget* dialog) {
-            const QPoint solving = ModeDialog::ButtonRect(2).center();  // "ロジックを解く"
+            const QPoint solving =
+                qobject_cast<ModeDialog*>(dialog)->ButtonRect(2).center();  // "ロジックを解く"
             QTest::mousePress(dialog, Qt::LeftButton, {}, solving);
             QTest::mouseRelease(dialog, Qt::LeftButton, {}, solving);
         });

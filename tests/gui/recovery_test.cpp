@@ -59,7 +59,7 @@ void ChoosePictureMode() {
     WhenTrue([] { return ModalNamed("EDITMODEDLG") != nullptr; },
              [] {
                  QWidget* dialog = ModalNamed("EDITMODEDLG");
-                 const QPoint centre = ModeDialog::ButtonRect(1).center();
+                 const QPoint centre = qobject_cast<ModeDialog*>(dialog)->ButtonRect(1).center();
                  QTest::mousePress(dialog, Qt::LeftButton, {}, centre);
                  QTest::mouseRelease(dialog, Qt::LeftButton, {}, centre);
              });

@@ -54,7 +54,7 @@ using vanoria::test::WhenModalNamed;
 namespace {
 
 void ClickModeButton(QWidget* dialog, int i) {
-    QPoint centre = ModeDialog::ButtonRect(i).center();
+    QPoint centre = qobject_cast<ModeDialog*>(dialog)->ButtonRect(i).center();
     QTest::mousePress(dialog, Qt::LeftButton, {}, centre);
     QTest::mouseRelease(dialog, Qt::LeftButton, {}, centre);
 }
@@ -211,7 +211,7 @@ class ShellWindowTest : public QObject {
         ModeDialog dialog(nullptr, 2, std::nullopt);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QRect first = ModeDialog::ButtonRect(0);
+        QRect first = dialog.ButtonRect(0);
         QRgb upCorner = dialog.grab().toImage().pixel(first.topLeft());
         QTest::mousePress(&dialog, Qt::LeftButton, {}, first.center());
         QCOMPARE(dialog.PressedButton(), 0);
@@ -223,7 +223,7 @@ class ShellWindowTest : public QObject {
         QTest::mouseRelease(&dialog, Qt::LeftButton, {}, QPoint(5, 85));
         QVERIFY(dialog.isVisible());
         // The bottom-right edge of a button still counts as inside.
-        QPoint edge = ModeDialog::ButtonRect(2).topLeft() + QPoint(50, 50);
+        QPoint edge = dialog.ButtonRect(2).topLeft() + QPoint(50, 50);
         QTest::mousePress(&dialog, Qt::LeftButton, {}, edge);
         QTest::mouseRelease(&dialog, Qt::LeftButton, {}, edge);
         QVERIFY(!dialog.isVisible());

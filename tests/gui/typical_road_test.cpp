@@ -74,7 +74,8 @@ class TypicalRoadTest : public QObject {
         QVERIFY(PrepareDocument(qApp->palette()));
         FrameWindow frame(0);
         WhenModal([](QDialog* d) {
-            const QPoint picture = ModeDialog::ButtonRect(1).center();  // "問題絵柄作成"
+            const QPoint picture =
+                qobject_cast<ModeDialog*>(d)->ButtonRect(1).center();  // "問題絵柄作成"
             QTest::mousePress(d, Qt::LeftButton, {}, picture);
             QTest::mouseRelease(d, Qt::LeftButton, {}, picture);
         });

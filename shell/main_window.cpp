@@ -194,7 +194,17 @@ void MainWindow::ComputeLayout(bool resetClueScroll) {
         Editor().columnClueScroll = 0;
         Editor().rowClueScroll = 0;
     }
-    vanoria::ComputeLayout(client_->Layout(), Editor().EditMag(), App().model.NumberSize);
+    vanoria::ComputeLayout(client_->Layout(), Editor().ShownMag(), App().model.NumberSize);
+}
+
+// A cell takes another logical size at the new ratio: the frames and the picture make room
+// for it, as for a new cell size.
+void MainWindow::PixelRatioChanged() {
+    if (!columnClues_) return;
+    ComputeLayout(false);
+    UpdatePictureScrollRanges(0);
+    client_->UpdateMarkers();
+    PlaceChildWindows();
 }
 
 void MainWindow::PlaceChildWindows() {
@@ -260,7 +270,7 @@ void MainWindow::FitFirstWindowToPuzzle() {
 // available area is the limit, and the window moves to stay inside it.
 void MainWindow::FitToPuzzle() {
     const Model& model = App().model;
-    const QSize client = ClientSizeForPuzzle(Editor().EditMag(), model.DrawSize, model.NumberSize,
+    const QSize client = ClientSizeForPuzzle(Editor().ShownMag(), model.DrawSize, model.NumberSize,
                                              client_->Layout().toolboxMargin);
     QSize inner = client + (size() - client_->size());
     // A small puzzle does not fold the menu away.

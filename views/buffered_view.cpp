@@ -39,8 +39,7 @@ void BufferedView::UpdateDevice(const QRect& device) {
 }
 
 void BufferedView::UseDevicePixels(QPainter& painter) const {
-    const double ratio = Editor().pixelRatio;
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    vanoria::UseDevicePixels(painter, Editor().pixelRatio);
 }
 
 bool BufferedView::event(QEvent* event) {
@@ -78,10 +77,7 @@ void BufferedView::paintEvent(QPaintEvent* event) {
     EnsureBufferCurrent();
     QPainter painter(viewport());
     UseDevicePixels(painter);
-    const double ratio = Editor().pixelRatio;
-    const QRect logical = event->rect();
-    const QPoint from = DevicePoint(logical.topLeft(), ratio);
-    const QRect device(from, DeviceSize(logical.size(), ratio) + QSize(1, 1));
+    const QRect device = DeviceRect(event->rect(), Editor().pixelRatio);
     painter.drawImage(device.topLeft(), buffer_, device);
 }
 

@@ -22,4 +22,13 @@ QRect LogicalRect(const QRect& device, double ratio) {
     return QRect(left, top, right - left, bottom - top);
 }
 
+QRect DeviceRect(const QRect& logical, double ratio) {
+    return QRect(DevicePoint(logical.topLeft(), ratio),
+                 DeviceSize(logical.size(), ratio) + QSize(1, 1));
+}
+
+void UseDevicePixels(QPainter& painter, double ratio) {
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+}
+
 }  // namespace vanoria

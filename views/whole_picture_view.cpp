@@ -76,9 +76,8 @@ void WholePictureCells::paintEvent(QPaintEvent* event) {
     const double ratio = TheWholeViewTiles().ratio;
     QPainter painter(this);
     // Device pixels to device pixels: the cells and the overlay stay sharp.
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    const QPoint from = DevicePoint(event->rect().topLeft(), ratio);
-    const QRect device(from, DeviceSize(event->rect().size(), ratio) + QSize(1, 1));
+    UseDevicePixels(painter, ratio);
+    const QRect device = DeviceRect(event->rect(), ratio);
     painter.drawImage(device.topLeft(), pixels, device);
     if (const Model* model = Editor().model)
         PaintAidOverlay(painter, *model,

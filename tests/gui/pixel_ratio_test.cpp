@@ -14,6 +14,8 @@
 #include "views/device_pixels.h"
 #include "views/raster_ops.h"
 #include "views/view_colors.h"
+#include "views/whole_picture_view.h"
+#include "views/whole_view_tiles.h"
 #include "views_fixture.h"
 
 using namespace vanoria;
@@ -61,6 +63,13 @@ void FillPicture(ViewsFixture& f) {
     f.rows->Invalidate(0, 0);
 }
 
+// The tint of the cursor's row and column and the keyboard's cell frame over the buffers.
+void ShowCursors(ViewsFixture& f) {
+    f.settings.HighlightCursorLines = true;
+    TrackCursorCell(4, 2);
+    QTest::keyClick(f.picture, Qt::Key_Right);
+}
+
 // Moves the fixture's window to the screen of `ratio` and waits until the views follow.
 bool MoveToRatio(ViewsFixture& f, double ratio) {
     QScreen* screen = ScreenOfRatio(ratio);
@@ -74,6 +83,7 @@ bool MoveToRatio(ViewsFixture& f, double ratio) {
 
 struct Drawn {
     QImage picture, columns, rows, screen;
+    QImage pictureWithCursors, columnsWithCursors;
 };
 
 Drawn Draw(ViewsFixture& f) {
@@ -82,6 +92,9 @@ Drawn Draw(ViewsFixture& f) {
     d.columns = f.columns->BackBuffer().copy();
     d.rows = f.rows->BackBuffer().copy();
     d.screen = Grab(f.pv());
+    ShowCursors(f);
+    d.pictureWithCursors = Grab(f.pv());
+    d.columnsWithCursors = Grab(f.columns->viewport());
     return d;
 }
 
@@ -110,6 +123,22 @@ bool GridLinesClean(const QImage& image, int m) {
             for (int x : {k * m, k * m + 1})
                 if (!lineColour(image.pixel(x, y))) return false;
     return true;
+}
+
+// The whole-picture view's cells over the fixture's model, on the screen of `ratio`.
+QImage WholeViewAt(ViewsFixture& f, double ratio, int viewMag, QSize size) {
+    f.settings.ViewMag = int16_t(viewMag);
+    RedrawWholeViewTiles();
+    WholePictureCells cells(nullptr);
+    cells.resize(size);
+    cells.setScreen(ScreenOfRatio(ratio));
+    cells.move(ScreenOfRatio(ratio)->geometry().topLeft());
+    cells.show();
+    if (!QTest::qWaitForWindowExposed(&cells) || cells.devicePixelRatioF() != ratio) return {};
+    const QImage drawn = cells.BackBuffer().copy();
+    const QImage screen = Grab(&cells);
+    ReleaseWholeViewTiles();
+    return drawn == screen ? drawn : QImage();
 }
 
 void Click(QWidget* w, QPointF at) {
@@ -169,6 +198,10 @@ class PixelRatioTest : public QObject {
         QCOMPARE(shown.screen.size(), devicePicture);
         QVERIFY(shown.screen == shown.picture);
         QVERIFY(GridLinesClean(shown.screen, deviceMag));
+        // The overlays fall on the same device pixels as in the reference drawing.
+        QVERIFY(shown.pictureWithCursors != shown.screen);
+        QVERIFY(shown.pictureWithCursors == reference.pictureWithCursors);
+        QVERIFY(SameWhereBoth(shown.columnsWithCursors, reference.columnsWithCursors));
     }
 
     // The window comes back to the ratio-1 screen: the views draw as they did before the move.
@@ -180,6 +213,27 @@ class PixelRatioTest : public QObject {
         QCOMPARE(f.picture->BackBuffer().size(), f.pv()->size() * 2);
         QVERIFY(MoveToRatio(f, 1.0));
         QVERIFY(f.picture->BackBuffer() == before);
+    }
+
+    // The whole picture at 150 % and 200 % is the whole picture of the device cell size at 100 %,
+    // and the screen shows it as drawn.
+    void wholePictureDrawsAtTheDeviceCellSize_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("150%") << 1.5;
+        QTest::newRow("200%") << 2.0;
+    }
+    void wholePictureDrawsAtTheDeviceCellSize() {
+        QFETCH(double, ratio);
+        constexpr int kViewMag = 4;
+        const QSize size(90, 60);
+        ViewsFixture f(kWidth, kHeight, kColumnSlots, kRowSlots, kMag, kPicture, kModePicture);
+        FillPicture(f);
+        const QImage shown = WholeViewAt(f, ratio, kViewMag, size);
+        const QImage reference =
+            WholeViewAt(f, 1.0, int(std::lround(kViewMag * ratio)), DeviceSize(size, ratio));
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.size(), DeviceSize(size, ratio));
+        QVERIFY(shown == reference);
     }
 
     void clickLandsInTheCellDrawnUnderIt_data() {

@@ -36,6 +36,7 @@
 #include "views/number_fonts.h"
 #include "views/number_input.h"
 #include "views/picture_view.h"
+#include "views/pixel_ratio.h"
 #include "views/position_text.h"
 #include "views/toolbox.h"
 #include "views/view_cursors.h"
@@ -269,6 +270,8 @@ void MainWindow::FitFirstWindowToPuzzle() {
 // The menu bar and the frame come on top of the client area the puzzle needs; the screen's
 // available area is the limit, and the window moves to stay inside it.
 void MainWindow::FitToPuzzle() {
+    // The size a cell takes depends on the screen's ratio, known before the views first paint.
+    AdoptPixelRatio(devicePixelRatioF());
     const Model& model = App().model;
     const QSize client = ClientSizeForPuzzle(Editor().ShownMag(), model.DrawSize, model.NumberSize,
                                              client_->Layout().toolboxMargin);

@@ -4,21 +4,36 @@
 #include <cmath>
 
 namespace vanoria {
+namespace {
+
+// A device position comes to the program divided by the ratio; multiplied back it may land a
+// hair short of the whole pixel it was (2 / 3 * 1.5 < 1 in doubles).
+constexpr double kRoundingSlack = 1e-6;
+
+int Floor(double v) {
+    return int(std::floor(v + kRoundingSlack));
+}
+
+int Ceil(double v) {
+    return int(std::ceil(v - kRoundingSlack));
+}
+
+}  // namespace
 
 QPoint DevicePoint(QPointF logical, double ratio) {
-    return QPoint(int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio)));
+    return QPoint(Floor(logical.x() * ratio), Floor(logical.y() * ratio));
 }
 
 QSize DeviceSize(QSize logical, double ratio) {
-    return QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
+    return QSize(Ceil(logical.width() * ratio), Ceil(logical.height() * ratio));
 }
 
 QRect LogicalRect(const QRect& device, double ratio) {
     if (device.isEmpty()) return {};
-    const int left = int(std::floor(device.left() / ratio));
-    const int top = int(std::floor(device.top() / ratio));
-    const int right = int(std::ceil((device.right() + 1) / ratio));
-    const int bottom = int(std::ceil((device.bottom() + 1) / ratio));
+    const int left = Floor(device.left() / ratio);
+    const int top = Floor(device.top() / ratio);
+    const int right = Ceil((device.right() + 1) / ratio);
+    const int bottom = Ceil((device.bottom() + 1) / ratio);
     return QRect(left, top, right - left, bottom - top);
 }
 

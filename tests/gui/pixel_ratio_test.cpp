@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QWindow>
 #include <cmath>
-#include <string>
 
 #include "views/cell_tiles.h"
 #include "views/device_pixels.h"
@@ -36,21 +35,11 @@ QScreen* ScreenOfRatio(double ratio) {
 
 // A first row of twelve (two digits), runs of three below, some marks and sunken colours.
 void FillPicture(ViewsFixture& f) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < kHeight; ++y) {
-        std::string row;
-        for (int x = 0; x < kWidth; ++x)
-            row += "0123456789ABCDEF"[y == 0 ? 3 : (x / 3 * 5 + y) % 16];
-        rows.push_back(row);
-    }
-    int y = 0;
-    for (const std::string& row : rows) {
+    for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const int c = std::stoi(row.substr(x, 1), nullptr, 16);
-            f.model.Cell(x, y).shown = f.model.Cell(x, y).picture = int8_t(c);
+            DrawCell& cell = f.model.Cell(x, y);
+            cell.shown = cell.picture = int8_t(y == 0 ? 3 : (x / 3 * 5 + y) % kColorCount);
         }
-        ++y;
-    }
     DeriveClues(f.model, 0);
     for (int x = 0; x < kWidth; ++x)
         for (int y = 0; y < kHeight; ++y) {

@@ -3,9 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWindow>
 
 #include "program_fixture.h"
+#include "shell/help_viewer.h"
 #include "views/clue_view.h"
 #include "views/device_pixels.h"
 
@@ -71,6 +73,21 @@ class MainWindowRatioTest : public QObject {
         top->windowHandle()->setScreen(ScreenOfRatio(1.0));
         top->move(ScreenOfRatio(1.0)->geometry().topLeft() + QPoint(20, 20));
         QTRY_COMPARE(Editor().pixelRatio, 1.0);
+    }
+
+    // The help's section on high-resolution screens shows its picture of the window at 200 %.
+    void helpShowsThePictureAt200Percent() {
+        MainWindow* window = program_.Open(kModePicture);
+        QVERIFY(window);
+        QVERIFY(ShowHelpFile(window, QStringLiteral("KivNemwa")));
+        auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+        QVERIFY(browser);
+        QVERIFY(browser->toHtml().contains(QStringLiteral("高解像度の画面")));
+        const QVariant picture =
+            browser->loadResource(QTextDocument::ImageResource, QUrl("high_dpi.png"));
+        QVERIFY(!qvariant_cast<QImage>(picture).isNull() ||
+                !QImage::fromData(picture.toByteArray()).isNull());
+        browser->window()->close();
     }
 };
 

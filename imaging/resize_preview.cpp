@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 #include "imaging/image_file.h"
 #include "imaging/ras_memory.h"
@@ -43,9 +45,16 @@ bool ResizePreview::DrawPicture(QPainter& painter, int dw, int dh) {
     if (fits) RasMemcpy(previewBuffer_, sized, bytes);
     if (sized != picture_) RasFree(sized);
     if (!fits) return false;
-    Bmif* shown = RasConvOneDataMagSize(previewBuffer_, dw, dh, MagModePlain, 0);
+    // Resampled for the screen's device pixels, so that a high-resolution screen shows the
+    // detail it has room for instead of pixels made larger.
+    const double ratio = devicePixelRatioF();
+    const int deviceWidth = std::max(int(std::lround(dw * ratio)), 1);
+    const int deviceHeight = std::max(int(std::lround(dh * ratio)), 1);
+    Bmif* shown = RasConvOneDataMagSize(previewBuffer_, deviceWidth, deviceHeight, MagModePlain, 0);
     if (!shown) return false;
-    painter.drawImage(kFrame, kFrame, QImageFromBmif(shown));
+    QImage image = QImageFromBmif(shown);
+    image.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(kFrame, kFrame), image);
     if (shown != previewBuffer_) RasFree(shown);
     return true;
 }

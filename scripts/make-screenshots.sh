@@ -9,3 +9,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANORIA_BUILD_TESTS
 cmake --build "$build" --parallel "$(nproc)" --target screenshot_maker
 "$build/resources/screenshots/screenshot_maker" resources/screenshots "${1:-en}"
 echo "written: resources/screenshots/editor.png resources/screenshots/solving.png"
+# The help's picture of a 200 % screen (the same for both languages of the help).
+"$build/resources/screenshots/screenshot_maker" --high-dpi resources/help
+echo "written: resources/help/high_dpi.png"

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
                      "and try again.\n");
         return 1;
     }
+    // 125 % and 150 % screens keep their factor; the views draw at whatever ratio they get.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Vanoria"));
     app.setDesktopFileName(QStringLiteral("io.github.vanoria.Vanoria"));

@@ -74,8 +74,10 @@ void MainClient::HideMarkers() {
 void MainClient::UpdateMarkers() {
     const EditorState& editor = Editor();
     QRect oldColumn = markers_.column, oldRow = markers_.row;
-    markers_ = MarkerRects(layout_, editor.cursorCell.x, editor.cursorCell.y, editor.EditMag(),
-                           editor.scrollX, editor.scrollY);
+    const double ratio = editor.pixelRatio;
+    markers_ = MarkerRects(layout_, editor.cursorCell.x, editor.cursorCell.y, editor.ShownMag(),
+                           editor.DeviceOffset(editor.scrollX) / ratio,
+                           editor.DeviceOffset(editor.scrollY) / ratio);
     for (const QRect& r : {oldColumn, oldRow, markers_.column, markers_.row}) update(r);
 }
 
@@ -103,8 +105,8 @@ void MainClient::resizeEvent(QResizeEvent*) {
 int MainClient::Clamped(QPoint p) const {
     const EditorState& editor = Editor();
     SizePair numberSize = App().model.NumberSize;
-    return drag_ == SplitterDrag::TopBar ? ClampTop(layout_, p.y(), editor.EditMag(), numberSize)
-                                         : ClampLeft(layout_, p.x(), editor.EditMag(), numberSize);
+    return drag_ == SplitterDrag::TopBar ? ClampTop(layout_, p.y(), editor.ShownMag(), numberSize)
+                                         : ClampLeft(layout_, p.x(), editor.ShownMag(), numberSize);
 }
 
 void MainClient::SetDragLine(int position) {

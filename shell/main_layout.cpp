@@ -2,6 +2,7 @@
 #include "shell/main_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vanoria {
 
@@ -21,6 +22,13 @@ constexpr int kMinPictureCells = 3;
 // Below about this many pixels a scroll bar has no room for its arrows and slider.
 constexpr int kMinPicturePixels = 60;
 constexpr int kPictureScrollRoom = 20;
+// Rounding error of a length in cells times a cell size that is a device size over a ratio.
+constexpr double kPixelSlack = 1e-6;
+
+// Logical pixels that hold `length`, which may end inside a pixel.
+int Whole(double length) {
+    return int(std::ceil(length - kPixelSlack));
+}
 
 void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight) {
     layout.pictureWidth = int16_t(clientWidth - kLayoutMargin);
@@ -32,29 +40,30 @@ void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight) {
 // Where the picture view starts along one direction: after the whole clue frame when there is
 // room, else as far as leaves the picture a few cells and its scroll bar, but never before one
 // slot of the clue view (nor past the far edge).
-int PictureStart(int frameEnd, int lowest, int end, int mag) {
+int PictureStart(int frameEnd, int lowest, int end, double mag) {
     const int leaveForPicture =
-        std::max(kMinPictureCells * mag + kPictureGridEdge, kMinPicturePixels) + kPictureScrollRoom;
+        std::max(Whole(kMinPictureCells * mag) + kPictureGridEdge, kMinPicturePixels) +
+        kPictureScrollRoom;
     return std::min(std::min(frameEnd, std::max(end - leaveForPicture, lowest)), end);
 }
 
-void ComputeLayout(MainLayout& layout, int mag, SizePair numberSize) {
+void ComputeLayout(MainLayout& layout, double mag, SizePair numberSize) {
     int right = layout.Right();
     int bottom = layout.Bottom();
-    layout.pictureLeft = int16_t(
-        PictureStart(mag * numberSize.y + kPictureLeftExtra, 2 * kLayoutMargin + mag, right, mag));
+    layout.pictureLeft = int16_t(PictureStart(Whole(mag * numberSize.y) + kPictureLeftExtra,
+                                              2 * kLayoutMargin + Whole(mag), right, mag));
     layout.pictureTop =
-        int16_t(PictureStart(mag * numberSize.x + layout.toolboxMargin + kPictureTopExtra,
-                             layout.toolboxMargin + kLayoutMargin + mag, bottom, mag));
+        int16_t(PictureStart(Whole(mag * numberSize.x) + layout.toolboxMargin + kPictureTopExtra,
+                             layout.toolboxMargin + kLayoutMargin + Whole(mag), bottom, mag));
     layout.pictureWidth = int16_t(right - layout.pictureLeft);
     layout.pictureHeight = int16_t(bottom - layout.pictureTop);
 }
 
-QSize ClientSizeForPuzzle(int mag, SizePair drawSize, SizePair numberSize, int toolboxMargin) {
-    const int width = mag * numberSize.y + kPictureLeftExtra + mag * drawSize.x + kPictureGridEdge +
-                      kLayoutMargin;
-    const int height = mag * numberSize.x + toolboxMargin + kPictureTopExtra + mag * drawSize.y +
-                       kPictureGridEdge + kLayoutMargin;
+QSize ClientSizeForPuzzle(double mag, SizePair drawSize, SizePair numberSize, int toolboxMargin) {
+    const int width = Whole(mag * numberSize.y) + kPictureLeftExtra + Whole(mag * drawSize.x) +
+                      kPictureGridEdge + kLayoutMargin;
+    const int height = Whole(mag * numberSize.x) + toolboxMargin + kPictureTopExtra +
+                       Whole(mag * drawSize.y) + kPictureGridEdge + kLayoutMargin;
     return {width, height};
 }
 
@@ -85,17 +94,17 @@ bool InLeftBarRegion(const MainLayout& l, int x, int y) {
 
 // A bar dropped at its lowest place leaves one number slot of its clue view: a band of none
 // would hide the numbers with no scroll bar to bring them back.
-int ClampTop(const MainLayout& l, int y, int mag, SizePair numberSize) {
-    const int lowest = l.toolboxMargin + kLayoutMargin - kDropOffset + mag;
+int ClampTop(const MainLayout& l, int y, double mag, SizePair numberSize) {
+    const int lowest = l.toolboxMargin + kLayoutMargin - kDropOffset + Whole(mag);
     return std::min(std::max(y, lowest),
-                    std::min(mag * numberSize.x + l.toolboxMargin + kClampTopExtra,
+                    std::min(Whole(mag * numberSize.x) + l.toolboxMargin + kClampTopExtra,
                              l.Bottom() - kClampEdgeRoom));
 }
 
-int ClampLeft(const MainLayout& l, int x, int mag, SizePair numberSize) {
-    const int lowest = 2 * kLayoutMargin - kDropOffset + mag;
-    return std::min(std::max(x, lowest),
-                    std::min(mag * numberSize.y + kClampLeftExtra, l.Right() - kClampEdgeRoom));
+int ClampLeft(const MainLayout& l, int x, double mag, SizePair numberSize) {
+    const int lowest = 2 * kLayoutMargin - kDropOffset + Whole(mag);
+    return std::min(std::max(x, lowest), std::min(Whole(mag * numberSize.y) + kClampLeftExtra,
+                                                  l.Right() - kClampEdgeRoom));
 }
 
 void DropTopBar(MainLayout& l, int dragY) {
@@ -110,7 +119,8 @@ void DropLeftBar(MainLayout& l, int dragX) {
     l.pictureWidth = int16_t(right - l.pictureLeft);
 }
 
-MarkerPair MarkerRects(const MainLayout& l, int c, int r, int mag, int scrollX, int scrollY) {
+MarkerPair MarkerRects(const MainLayout& l, int c, int r, double mag, double scrollX,
+                       double scrollY) {
     constexpr int kHalf = kMarkerSize / 2;
     constexpr int kBarOffset = 9;
     MarkerPair markers;

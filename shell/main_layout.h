@@ -27,13 +27,15 @@ struct MainLayout {
 
 // The picture view fills the client area (less the margins) before the clue frames claim room.
 void InitialLayout(MainLayout& layout, int clientWidth, int clientHeight);
+// Cell sizes here are the logical pixels a cell takes on the screen (EditorState::ShownMag),
+// which need not be whole on a screen of a fractional pixel ratio.
 // Makes room for the whole clue frames at cell size `mag`, keeping the right and bottom edges;
 // in a window too small for them the frames give way to a few cells of the picture and its
 // scroll bars, down to one slot of numbers.
-void ComputeLayout(MainLayout& layout, int mag, SizePair numberSize);
+void ComputeLayout(MainLayout& layout, double mag, SizePair numberSize);
 
 // The client area that shows the whole puzzle at cell size `mag` with no scroll bar.
-QSize ClientSizeForPuzzle(int mag, SizePair drawSize, SizePair numberSize, int toolboxMargin);
+QSize ClientSizeForPuzzle(double mag, SizePair drawSize, SizePair numberSize, int toolboxMargin);
 
 struct ChildRects {
     QRect columnClues;
@@ -49,8 +51,8 @@ QRect LeftBarRect(const MainLayout& layout);
 bool InTopBarRegion(const MainLayout& layout, int x, int y);
 bool InLeftBarRegion(const MainLayout& layout, int x, int y);
 // Where a dragged bar may go.
-int ClampTop(const MainLayout& layout, int y, int mag, SizePair numberSize);
-int ClampLeft(const MainLayout& layout, int x, int mag, SizePair numberSize);
+int ClampTop(const MainLayout& layout, int y, double mag, SizePair numberSize);
+int ClampLeft(const MainLayout& layout, int x, double mag, SizePair numberSize);
 // The layout after a bar was dropped at a (clamped) position.
 void DropTopBar(MainLayout& layout, int dragY);
 void DropLeftBar(MainLayout& layout, int dragX);
@@ -59,7 +61,9 @@ struct MarkerPair {
     QRect column;
     QRect row;
 };
-// Markers on the bars for column c and row r; a negative c or r hides that marker.
-MarkerPair MarkerRects(const MainLayout& layout, int c, int r, int mag, int scrollX, int scrollY);
+// Markers on the bars for column c and row r; a negative c or r hides that marker. The scroll
+// offsets are in logical pixels at cell size `mag`.
+MarkerPair MarkerRects(const MainLayout& layout, int c, int r, double mag, double scrollX,
+                       double scrollY);
 
 }  // namespace vanoria

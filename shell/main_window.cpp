@@ -36,6 +36,7 @@
 #include "views/number_fonts.h"
 #include "views/number_input.h"
 #include "views/picture_view.h"
+#include "views/pixel_ratio.h"
 #include "views/position_text.h"
 #include "views/toolbox.h"
 #include "views/view_cursors.h"
@@ -193,7 +194,17 @@ void MainWindow::ComputeLayout(bool resetClueScroll) {
         Editor().columnClueScroll = 0;
         Editor().rowClueScroll = 0;
     }
-    vanoria::ComputeLayout(client_->Layout(), Editor().EditMag(), App().model.NumberSize);
+    vanoria::ComputeLayout(client_->Layout(), Editor().ShownMag(), App().model.NumberSize);
+}
+
+// A cell takes another logical size at the new ratio: the frames and the picture make room
+// for it, as for a new cell size.
+void MainWindow::PixelRatioChanged() {
+    if (!columnClues_) return;
+    ComputeLayout(false);
+    UpdatePictureScrollRanges(0);
+    client_->UpdateMarkers();
+    PlaceChildWindows();
 }
 
 void MainWindow::PlaceChildWindows() {
@@ -258,8 +269,10 @@ void MainWindow::FitFirstWindowToPuzzle() {
 // The menu bar and the frame come on top of the client area the puzzle needs; the screen's
 // available area is the limit, and the window moves to stay inside it.
 void MainWindow::FitToPuzzle() {
+    // The size a cell takes depends on the screen's ratio, known before the views first paint.
+    AdoptPixelRatio(devicePixelRatioF());
     const Model& model = App().model;
-    const QSize client = ClientSizeForPuzzle(Editor().EditMag(), model.DrawSize, model.NumberSize,
+    const QSize client = ClientSizeForPuzzle(Editor().ShownMag(), model.DrawSize, model.NumberSize,
                                              client_->Layout().toolboxMargin);
     QSize inner = client + (size() - client_->size());
     // A small puzzle does not fold the menu away.

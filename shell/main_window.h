@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow, public EditorListener {
     void PictureCellPainted(int x, int y) override;
     bool ConfirmClueReplacement() override;
     void ZoomRequested(int steps, int px, int py) override;
+    void PixelRatioChanged() override;
 
     // The cell size `mag`, the cell under picture-view pixel `anchor` staying under it as far as
     // the scroll range allows.

@@ -7,14 +7,16 @@
 
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "views/device_pixels.h"
 #include "views/picture_view.h"
 
 namespace vanoria {
 namespace {
 
-// The offset, a whole number of cells, that puts `cell` under pixel `pixel` at cell size m.
-int AnchoredOffset(int cell, int pixel, int m) {
-    return std::max(cell - pixel / m, 0) * m;
+// The offset, a whole number of cells of logical size `mag`, that puts `cell` under the device
+// pixel `pixel` at the device cell size m.
+int AnchoredOffset(int cell, int pixel, int m, int mag) {
+    return std::max(cell - pixel / m, 0) * mag;
 }
 
 }  // namespace
@@ -24,10 +26,13 @@ void MainWindow::ZoomAround(int mag, QPoint anchor) {
     const int old = editor.EditMag();
     mag = std::clamp(mag, kMinEditMag, kMaxEditMag);
     if (mag == old || !picture_) return;
-    const int cellX = (anchor.x() + editor.scrollX) / old;
-    const int cellY = (anchor.y() + editor.scrollY) / old;
-    ApplyMagnification(mag, AnchoredOffset(cellX, anchor.x(), mag),
-                       AnchoredOffset(cellY, anchor.y(), mag));
+    // The cell drawn under the anchor, in the device pixels the views draw in.
+    const QPoint pixel = DevicePoint(anchor, editor.pixelRatio);
+    const int oldDevice = editor.DeviceMag(), newDevice = editor.DeviceMagFor(mag);
+    const int cellX = (pixel.x() + editor.DeviceOffset(editor.scrollX)) / oldDevice;
+    const int cellY = (pixel.y() + editor.DeviceOffset(editor.scrollY)) / oldDevice;
+    ApplyMagnification(mag, AnchoredOffset(cellX, pixel.x(), newDevice, mag),
+                       AnchoredOffset(cellY, pixel.y(), newDevice, mag));
 }
 
 void MainWindow::ZoomRequested(int steps, int px, int py) {
@@ -39,10 +44,12 @@ void MainWindow::ZoomStep(int steps) {
     QWidget* viewport = picture_->viewport();
     QPoint anchor = viewport->mapFromGlobal(QCursor::pos());
     const CellPos key = picture_->keyCursor();
-    const int m = Editor().EditMag();
+    const EditorState& e = Editor();
+    const double m = e.ShownMag(), ratio = e.pixelRatio;
     if (!viewport->rect().contains(anchor)) {
-        anchor = key.x != kNoCell ? QPoint(key.x * m - Editor().scrollX + m / 2,
-                                           key.y * m - Editor().scrollY + m / 2)
+        anchor = key.x != kNoCell ? QPointF((key.x + 0.5) * m - e.DeviceOffset(e.scrollX) / ratio,
+                                            (key.y + 0.5) * m - e.DeviceOffset(e.scrollY) / ratio)
+                                        .toPoint()
                                   : viewport->rect().center();
     }
     const int mag = steps == 0 ? EditorState::kDefaultEditMag : Editor().EditMag() + steps;

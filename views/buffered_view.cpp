@@ -4,7 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "views/device_pixels.h"
 #include "views/editor_state.h"
+#include "views/pixel_ratio.h"
 #include "views/view_colors.h"
 
 namespace vanoria {
@@ -28,8 +30,33 @@ const QImage& BufferedView::BackBuffer() {
     return buffer_;
 }
 
+QPoint BufferedView::ToDevice(QPointF logical) const {
+    return DevicePoint(logical, Editor().pixelRatio);
+}
+
+void BufferedView::UpdateDevice(const QRect& device) {
+    viewport()->update(LogicalRect(device, Editor().pixelRatio));
+}
+
+void BufferedView::UseDevicePixels(QPainter& painter) const {
+    vanoria::UseDevicePixels(painter, Editor().pixelRatio);
+}
+
+bool BufferedView::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal) Invalidate(0, 0);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange) Invalidate(0, 0);
+#endif
+    return QAbstractScrollArea::event(event);
+}
+
+void BufferedView::FollowScreenRatio() {
+    AdoptPixelRatio(viewport()->devicePixelRatioF());
+}
+
 void BufferedView::EnsureBufferSize() {
-    const QSize size = viewport()->size();
+    FollowScreenRatio();
+    const QSize size = DeviceSize(viewport()->size(), Editor().pixelRatio);
     if (buffer_.size() == size) return;
     buffer_ = QImage(size, QImage::Format_RGB32);
     buffer_.fill(CurrentViewColors().face);
@@ -49,7 +76,9 @@ void BufferedView::EnsureBufferCurrent() {
 void BufferedView::paintEvent(QPaintEvent* event) {
     EnsureBufferCurrent();
     QPainter painter(viewport());
-    painter.drawImage(event->rect(), buffer_, event->rect());
+    UseDevicePixels(painter);
+    const QRect device = DeviceRect(event->rect(), Editor().pixelRatio);
+    painter.drawImage(device.topLeft(), buffer_, device);
 }
 
 }  // namespace vanoria

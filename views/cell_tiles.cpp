@@ -51,7 +51,7 @@ const CellTiles& Tiles() {
 void RedrawCellTiles() {
     EditorState& editor = Editor();
     CellTiles& tiles = MutableTiles();
-    const int side = std::clamp(editor.EditMag(), kMinEditMag, kMaxEditMag) - 2;
+    const int side = std::max(editor.DeviceMag(), kMinEditMag) - 2;
     const ViewColors sys = CurrentViewColors();
     const uint32_t* table = editor.model ? editor.model->ColorTable : kStartColors;
     for (int i = 0; i < kColorCount; ++i) {

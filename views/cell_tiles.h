@@ -12,7 +12,7 @@ struct CellTiles {
     QImage sunken[kColorCount];
     QImage blank;  // undecided cells, EditClearColor
     QImage mark;   // cells marked blank, EditSpaceColor
-    int side = 0;  // EditMag - 2
+    int side = 0;  // DeviceMag - 2
 
     bool Ready() const { return side > 0 && !blank.isNull(); }
     // How the full repaint shows a cell: colour first, then the mark.

@@ -14,8 +14,8 @@
 namespace vanoria {
 namespace {
 
-QPoint EventPoint(const QMouseEvent& event) {
-    return event.position().toPoint();
+QPointF EventPoint(const QMouseEvent& event) {
+    return event.position();
 }
 
 void NoteEdit() {
@@ -43,8 +43,8 @@ void ClueView::SetCursorForMode() {
 
 void ClueView::mouseMoveEvent(QMouseEvent* event) {
     if (!selectionActive_) return SetCursorForMode();
-    const QPoint p = EventPoint(*event);
-    const ClueHit hit = HitTest(p.x(), p.y(), true);
+    const QPointF p = EventPoint(*event);
+    const ClueHit hit = HitAt(p, true);
     if (hit.Valid() && !(hit == end_)) {
         XorSelection(anchor_, end_);
         end_ = hit;
@@ -61,8 +61,8 @@ void ClueView::mousePressEvent(QMouseEvent* event) {
     EditorState& e = Editor();
     if (e.numberInputOpen) e.listener->CloseNumberInput();
     pressedHere_ = true;
-    const QPoint p = EventPoint(*event);
-    const ClueHit hit = HitTest(p.x(), p.y(), true);
+    const QPointF p = EventPoint(*event);
+    const ClueHit hit = HitAt(p, true);
     if (!hit.Valid()) return;
     anchor_ = end_ = hit;
     const bool recolour = e.mode == kModeNumberInput && mb.button == Qt::RightButton &&
@@ -85,9 +85,9 @@ void ClueView::mouseReleaseEvent(QMouseEvent* event) {
     FinishRelease(mb.button, EventPoint(*event));
 }
 
-void ClueView::FinishRelease(Qt::MouseButton button, QPoint p) {
+void ClueView::FinishRelease(Qt::MouseButton button, QPointF p) {
     EditorState& e = Editor();
-    const ClueHit hit = HitTest(p.x(), p.y(), true);
+    const ClueHit hit = HitAt(p, true);
     if (selectionActive_) {
         selectionActive_ = false;
         XorSelection(anchor_, end_);
@@ -97,7 +97,7 @@ void ClueView::FinishRelease(Qt::MouseButton button, QPoint p) {
     if (e.mode == kModeNumberInput && e.pendingLineCommand != kLineCommandNone)
         return ApplyLineCommand(button, hit);
     if (e.mode == kModeNumberInput && button == Qt::LeftButton) {
-        const ClueHit open = HitTest(p.x(), p.y(), false);
+        const ClueHit open = HitAt(p, false);
         if (open.Valid()) e.listener->OpenNumberInput(isColumn_, open.line);
         return;
     }

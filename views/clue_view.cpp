@@ -7,6 +7,7 @@
 
 #include "views/clue_marks_look.h"
 #include "views/cursor_lines.h"
+#include "views/device_pixels.h"
 #include "views/grid_lines.h"
 #include "views/number_box.h"
 #include "views/player_marks.h"
@@ -62,8 +63,8 @@ ClueView::Axes ClueView::CurrentAxes() const {
     Axes a;
     a.lineCount = isColumn_ ? model.DrawSize.x : model.DrawSize.y;
     a.slotCount = isColumn_ ? model.NumberSize.x : model.NumberSize.y;
-    a.lineOffset = isColumn_ ? e.scrollX : e.scrollY;
-    a.boxOffset = isColumn_ ? e.columnClueScroll : e.rowClueScroll;
+    a.lineOffset = e.DeviceOffset(isColumn_ ? e.scrollX : e.scrollY);
+    a.boxOffset = e.DeviceOffset(isColumn_ ? e.columnClueScroll : e.rowClueScroll);
     a.uExtent = isColumn_ ? buffer_.width() : buffer_.height();
     a.vExtent = isColumn_ ? buffer_.height() : buffer_.width();
     return a;
@@ -76,7 +77,7 @@ ClueView::Box ClueView::ToPixels(int u0, int v0, int u1, int v1) const {
 
 PaintedGeometry ClueView::CurrentGeometry() const {
     const Axes a = CurrentAxes();
-    return {Editor().EditMag(), a.lineCount, a.slotCount, a.lineOffset, a.boxOffset};
+    return {Editor().DeviceMag(), a.lineCount, a.slotCount, a.lineOffset, a.boxOffset};
 }
 
 void ClueView::resizeEvent(QResizeEvent* event) {
@@ -90,19 +91,18 @@ void ClueView::paintEvent(QPaintEvent* event) {
     BufferedView::paintEvent(event);
     if (!CursorLinesShown()) return;
     const EditorState& e = Editor();
-    const int m = e.EditMag();
     const int16_t line = isColumn_ ? e.cursorCell.x : e.cursorCell.y;
     if (line < 0 || line == kNoCell) return;
-    const int at = line * m - (isColumn_ ? e.scrollX : e.scrollY);
+    const int at = line * e.DeviceMag() - CurrentAxes().lineOffset;
     QPainter painter(viewport());
-    PaintCursorLines(painter, viewport()->rect(), isColumn_ ? at : kNoCell,
-                     isColumn_ ? kNoCell : at);
+    UseDevicePixels(painter);
+    PaintCursorLines(painter, buffer_.rect(), isColumn_ ? at : kNoCell, isColumn_ ? kNoCell : at);
 }
 
 void ClueView::PaintView(int alongLines, int alongSlots) {
     if (buffer_.isNull()) return;
     const Axes a = CurrentAxes();
-    const int m = Editor().EditMag();
+    const int m = Editor().DeviceMag();
     const int nl = a.uExtent / m + 1, nb = a.vExtent / m + 1;
     int l0 = 0, l1 = nl, k0 = 0, k1 = nb;
     // (su, sv, wu, wv, du, dv) of the block that stays valid, in u and v.
@@ -173,7 +173,7 @@ void ClueView::DrawLineNumbers(int first, int last, bool withDone) {
 
 void ClueView::DrawLine(NumberBoxPainter& boxes, int line, bool withDone) {
     const Axes a = CurrentAxes();
-    const int m = Editor().EditMag();
+    const int m = Editor().DeviceMag();
     const NumLine& numbers = Lines().lines[line];
     const int n = std::clamp<int>(numbers.count, 0, std::min(a.slotCount, kMaxItems));
     const bool colorBoxes = ColorBoxes();
@@ -216,7 +216,7 @@ ClueView::LineLook ClueView::LookOf(const LineMarks* marks) {
 }
 
 void ClueView::DimBox(QPoint p) {
-    const int m = Editor().EditMag();
+    const int m = Editor().DeviceMag();
     DimNumberBox(buffer_, p.x() + 1, p.y(), p.x() + m - 1, p.y() + m - 2);
 }
 
@@ -225,7 +225,7 @@ void ClueView::RedrawLine(int line) {
     EnsureBufferCurrent();
     if (buffer_.isNull()) return;
     const Axes a = CurrentAxes();
-    const int m = Editor().EditMag();
+    const int m = Editor().DeviceMag();
     if (line < 0 || line >= a.lineCount) return;
     {
         NumberBoxPainter boxes(buffer_, Editor().model->ColorTable);
@@ -233,7 +233,7 @@ void ClueView::RedrawLine(int line) {
     }
     const Box strip =
         ToPixels(line * m - a.lineOffset, 0, (line + 1) * m - a.lineOffset + 2, a.vExtent);
-    viewport()->update(QRect(QPoint(strip.left, strip.top), QPoint(strip.right, strip.bottom)));
+    UpdateDevice(QRect(QPoint(strip.left, strip.top), QPoint(strip.right, strip.bottom)));
 }
 
 void ClueView::RepaintClues() {
@@ -244,7 +244,7 @@ void ClueView::RepaintClues() {
     // The highlight covers the boxes too; take it off so that it is whole again afterwards.
     if (highlighted) XorLine(e.numberInputLine);
     const Axes a = CurrentAxes();
-    const int m = e.EditMag();
+    const int m = e.DeviceMag();
     DrawLineNumbers(a.lineOffset / m, (a.lineOffset + a.uExtent) / m, e.mode == kModeSolving);
     if (highlighted) XorLine(e.numberInputLine);
 }
@@ -252,7 +252,7 @@ void ClueView::RepaintClues() {
 void ClueView::XorSelection(ClueHit a, ClueHit b) {
     if (buffer_.isNull()) return;
     const Axes ax = CurrentAxes();
-    const int m = Editor().EditMag();
+    const int m = Editor().DeviceMag();
     const int lo = std::min(a.line, b.line), hi = std::max(a.line, b.line);
     const int slo = std::min(a.slot, b.slot), shi = std::max(a.slot, b.slot);
     const Box r = ToPixels(lo * m - ax.lineOffset, (ax.slotCount - shi - 1) * m - ax.boxOffset,
@@ -270,18 +270,20 @@ void ClueView::XorLine(int line) {
     XorSelection({l, 0}, {l, int16_t(CurrentAxes().slotCount)});
 }
 
-ClueHit ClueView::HitTest(int px, int py, bool bounded) const {
+ClueHit ClueView::HitAt(QPointF position, bool bounded) const {
     const EditorState& e = Editor();
     if (!e.model) return {};
     const Model& model = *e.model;
-    const int m = e.EditMag();
+    const int m = e.DeviceMag();
     const int lines = isColumn_ ? model.DrawSize.x : model.DrawSize.y;
     const int slotCount = isColumn_ ? model.NumberSize.x : model.NumberSize.y;
-    const int pu = isColumn_ ? px : py, pv = isColumn_ ? py : px;
-    const int uLimit = isColumn_ ? viewport()->width() : viewport()->height();
-    const int vLimit = isColumn_ ? viewport()->height() : viewport()->width();
-    const int lineOffset = isColumn_ ? e.scrollX : e.scrollY;
-    const int boxOffset = isColumn_ ? e.columnClueScroll : e.rowClueScroll;
+    const QPoint d = ToDevice(position);
+    const QSize extent = DeviceSize(viewport()->size(), e.pixelRatio);
+    const int pu = isColumn_ ? d.x() : d.y(), pv = isColumn_ ? d.y() : d.x();
+    const int uLimit = isColumn_ ? extent.width() : extent.height();
+    const int vLimit = isColumn_ ? extent.height() : extent.width();
+    const int lineOffset = e.DeviceOffset(isColumn_ ? e.scrollX : e.scrollY);
+    const int boxOffset = e.DeviceOffset(isColumn_ ? e.columnClueScroll : e.rowClueScroll);
     ClueHit hit;
     const int line = (pu + lineOffset) / m;
     if (pu < 0 || line >= lines || (bounded && pu >= uLimit)) return hit;
@@ -295,11 +297,13 @@ ClueHit ClueView::HitTest(int px, int py, bool bounded) const {
 void ClueView::UpdateScrollRange() {
     EditorState& e = Editor();
     if (!e.model) return;
+    FollowScreenRatio();
     const Model& model = *e.model;
     const int m = e.EditMag();
     const int slotCount = isColumn_ ? model.NumberSize.x : model.NumberSize.y;
     int16_t& offset = isColumn_ ? e.columnClueScroll : e.rowClueScroll;
-    const int visible = (isColumn_ ? height() : width()) / m;
+    const QSize area = DeviceSize(size(), e.pixelRatio);
+    const int visible = (isColumn_ ? area.height() : area.width()) / e.DeviceMag();
     const int maximum = visible < slotCount ? slotCount - visible : 0;
     const int old = offset;
     // A frame that shrank must not leave the view scrolled past its end.

@@ -40,7 +40,9 @@ class ClueView : public BufferedView {
     // Toggles the red highlight of one whole line strip.
     void XorLine(int line);
 
-    ClueHit HitTest(int px, int py, bool bounded) const;
+    // The box drawn under a position in the view (logical pixels).
+    ClueHit HitTest(int px, int py, bool bounded) const { return HitAt(QPointF(px, py), bounded); }
+    ClueHit HitAt(QPointF position, bool bounded) const;
 
   protected:
     PaintedGeometry CurrentGeometry() const override;
@@ -78,7 +80,7 @@ class ClueView : public BufferedView {
     };
     static LineLook LookOf(const LineMarks* marks);
     void DimBox(QPoint p);
-    void FinishRelease(Qt::MouseButton button, QPoint p);
+    void FinishRelease(Qt::MouseButton button, QPointF p);
     void ApplyLineCommand(Qt::MouseButton button, ClueHit hit);
     void ApplyToSelection(bool recolor);
     void PickColor(ClueHit hit);

@@ -4,6 +4,7 @@
 #include <QRegion>
 
 #include "views/clue_view.h"
+#include "views/device_pixels.h"
 #include "views/picture_view.h"
 
 namespace vanoria {
@@ -15,12 +16,15 @@ bool Valid(int16_t v) {
     return v != kNoCell && v >= 0;
 }
 
-// The strip of line `index` along a view's line axis, in its viewport.
+// The strip of line `index` along a view's line axis, in its viewport's logical pixels.
 QRect Strip(const QWidget* viewport, bool vertical, int index, int offset) {
-    const int m = Editor().EditMag();
-    const int start = index * m - offset;
-    return vertical ? QRect(start, 0, m + 2, viewport->height())
-                    : QRect(0, start, viewport->width(), m + 2);
+    const EditorState& e = Editor();
+    const int m = e.DeviceMag();
+    const int start = index * m - e.DeviceOffset(offset);
+    const QSize size = DeviceSize(viewport->size(), e.pixelRatio);
+    return LogicalRect(
+        vertical ? QRect(start, 0, m + 2, size.height()) : QRect(0, start, size.width(), m + 2),
+        e.pixelRatio);
 }
 
 void UpdateStrips(CellPos cell) {
@@ -43,7 +47,7 @@ void UpdateStrips(CellPos cell) {
 }  // namespace
 
 void PaintCursorLines(QPainter& painter, const QRect& viewport, int columnLeft, int rowTop) {
-    const int side = Editor().EditMag() + 2;
+    const int side = Editor().DeviceMag() + 2;
     QRegion region;
     if (columnLeft != kNoCell) region += QRect(columnLeft, 0, side, viewport.height());
     if (rowTop != kNoCell) region += QRect(0, rowTop, viewport.width(), side);

@@ -10,9 +10,9 @@
 
 namespace vanoria {
 
-// Tints, in a view's viewport, the column strip at `columnLeft` and the row strip at `rowTop`
-// (each m + 2 pixels wide, across the whole view); either may be absent (kNoCell). The cell
-// where they cross is tinted once.
+// Tints, in a view's device pixels, the column strip at `columnLeft` and the row strip at
+// `rowTop` (each DeviceMag + 2 pixels wide, across the whole view); either may be absent (kNoCell).
+// The cell where they cross is tinted once.
 void PaintCursorLines(QPainter& painter, const QRect& viewport, int columnLeft, int rowTop);
 // The strips are shown at all: the setting, and a mode with cells to point at.
 bool CursorLinesShown();

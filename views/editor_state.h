@@ -64,6 +64,8 @@ struct EditorListener {
     // Ctrl and the wheel over the picture: `steps` cell sizes larger (or smaller when negative)
     // around the view pixel (px, py), which keeps its cell.
     virtual void ZoomRequested(int steps, int px, int py) { (void)steps, (void)px, (void)py; }
+    // The views draw at a new device pixel ratio, so a cell takes another logical size.
+    virtual void PixelRatioChanged() {}
 
     static EditorListener& None() {
         static EditorListener none;
@@ -112,11 +114,23 @@ struct EditorState {
     ClueView* columnClueView = nullptr;
     ClueView* rowClueView = nullptr;
 
+    // Device pixels per logical pixel of the window the picture and clue views are in. The
+    // views draw in device pixels, at a whole cell size, so that lines and numbers stay sharp
+    // on any screen; the first paint at a new ratio sets it.
+    double pixelRatio = 1.0;
+
     // Kept inside 3..50 whatever the settings say: every view divides by it.
     int EditMag() const {
         const int m = settings ? settings->EditMag : kDefaultEditMag;
         return m < kMinEditMag ? kMinEditMag : m > kMaxEditMag ? kMaxEditMag : m;
     }
+    // The cell size in device pixels: EditMag at pixelRatio, rounded to the nearest pixel.
+    int DeviceMag() const { return DeviceMagFor(EditMag()); }
+    int DeviceMagFor(int mag) const;
+    // A scroll offset (a multiple of EditMag) in device pixels: the same number of cells.
+    int DeviceOffset(int offset) const { return offset / EditMag() * DeviceMag(); }
+    // The logical size a cell takes on the screen (EditMag where the ratio is whole).
+    double ShownMag() const { return DeviceMag() / pixelRatio; }
 
     static constexpr int kDefaultEditMag = 15;
 };

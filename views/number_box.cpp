@@ -19,7 +19,7 @@ constexpr uint32_t kBlack = 0x000000;
 NumberBoxPainter::NumberBoxPainter(QImage& image, const uint32_t* colorTable)
     : image_(image),
       colorTable_(colorTable),
-      m_(Editor().EditMag()),
+      m_(Editor().DeviceMag()),
       maxX_(image.width()),
       maxY_(image.height()) {}
 

@@ -55,7 +55,13 @@ void CreateNumberFonts() {
         s->EditFontBold = f.description.weight() == QFont::Bold;
         s->EditFontItalic = f.description.italic();
     }
-    const int m = std::clamp(Editor().EditMag(), kMinEditMag, kMaxEditMag);
+    SizeNumberFonts();
+}
+
+void SizeNumberFonts() {
+    NumberFonts& f = Fonts();
+    // Chosen for the box as the screen shows it, in device pixels.
+    const int m = std::max(Editor().DeviceMag(), kMinEditMag);
     for (int d = 1; d <= kNumberFontCount; ++d) {
         QFont font = f.description;
         if (d == 2 && m == kThinBoldMag && font.bold() &&

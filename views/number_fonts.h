@@ -13,8 +13,10 @@ constexpr int kNumberFontCount = 3;
 // The description from the EditFont* settings (at main-window start).
 void InitNumberFont();
 // Writes the description back into the settings, then makes the fonts for the current EditMag:
-// d digits get height EditMag - 2 and character width (d + EditMag - 3) / d.
+// d digits get height m - 2 and character width (d + m - 3) / d, m the device cell size.
 void CreateNumberFonts();
+// Makes the fonts again from the description for the device cell size (the ratio changed).
+void SizeNumberFonts();
 void DeleteNumberFonts();
 QFont& NumberFontDescription();
 // The font for a number of `digits` digits (3 stands for 3 and more).

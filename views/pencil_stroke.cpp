@@ -19,14 +19,14 @@ bool PictureView::PencilStroke() const {
     return dragActive_ && Editor().mode == kModePicture && !FindShapeTool(Editor().currentTool);
 }
 
-QPoint PictureView::StrokeCell(QPoint pixel) const {
-    const EditorState& e = Editor();
-    const int m = e.EditMag();
-    return {FloorDiv(pixel.x() + e.scrollX, m), FloorDiv(pixel.y() + e.scrollY, m)};
+QPoint PictureView::StrokeCell(QPointF position) const {
+    const DeviceGrid g = Grid();
+    const QPoint d = ToDevice(position);
+    return {FloorDiv(d.x() + g.ox, g.m), FloorDiv(d.y() + g.oy, g.m)};
 }
 
-void PictureView::ContinueStroke(QPoint pixel) {
-    const QPoint cell = StrokeCell(pixel);
+void PictureView::ContinueStroke(QPointF position) {
+    const QPoint cell = StrokeCell(position);
     if (cell == strokeLast_) return;
     // Cells outside the picture are left out by the edits themselves.
     RasterLine(

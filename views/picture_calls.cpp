@@ -1,4 +1,5 @@
 // The picture view's operations as the rest of the program calls them: on the one view, if any.
+#include "views/device_pixels.h"
 #include "views/picture_view.h"
 
 #include <QScrollBar>
@@ -67,9 +68,10 @@ void EndPictureDrag() {
 void ScrollLineIntoView(bool isColumn, int index) {
     PictureView* v = View();
     if (!v) return;
-    const int m = Editor().EditMag();
+    const int m = Editor().DeviceMag();
     QScrollBar* bar = isColumn ? v->horizontalScrollBar() : v->verticalScrollBar();
-    const int extent = isColumn ? v->viewport()->width() : v->viewport()->height();
+    const QSize area = DeviceSize(v->viewport()->size(), Editor().pixelRatio);
+    const int extent = isColumn ? area.width() : area.height();
     const int shown = std::max(extent / m, 1);
     if (index < bar->value())
         bar->setValue(index);

@@ -40,9 +40,7 @@ bool IsCell(CellPos c) {
 }  // namespace
 
 QRect PictureView::CellRect(CellPos cell) const {
-    const EditorState& e = Editor();
-    const int m = e.EditMag();
-    return QRect(cell.x * m - e.scrollX, cell.y * m - e.scrollY, m + 2, m + 2);
+    return CellBox(cell.x, cell.y);
 }
 
 // Two frames, dark outside and light inside, on the cell's grid lines and its tile's edge:
@@ -62,11 +60,11 @@ void PictureView::PaintKeyCursor(QPainter& painter) const {
 void PictureView::PlaceKeyCursor(CellPos cell) {
     const CellPos old = keyCursor_;
     keyCursor_ = cell;
-    if (IsCell(old)) viewport()->update(CellRect(old));
+    if (IsCell(old)) UpdateDevice(CellRect(old));
     if (!IsCell(cell)) return;
     ScrollLineIntoView(true, cell.x);
     ScrollLineIntoView(false, cell.y);
-    viewport()->update(CellRect(cell));
+    UpdateDevice(CellRect(cell));
     TrackCursorCell(cell.x, cell.y);
 }
 

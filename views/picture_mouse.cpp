@@ -59,20 +59,20 @@ void PictureView::EditPictureRect(int x1, int y1, int x2, int y2) {
 
 void PictureView::XorCell(int x, int y) {
     EnsureBufferCurrent();
-    const EditorState& e = Editor();
-    const int m = e.EditMag();
-    const QRect box(x * m - e.scrollX, y * m - e.scrollY, m, m);
+    const DeviceGrid g = Grid();
+    const int m = g.m;
+    const QRect box(x * m - g.ox, y * m - g.oy, m, m);
     XorBox(buffer_, kFeedbackRed, box.left(), box.top(), box.left() + m, box.top() + m);
     MarkDirty(box);
 }
 
 void PictureView::XorCellRect(int x1, int y1, int x2, int y2) {
     EnsureBufferCurrent();
-    const EditorState& e = Editor();
-    const int m = e.EditMag();
-    const int left = std::min(x1, x2) * m - e.scrollX, top = std::min(y1, y2) * m - e.scrollY;
-    const int right = (std::max(x1, x2) + 1) * m - e.scrollX;
-    const int bottom = (std::max(y1, y2) + 1) * m - e.scrollY;
+    const DeviceGrid g = Grid();
+    const int m = g.m;
+    const int left = std::min(x1, x2) * m - g.ox, top = std::min(y1, y2) * m - g.oy;
+    const int right = (std::max(x1, x2) + 1) * m - g.ox;
+    const int bottom = (std::max(y1, y2) + 1) * m - g.oy;
     XorBox(buffer_, kFeedbackRed, left, top, right, bottom);
     MarkDirty(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
@@ -82,10 +82,10 @@ void PictureView::XorRectOutline(int x1, int y1, int x2, int y2) {
     if (y1 > y2) std::swap(y1, y2);
     if (x2 - x1 < 2 || y2 - y1 < 2) return XorCellRect(x1, y1, x2, y2);
     EnsureBufferCurrent();
-    const EditorState& e = Editor();
-    const int m = e.EditMag();
-    const int l = x1 * m - e.scrollX, t = y1 * m - e.scrollY;
-    const int r = (x2 + 1) * m - e.scrollX, b = (y2 + 1) * m - e.scrollY;
+    const DeviceGrid g = Grid();
+    const int m = g.m;
+    const int l = x1 * m - g.ox, t = y1 * m - g.oy;
+    const int r = (x2 + 1) * m - g.ox, b = (y2 + 1) * m - g.oy;
     XorBox(buffer_, kFeedbackRed, l, t, r, t + m);          // top
     XorBox(buffer_, kFeedbackRed, l, b - m, r, b);          // bottom
     XorBox(buffer_, kFeedbackRed, l, t + m, l + m, b - m);  // left
@@ -102,8 +102,8 @@ void PictureView::TogglePreview(CellPos from, CellPos to) {
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {
     const MouseButtons mb = NormalizeMouseButtons(*event);
-    const QPoint pixel = event->position().toPoint();
-    const CellPos c = PixelToCell(pixel.x(), pixel.y());
+    const QPointF pixel = event->position();
+    const CellPos c = CellAt(pixel);
     EditorState& editor = Editor();
     if (PencilStroke()) {
         paintWithColor_ = mb.leftHeld;
@@ -127,8 +127,8 @@ void PictureView::mouseMoveEvent(QMouseEvent* event) {
 void PictureView::mousePressEvent(QMouseEvent* event) {
     const MouseButtons mb = NormalizeMouseButtons(*event);
     if (mb.button != Qt::LeftButton && mb.button != Qt::RightButton) return;
-    const QPoint pixel = event->position().toPoint();
-    const CellPos c = PixelToCell(pixel.x(), pixel.y());
+    const QPointF pixel = event->position();
+    const CellPos c = CellAt(pixel);
     if (!EditsCells(Editor().mode) || !IsCell(c)) return;
     BeginEdit();
     if (Editor().mode == kModePicture && !dragActive_) {
@@ -176,7 +176,7 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
     if (mb.button != Qt::LeftButton && mb.button != Qt::RightButton) return;
     if (!EditsCells(Editor().mode) || !dragActive_) return;
     AnswerStoreClear(*Editor().model);
-    const CellPos c = PixelToCell(event->position().toPoint().x(), event->position().toPoint().y());
+    const CellPos c = CellAt(event->position());
     ApplyRelease(mb.button == Qt::LeftButton, c);
 }
 

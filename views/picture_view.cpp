@@ -12,6 +12,7 @@
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
 #include "views/cursor_lines.h"
+#include "views/device_pixels.h"
 #include "views/grid_lines.h"
 #include "views/player_marks.h"
 #include "views/raster_ops.h"
@@ -56,17 +57,18 @@ void PictureView::paintEvent(QPaintEvent* event) {
     BufferedView::paintEvent(event);
     if (!Editor().model) return;
     const EditorState& e = Editor();
-    const int m = e.EditMag();
+    const DeviceGrid g = Grid();
     QPainter painter(viewport());
+    UseDevicePixels(painter);
     if (CursorLinesShown()) {
         const CellPos c = e.cursorCell;
-        PaintCursorLines(painter, viewport()->rect(),
-                         c.x >= 0 && c.x != kNoCell ? c.x * m - e.scrollX : kNoCell,
-                         c.y >= 0 && c.y != kNoCell ? c.y * m - e.scrollY : kNoCell);
+        PaintCursorLines(painter, buffer_.rect(),
+                         c.x >= 0 && c.x != kNoCell ? c.x * g.m - g.ox : kNoCell,
+                         c.y >= 0 && c.y != kNoCell ? c.y * g.m - g.oy : kNoCell);
     }
-    PaintAidOverlay(painter, TheModel(), [&e, m](int x, int y) {
-        return QRect(x * m - e.scrollX + kGridLine, y * m - e.scrollY + kGridLine, m - kGridLine,
-                     m - kGridLine);
+    PaintAidOverlay(painter, TheModel(), [g](int x, int y) {
+        return QRect(x * g.m - g.ox + kGridLine, y * g.m - g.oy + kGridLine, g.m - kGridLine,
+                     g.m - kGridLine);
     });
     PaintKeyCursor(painter);
 }
@@ -107,28 +109,40 @@ void PictureView::MarkDirty(const QRect& rect) {
 void PictureView::Flush() {
     flushPosted_ = false;
     if (dirty_.isEmpty()) return;
-    viewport()->update(dirty_);
+    UpdateDevice(dirty_);
     dirty_ = QRect();
 }
 
-CellPos PictureView::PixelToCell(int px, int py) const {
+CellPos PictureView::CellAt(QPointF position) const {
     const EditorState& editor = Editor();
     if (!editor.model) return {};
-    const int m = editor.EditMag();
     const Model& model = TheModel();
     CellPos cell;
-    const int x = (px + editor.scrollX) / m;
-    const int y = (py + editor.scrollY) / m;
-    if (px >= 0 && px < viewport()->width() && x < model.DrawSize.x) cell.x = int16_t(x);
-    if (py >= 0 && py < viewport()->height() && y < model.DrawSize.y) cell.y = int16_t(y);
+    const DeviceGrid g = Grid();
+    const QPoint d = ToDevice(position);
+    const QSize extent = DeviceSize(viewport()->size(), editor.pixelRatio);
+    const int x = (d.x() + g.ox) / g.m;
+    const int y = (d.y() + g.oy) / g.m;
+    if (d.x() >= 0 && d.x() < extent.width() && x < model.DrawSize.x) cell.x = int16_t(x);
+    if (d.y() >= 0 && d.y() < extent.height() && y < model.DrawSize.y) cell.y = int16_t(y);
     return cell;
 }
 
+QRect PictureView::CellBox(int x, int y) const {
+    const DeviceGrid g = Grid();
+    return QRect(x * g.m - g.ox, y * g.m - g.oy, g.m + kGridLine, g.m + kGridLine);
+}
+
+PictureView::DeviceGrid PictureView::Grid() const {
+    const EditorState& e = Editor();
+    return {e.DeviceMag(), e.DeviceOffset(e.scrollX), e.DeviceOffset(e.scrollY)};
+}
+
 void PictureView::CopyCellTile(const PixelBuffer& pixels, int x, int y, const QImage& tile) {
-    const EditorState& editor = Editor();
-    const int m = editor.EditMag();
-    const int px = x * m - editor.scrollX + kGridLine;
-    const int py = y * m - editor.scrollY + kGridLine;
+    const DeviceGrid g = Grid();
+    const int m = g.m;
+    const int px = x * m - g.ox + kGridLine;
+    const int py = y * m - g.oy + kGridLine;
     if (px >= pixels.width || py >= pixels.height || px + m < 0 || py + m < 0) return;
     CopyTile(pixels, tile, px, py);
 }
@@ -140,9 +154,7 @@ void PictureView::PaintMarkedCell(int x, int y, int marked) {
     EnsureBufferCurrent();
     const CellTiles& tiles = Tiles();
     CopyCellTile(PixelBuffer(buffer_), x, y, marked ? tiles.mark : tiles.blank);
-    const int m = Editor().EditMag();
-    MarkDirty(
-        QRect(x * m - Editor().scrollX, y * m - Editor().scrollY, m + kGridLine, m + kGridLine));
+    MarkDirty(CellBox(x, y));
     NoteCellChanged(x, y);
     Editor().listener->PictureCellPainted(x, y);
 }
@@ -160,9 +172,7 @@ void PictureView::PaintColoredCell(int x, int y, int hasColor) {
     else if (hasColor)
         tile = cell.searchMark ? &tiles.sunken[cell.shown] : &tiles.raised[cell.shown];
     CopyCellTile(PixelBuffer(buffer_), x, y, *tile);
-    const int m = Editor().EditMag();
-    MarkDirty(
-        QRect(x * m - Editor().scrollX, y * m - Editor().scrollY, m + kGridLine, m + kGridLine));
+    MarkDirty(CellBox(x, y));
     NoteCellChanged(x, y);
     Editor().listener->PictureCellPainted(x, y);
 }
@@ -171,13 +181,14 @@ void PictureView::PaintCellRange(int x0, int y0, int x1, int y1) {
     const EditorState& editor = Editor();
     if (!editor.model) return;
     const Model& model = TheModel();
-    const int m = editor.EditMag();
     EnsureBufferCurrent();
+    const DeviceGrid g = Grid();
+    const int m = g.m;
     // Cells outside the buffer would be clipped away whole; leave them out of the loops.
-    x0 = std::max({x0, 0, editor.scrollX / m});
-    y0 = std::max({y0, 0, editor.scrollY / m});
-    x1 = std::min({x1, model.DrawSize.x - 1, (editor.scrollX + buffer_.width()) / m});
-    y1 = std::min({y1, model.DrawSize.y - 1, (editor.scrollY + buffer_.height()) / m});
+    x0 = std::max({x0, 0, g.ox / m});
+    y0 = std::max({y0, 0, g.oy / m});
+    x1 = std::min({x1, model.DrawSize.x - 1, (g.ox + buffer_.width()) / m});
+    y1 = std::min({y1, model.DrawSize.y - 1, (g.oy + buffer_.height()) / m});
     const CellTiles& tiles = Tiles();
     const PixelBuffer pixels(buffer_);
     // Row by row in memory order, each tile row clipped to the buffer; the result is the same
@@ -190,12 +201,12 @@ void PictureView::PaintCellRange(int x0, int y0, int x1, int y1) {
         for (int x = x0; x <= x1; ++x)
             rowTiles[x - x0] =
                 reinterpret_cast<const QRgb*>(tiles.ForCell(model.Cell(x, y)).constBits());
-        const int py = y * m - editor.scrollY + kGridLine;
+        const int py = y * m - g.oy + kGridLine;
         const int rFrom = std::max(0, -py), rTo = std::min(side, pixels.height - py);
         for (int r = rFrom; r < rTo; ++r) {
             QRgb* dst = pixels.Row(py + r);
             for (int x = x0; x <= x1; ++x) {
-                const int px = x * m - editor.scrollX + kGridLine;
+                const int px = x * m - g.ox + kGridLine;
                 const int from = std::max(0, -px), to = std::min(side, pixels.width - px);
                 const QRgb* src = rowTiles[x - x0] + tileStride * r;
                 for (int i = from; i < to; ++i) dst[px + i] = src[i];
@@ -203,15 +214,16 @@ void PictureView::PaintCellRange(int x0, int y0, int x1, int y1) {
         }
     }
     if (x0 <= x1 && y0 <= y1)
-        MarkDirty(QRect(x0 * m - editor.scrollX, y0 * m - editor.scrollY,
-                        (x1 - x0 + 1) * m + kGridLine, (y1 - y0 + 1) * m + kGridLine));
+        MarkDirty(QRect(x0 * m - g.ox, y0 * m - g.oy, (x1 - x0 + 1) * m + kGridLine,
+                        (y1 - y0 + 1) * m + kGridLine));
 }
 
 void PictureView::PaintPictureView(bool paintCells, int shiftX, int shiftY) {
     if (buffer_.isNull() || !Editor().model) return;
     const EditorState& editor = Editor();
     const Model& model = TheModel();
-    const int m = editor.EditMag();
+    const DeviceGrid g = Grid();
+    const int m = g.m;
     const int cw = buffer_.width(), ch = buffer_.height();
     const int nc = cw / m + 1, nr = ch / m + 1;
     int c0 = 0, c1 = nc, r0 = 0, r1 = nr;
@@ -232,10 +244,10 @@ void PictureView::PaintPictureView(bool paintCells, int shiftX, int shiftY) {
             MoveBlock(buffer_, 0, 0, nc * m + 2, (nr + shiftY) * m + 2, 0, -shiftY * m);
         r1 = -shiftY;
     }
-    c0 = std::max(c0 + editor.scrollX / m, 0);
-    c1 = std::min(c1 + editor.scrollX / m, int(model.DrawSize.x));
-    r0 = std::max(r0 + editor.scrollY / m, 0);
-    r1 = std::min(r1 + editor.scrollY / m, int(model.DrawSize.y));
+    c0 = std::max(c0 + g.ox / m, 0);
+    c1 = std::min(c1 + g.ox / m, int(model.DrawSize.x));
+    r0 = std::max(r0 + g.oy / m, 0);
+    r1 = std::min(r1 + g.oy / m, int(model.DrawSize.y));
 
     const ViewColors colors = CurrentViewColors();
     const QRgb clear =
@@ -243,41 +255,45 @@ void PictureView::PaintPictureView(bool paintCells, int shiftX, int shiftY) {
     // Cells and grid lines cover the whole picture rectangle; with tiles of the current size
     // the fill under them would only be painted over.
     if (!paintCells || Tiles().side != m - kGridLine)
-        FillBox(buffer_, clear, c0 * m - editor.scrollX, r0 * m - editor.scrollY,
-                c1 * m - editor.scrollX + 2, r1 * m - editor.scrollY + 2);
-    const int pictureRight = model.DrawSize.x * m - editor.scrollX + 2;
-    const int pictureBottom = model.DrawSize.y * m - editor.scrollY + 2;
+        FillBox(buffer_, clear, c0 * m - g.ox, r0 * m - g.oy, c1 * m - g.ox + 2, r1 * m - g.oy + 2);
+    const int pictureRight = model.DrawSize.x * m - g.ox + 2;
+    const int pictureBottom = model.DrawSize.y * m - g.oy + 2;
     if (pictureRight < cw) FillBox(buffer_, colors.face, pictureRight, 0, cw, ch);
     if (pictureBottom < ch) FillBox(buffer_, colors.face, 0, pictureBottom, cw, ch);
     if (c0 <= model.DrawSize.x && r0 <= model.DrawSize.y)
-        DrawGridLines(buffer_, {c0, c1, r0, r1}, m, editor.scrollX, editor.scrollY, colors);
+        DrawGridLines(buffer_, {c0, c1, r0, r1}, m, g.ox, g.oy, colors);
     MarkPainted();
     if (paintCells) PaintCellRange(c0, r0, c1 - 1, r1 - 1);
     MarkDirty(buffer_.rect());
 }
 
 PaintedGeometry PictureView::CurrentGeometry() const {
-    const EditorState& e = Editor();
     const Model& model = TheModel();
-    return {e.EditMag(), model.DrawSize.x, model.DrawSize.y, e.scrollX, e.scrollY};
+    const DeviceGrid g = Grid();
+    return {g.m, model.DrawSize.x, model.DrawSize.y, g.ox, g.oy};
 }
 
 void PictureView::UpdateScrollRanges(bool reset) {
     EditorState& editor = Editor();
     if (!editor.model) return;
+    FollowScreenRatio();
     if (reset) {
         editor.scrollX = editor.scrollY = 0;
         editor.columnClueScroll = editor.rowClueScroll = 0;
     }
     const Model& model = TheModel();
     const int m = editor.EditMag();
+    // Whole cells of the device cell size fit the view's device pixels.
+    const int dm = editor.DeviceMag();
+    const double ratio = editor.pixelRatio;
+    const QSize area = DeviceSize(size(), ratio);
     // Room for the other bar once either bar shows: the style's bar width, not a fixed 20 pixels.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    int maxX = std::max(model.DrawSize.x - (width() - kGridLine) / m, 0);
-    int maxY = std::max(model.DrawSize.y - (height() - kGridLine) / m, 0);
+    const int bar = int(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) * ratio);
+    int maxX = std::max(model.DrawSize.x - (area.width() - kGridLine) / dm, 0);
+    int maxY = std::max(model.DrawSize.y - (area.height() - kGridLine) / dm, 0);
     if (maxX > 0 || maxY > 0) {
-        maxX = model.DrawSize.x - (width() - kGridLine - bar) / m;
-        maxY = model.DrawSize.y - (height() - kGridLine - bar) / m;
+        maxX = model.DrawSize.x - (area.width() - kGridLine - bar) / dm;
+        maxY = model.DrawSize.y - (area.height() - kGridLine - bar) / dm;
     }
     maxX = std::max(maxX, 0);
     maxY = std::max(maxY, 0);

@@ -34,8 +34,9 @@ class PictureView : public BufferedView {
     // Shows on screen what the painters drew since the last flush.
     void Flush();
 
-    // Position in the view to cell; either part may be kNoCell.
-    CellPos PixelToCell(int px, int py) const;
+    // Position in the view (logical pixels) to the cell drawn there; either part may be kNoCell.
+    CellPos PixelToCell(int px, int py) const { return CellAt(QPointF(px, py)); }
+    CellPos CellAt(QPointF position) const;
 
     // Picture-mode edits; the drawing tools use them as their cell and span operations.
     void EditPictureCell(int x, int y);
@@ -72,6 +73,14 @@ class PictureView : public BufferedView {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // Where the cells are drawn in the buffer: the device cell size and the scroll offsets in
+    // device pixels.
+    struct DeviceGrid {
+        int m, ox, oy;
+    };
+    DeviceGrid Grid() const;
+    // Cell (x, y) with its grid lines, in the buffer's pixels.
+    QRect CellBox(int x, int y) const;
     // What an edit key does to the cell under the cursor.
     enum class KeyEdit { None, Color, Blank, Clear };
     bool MoveKeyCursor(int key, bool far);
@@ -94,8 +103,8 @@ class PictureView : public BufferedView {
     // quick stroke leaves no gaps. The cells are counted past the picture's edges too: a stroke
     // that leaves the picture and comes back in elsewhere does not cut across the corner.
     bool PencilStroke() const;
-    QPoint StrokeCell(QPoint pixel) const;
-    void ContinueStroke(QPoint pixel);
+    QPoint StrokeCell(QPointF position) const;
+    void ContinueStroke(QPointF position);
 
     std::vector<const QRgb*> rowTiles_;  // PaintCellRange's tiles of one cell row
     QRect dirty_;

@@ -18,6 +18,7 @@
 #include "dialogs/scale_dialog.h"
 #include "model/clues.h"
 #include "views/aid_overlay_view.h"
+#include "views/device_pixels.h"
 #include "views/edit_steps.h"
 #include "views/editor_state.h"
 #include "views/whole_view_tiles.h"
@@ -51,9 +52,18 @@ WholePictureCells::WholePictureCells(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QSize WholePictureCells::DeviceExtent() const {
+    return DeviceSize(size(), TheWholeViewTiles().ratio);
+}
+
 const QImage& WholePictureCells::BackBuffer() {
+    if (TheWholeViewTiles().ratio != devicePixelRatioF()) {
+        SetWholeViewRatio(devicePixelRatioF());
+        stale_ = true;
+    }
     if (!BufferCurrent()) {
-        if (buffer_.size() != size()) buffer_ = QImage(size(), QImage::Format_RGB32);
+        const QSize extent = DeviceExtent();
+        if (buffer_.size() != extent) buffer_ = QImage(extent, QImage::Format_RGB32);
         PaintWholeViewFrame(buffer_);
         PaintWholeViewCells(buffer_);
         stale_ = false;
@@ -63,8 +73,12 @@ const QImage& WholePictureCells::BackBuffer() {
 
 void WholePictureCells::paintEvent(QPaintEvent* event) {
     const QImage& pixels = BackBuffer();
+    const double ratio = TheWholeViewTiles().ratio;
     QPainter painter(this);
-    painter.drawImage(event->rect(), pixels, event->rect());
+    // Device pixels to device pixels: the cells and the overlay stay sharp.
+    UseDevicePixels(painter, ratio);
+    const QRect device = DeviceRect(event->rect(), ratio);
+    painter.drawImage(device.topLeft(), pixels, device);
     if (const Model* model = Editor().model)
         PaintAidOverlay(painter, *model,
                         [&pixels](int x, int y) { return WholeViewCellRect(pixels, x, y); });
@@ -77,7 +91,7 @@ void WholePictureCells::RefreshCell(int x, int y) {
     const QRect r = WholeViewCellRect(buffer_, x, y);
     if (r.isEmpty()) return;
     // An analysis refreshes thousands of cells between two event pumps: one update for all.
-    dirty_ = dirty_.united(r);
+    dirty_ = dirty_.united(LogicalRect(r, TheWholeViewTiles().ratio));
     if (flushPosted_) return;
     flushPosted_ = true;
     QMetaObject::invokeMethod(this, &WholePictureCells::FlushDirty, Qt::QueuedConnection);

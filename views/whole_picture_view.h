@@ -28,7 +28,7 @@ class WholePictureCells : public QWidget {
     void RepaintFrame();
     // Frame and every cell again at the next paint.
     void Invalidate();
-    // The buffer brought up to date (tests and benchmarks look at it).
+    // The buffer brought up to date (tests and benchmarks look at it), in device pixels.
     const QImage& BackBuffer();
 
   protected:
@@ -36,7 +36,9 @@ class WholePictureCells : public QWidget {
     void resizeEvent(QResizeEvent*) override { Invalidate(); }
 
   private:
-    bool BufferCurrent() const { return !stale_ && buffer_.size() == size(); }
+    // The buffer holds the device pixels of the view's screen.
+    QSize DeviceExtent() const;
+    bool BufferCurrent() const { return !stale_ && buffer_.size() == DeviceExtent(); }
     void FlushDirty();
 
     QImage buffer_;

@@ -2,6 +2,7 @@
 #include "views/whole_view_tiles.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "views/editor_state.h"
 #include "views/raster_ops.h"
@@ -39,8 +40,15 @@ void RedrawWholeViewTiles() {
     tiles.blank = CurrentViewColors().face;
     const Settings* settings = editor.settings;
     tiles.mark = RgbFromColorRef(settings ? settings->MainSpaceColor : Settings{}.MainSpaceColor);
-    const int mag = settings ? settings->ViewMag : Settings{}.ViewMag;
-    tiles.side = std::clamp(mag, kMinViewMag, kMaxViewMag);
+    const int mag = std::clamp<int>(settings ? settings->ViewMag : Settings{}.ViewMag, kMinViewMag,
+                                    kMaxViewMag);
+    tiles.side = std::max(int(std::lround(mag * tiles.ratio)), kMinViewMag);
+}
+
+void SetWholeViewRatio(double ratio) {
+    if (ratio <= 0 || ratio == MutableTiles().ratio) return;
+    MutableTiles().ratio = ratio;
+    RedrawWholeViewTiles();
 }
 
 void ReleaseWholeViewTiles() {

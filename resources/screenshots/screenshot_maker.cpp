@@ -21,6 +21,11 @@
 namespace {
 
 constexpr QSize kShotSize{780, 580};
+// The help's high-resolution picture: the program at 200 %, the corner where the clue numbers
+// meet the picture, at its device pixels (shown one to one, it shows what such a screen shows).
+// It holds no text, so both languages of the help show the same one.
+constexpr double kHighDpiScale = 2.0;
+constexpr QRect kHighDpiCorner{5, 115, 400, 250};  // logical pixels of the main window
 // The solving screenshot shows the rows above this one solved, blanks marked.
 constexpr int kSolvedRows = 11;
 // Colours 1 to 4 of the picture, 0x00BBGGRR.
@@ -59,23 +64,39 @@ std::string WritePuzzle(const QString& folder) {
     return ok ? path : std::string();
 }
 
-bool Shoot(vanoria::FrameWindow* frame, int mode, const std::string& puzzle, const QString& out) {
+vanoria::MainWindow* ShowPuzzle(vanoria::FrameWindow* frame, int mode, const std::string& puzzle) {
     vanoria::SetMode(frame, mode);
     vanoria::MainWindow* window = vanoria::TheMainWindow();
-    if (!window || !QTest::qWaitForWindowExposed(window)) return false;
-    if (!window->OpenAndRemember(puzzle)) return false;
+    if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    if (!window->OpenAndRemember(puzzle)) return nullptr;
     window->resize(kShotSize);
     QApplication::processEvents();
-    return window->grab().save(out, "PNG");
+    return window;
+}
+
+bool Shoot(vanoria::FrameWindow* frame, int mode, const std::string& puzzle, const QString& out) {
+    vanoria::MainWindow* window = ShowPuzzle(frame, mode, puzzle);
+    return window && window->grab().save(out, "PNG");
+}
+
+bool ShootCorner(vanoria::FrameWindow* frame, const std::string& puzzle, const QString& out) {
+    vanoria::MainWindow* window = ShowPuzzle(frame, vanoria::kModeSolving, puzzle);
+    return window && window->grab(kHighDpiCorner).save(out, "PNG");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // --high-dpi: the help's picture of a 200 % screen instead of the two screenshots.
+    const bool highDpi = argc > 1 && std::string(argv[1]) == "--high-dpi";
+    if (highDpi) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(kHighDpiScale));
+        --argc, ++argv;
+    }
     QApplication app(argc, argv);
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: screenshot_maker FOLDER [LANGUAGE]\n");
+        std::fprintf(stderr, "usage: screenshot_maker [--high-dpi] FOLDER [LANGUAGE]\n");
         return 2;
     }
     // A software centre shows them to everyone: in English unless asked otherwise.
@@ -87,8 +108,10 @@ int main(int argc, char** argv) {
     if (puzzle.empty() || !vanoria::PrepareDocument(app.palette())) return 1;
     vanoria::FrameWindow frame(0, nullptr);
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const bool ok = Shoot(&frame, vanoria::kModePicture, puzzle, out.filePath("editor.png")) &&
-                    Shoot(&frame, vanoria::kModeSolving, puzzle, out.filePath("solving.png"));
+    const bool ok =
+        highDpi ? ShootCorner(&frame, puzzle, out.filePath("high_dpi.png"))
+                : Shoot(&frame, vanoria::kModePicture, puzzle, out.filePath("editor.png")) &&
+                      Shoot(&frame, vanoria::kModeSolving, puzzle, out.filePath("solving.png"));
     vanoria::ReleaseDocument();
     return ok ? 0 : 1;
 }

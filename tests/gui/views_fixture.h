@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <initializer_list>
@@ -32,6 +33,12 @@ struct RecordingListener : EditorListener {
     void CurrentColorChanged() override { ++colorPicks; }
     void OpenNumberInput(bool isColumn, int line) override { opened.push_back({isColumn, line}); }
 };
+
+// The screen a new fixture's window opens on (null: wherever the platform puts it).
+inline QScreen*& FixtureScreen() {
+    static QScreen* screen = nullptr;
+    return screen;
+}
 
 // The three views in one window, laid out as the main window does, over a fresh model.
 struct ViewsFixture {
@@ -72,6 +79,10 @@ struct ViewsFixture {
         columns->setGeometry(left, 10, pictureSize.width(), top - 20);
         rows->setGeometry(10, top, left - 20, pictureSize.height());
         picture->setGeometry(left, top, pictureSize.width(), pictureSize.height());
+        if (QScreen* screen = FixtureScreen()) {
+            window.setScreen(screen);
+            window.move(screen->geometry().topLeft());
+        }
         window.show();
         UpdatePictureScrollRanges(1);
         UpdateClueScrollRange(true);

@@ -109,6 +109,16 @@ void RepaintToolbox() {
     if (ToolboxStrip* strip = Toolbox().strip) strip->repaint();
 }
 
+void RecolorToolbox() {
+    ToolboxState& t = Toolbox();
+    if (!t.strip) return;
+    if (t.stack) StackDelete(t.stack);
+    t.stack = 0;
+    LoadToolFaces(t, ButtonColorsFrom(t.strip->palette()));
+    if (t.popup) t.popup->update();
+    RepaintToolbox();
+}
+
 int ToolboxMargin() {
     return Toolbox().margin;
 }

@@ -2,6 +2,7 @@
 #include "views/toolbox.h"
 #include "dialogs/tool_window.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 
 #include "imaging/bitmap_stack.h"
@@ -114,7 +115,8 @@ void RecolorToolbox() {
     if (!t.strip) return;
     if (t.stack) StackDelete(t.stack);
     t.stack = 0;
-    LoadToolFaces(t, ButtonColorsFrom(t.strip->palette()));
+    // The application's palette: the strip's own may not have taken the new one yet.
+    LoadToolFaces(t, ButtonColorsFrom(QGuiApplication::palette()));
     if (t.popup) t.popup->update();
     RepaintToolbox();
 }

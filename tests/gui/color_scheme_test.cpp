@@ -2,6 +2,7 @@
 // puzzle's colours stay as they are, the light and the system palette bring the old look back,
 // and the choice is kept for the next start.
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -25,6 +26,8 @@ const std::vector<std::string> kPuzzle = {"11000", "12200", "00880", "00080", "1
 constexpr int kWhiteLevel = 0xF0;
 // White in more than this share of the window is a white area, not the outline of a number.
 constexpr double kMostWhiteShare = 0.01;
+// The help's picture of the dark scheme is mostly its button face.
+constexpr double kLeastFaceShare = 0.2;
 
 QRgb Role(const QPalette& palette, QPalette::ColorRole role) {
     return palette.color(role).rgb();
@@ -59,14 +62,21 @@ bool BoxHas(const QRect& box, const std::function<bool(QRgb)>& test) {
     return false;
 }
 
-double WhiteShare(const QImage& image) {
-    qint64 white = 0;
+double ShareOf(const QImage& image, const std::function<bool(QRgb)>& test) {
+    qint64 count = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            white += qRed(p) >= kWhiteLevel && qGreen(p) >= kWhiteLevel && qBlue(p) >= kWhiteLevel;
-        }
-    return double(white) / (double(image.width()) * image.height());
+        for (int x = 0; x < image.width(); ++x) count += test(image.pixel(x, y));
+    return double(count) / (double(image.width()) * image.height());
+}
+
+double WhiteShare(const QImage& image) {
+    return ShareOf(image, [](QRgb p) {
+        return qRed(p) >= kWhiteLevel && qGreen(p) >= kWhiteLevel && qBlue(p) >= kWhiteLevel;
+    });
+}
+
+double Share(const QImage& image, QRgb color) {
+    return ShareOf(image, [color](QRgb p) { return (p & 0xFFFFFF) == (color & 0xFFFFFF); });
 }
 
 QMenu* SchemeMenu() {
@@ -239,6 +249,27 @@ class ColorSchemeTest : public QObject {
         QCOMPARE(CellPixel(4, 0), RgbFromColorRef(0x123456));
         QVERIFY(Choose("明るい"));
         QCOMPARE(App().settings.EditClearColor, 0x123456u);
+    }
+
+    // The help shows the dark scheme in the language of the page.
+    void theHelpShowsTheDarkScheme_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Japanese") << "KivNemwa"
+                                  << "dark_scheme.png";
+        QTest::newRow("English") << "KivNemwa_en"
+                                 << "dark_scheme_en.png";
+    }
+    void theHelpShowsTheDarkScheme() {
+        QFETCH(QString, page);
+        QFETCH(QString, picture);
+        QFile file(":/help/" + page + ".html");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(file.readAll()).contains("<img src=\"" + picture + "\""));
+        const QImage shown(":/help/" + picture);
+        QVERIFY(!shown.isNull());
+        QVERIFY(WhiteShare(shown) < kMostWhiteShare);
+        QVERIFY(Share(shown, Role(DarkSchemePalette(), QPalette::Button)) > kLeastFaceShare);
     }
 
     void theChoiceIsKeptForTheNextStart() {

@@ -100,8 +100,10 @@ void ApplyColorScheme(int scheme) {
             break;
         default:
             UseStyle(SystemStyleName());
-            // A palette that sets no role leaves every role to the platform and the style.
-            QApplication::setPalette(QPalette());
+            // A palette that sets no role leaves every role to the platform and the style; one
+            // that was never set is theirs already.
+            if (QCoreApplication::testAttribute(Qt::AA_SetPalette))
+                QApplication::setPalette(QPalette());
             break;
     }
 }

@@ -24,7 +24,7 @@ class NumberBoxPainter {
 
   private:
     QPainter& Painter();
-    // The text in the pen's colour, with an outline first where it needs one.
+    // The text in `color` (red in the low byte), outlined first where it needs it.
     void DrawNumberText(QPainter& p, QPoint at, const QString& text, uint32_t color,
                         bool onPalette);
 

@@ -14,6 +14,7 @@
 #include "views/clue_view.h"
 #include "views/raster_ops.h"
 #include "views/toolbox.h"
+#include "views/whole_picture_view.h"
 
 using namespace vanoria;
 using namespace vanoria::test;
@@ -26,6 +27,11 @@ const std::vector<std::string> kPuzzle = {"11000", "12200", "00880", "00080", "1
 constexpr int kWhiteLevel = 0xF0;
 // White in more than this share of the window is a white area, not the outline of a number.
 constexpr double kMostWhiteShare = 0.01;
+// The toolbox's face left of its colours, and the rectangle tool's face inside its bevel.
+constexpr QPoint kToolboxFace{10, 15};
+constexpr QPoint kToolFace{261, 6};
+// Between the whole-picture view's two bevels.
+constexpr QPoint kWholeViewFace{3, 3};
 // The help's picture of the dark scheme is mostly its button face.
 constexpr double kLeastFaceShare = 0.2;
 
@@ -150,6 +156,9 @@ class ColorSchemeTest : public QObject {
     void theDarkSchemeReachesEveryViewButNotThePuzzlesColours() {
         MainWindow* window = OpenPuzzle();
         QVERIFY(window);
+        if (!TheWholePictureView()) window->Action(kCmdWholeViewPopup)->trigger();
+        QVERIFY(TheWholePictureView());
+        TheWholePictureView()->Cells()->BackBuffer();  // drawn before the change
         QVERIFY(Choose("暗い"));
         const QPalette dark = DarkSchemePalette();
         QCOMPARE(Role(QApplication::palette(), QPalette::Base), Role(dark, QPalette::Base));
@@ -178,8 +187,13 @@ class ColorSchemeTest : public QObject {
         QCOMPARE(RowClues()->BackBuffer().pixel(RowBox(0, last).topLeft()),
                  RgbFromColorRef(model.ColorTable[1]));
 
+        // The whole-picture view's frame.
+        QCOMPARE(TheWholePictureView()->Cells()->BackBuffer().pixel(kWholeViewFace),
+                 Role(dark, QPalette::Button));
         // The toolbox around its palette.
-        QCOMPARE(ToolboxWindow()->grab().toImage().pixel(10, 15), Role(dark, QPalette::Button));
+        const QImage toolbox = ToolboxWindow()->grab().toImage();
+        QCOMPARE(toolbox.pixel(kToolboxFace), Role(dark, QPalette::Button));
+        QCOMPARE(toolbox.pixel(kToolFace), Role(dark, QPalette::Button));
         // Paper stays white.
         QCOMPARE(CurrentSheetStyle().background, 0xFFFFFFu);
     }

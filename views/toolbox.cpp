@@ -46,6 +46,7 @@ void LoadToolFaces(ToolboxState& t, const ButtonColors& colors) {
         const int loaded = StackAddBitmap(t.stack, bitmap);
         QImage picture;
         if (!loaded || !StackGet(t.stack, loaded, &picture)) continue;
+        if (IsDarkFace(colors)) picture = InkForDarkFace(picture);
         t.upFace[i] = StackAddPicture(t.stack, MakeButtonUp(picture, colors));
         t.downFace[i] = StackAddPicture(t.stack, MakeButtonDown(picture, colors));
         StackRemove(t.stack, loaded);

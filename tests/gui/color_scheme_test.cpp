@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "imaging/button_pictures.h"
 #include "model/number_colors.h"
 #include "program_fixture.h"
 #include "shell/color_scheme.h"
@@ -263,6 +264,27 @@ class ColorSchemeTest : public QObject {
         QCOMPARE(CellPixel(4, 0), RgbFromColorRef(0x123456));
         QVERIFY(Choose("明るい"));
         QCOMPARE(App().settings.EditClearColor, 0x123456u);
+    }
+
+    // The tools' pictures are drawn for a light face: on a dark one their black lines turn light
+    // and their colours stay.
+    void theToolsInkTurnsOverOnADarkFace_data() {
+        QTest::addColumn<QRgb>("drawn");
+        QTest::addColumn<QRgb>("shown");
+        QTest::newRow("black line") << qRgb(0, 0, 0) << qRgb(255, 255, 255);
+        QTest::newRow("white highlight") << qRgb(255, 255, 255) << qRgb(0, 0, 0);
+        QTest::newRow("near-black ink") << qRgb(30, 30, 46) << qRgb(225, 225, 209);
+        QTest::newRow("red stays") << qRgb(220, 40, 40) << qRgb(220, 40, 40);
+        QTest::newRow("silver stays for the face") << qRgb(192, 192, 192) << qRgb(192, 192, 192);
+    }
+    void theToolsInkTurnsOverOnADarkFace() {
+        QFETCH(QRgb, drawn);
+        QFETCH(QRgb, shown);
+        QImage picture(2, 2, QImage::Format_RGB32);
+        picture.fill(drawn);
+        QCOMPARE(InkForDarkFace(picture).pixel(1, 1), shown);
+        QVERIFY(IsDarkFace(ButtonColorsFrom(DarkSchemePalette())));
+        QVERIFY(!IsDarkFace(ButtonColorsFrom(LightSchemePalette())));
     }
 
     // The help shows the dark scheme in the language of the page.

@@ -199,6 +199,22 @@ class ColorSchemeTest : public QObject {
         QCOMPARE(CurrentSheetStyle().background, 0xFFFFFFu);
     }
 
+    // A dark palette that comes from elsewhere (a theme of the platform, QT_STYLE_OVERRIDE) is
+    // followed under "システム" as well.
+    void aPaletteOfThePlatformIsFollowedToo() {
+        MainWindow* window = OpenPuzzle();
+        QVERIFY(window);
+        const QPalette dark = DarkSchemePalette();
+        QApplication::setPalette(dark);
+        QCOMPARE(RowClues()->BackBuffer().pixel(RowBox(0, 0).topLeft()),
+                 Role(dark, QPalette::Base));
+        const QImage& picture = Picture()->BackBuffer();
+        QCOMPARE(picture.pixel(picture.width() - 1, picture.height() - 1),
+                 Role(dark, QPalette::Button));
+        QCOMPARE(CellPixel(4, 0), Role(dark, QPalette::Button));
+        QVERIFY(SchemeAction("システム")->isChecked());
+    }
+
     // A number written in its own colour on a box of the palette stands out from it: a dark
     // number on the dark base gets a light outline, one that reads already gets none.
     void aNumberOnThePalettesBoxStaysReadable() {

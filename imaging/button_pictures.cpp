@@ -3,11 +3,21 @@
 #include "imaging/button_pictures.h"
 
 #include <QPalette>
+#include <algorithm>
 
 namespace vanoria {
 namespace {
 
 constexpr QRgb kSilver = qRgb(192, 192, 192);
+constexpr int kMiddleGrey = 128;
+// A pixel whose parts differ by at most this much is a grey.
+constexpr int kGreyChroma = 40;
+
+bool IsGrey(QRgb p) {
+    const int high = std::max({qRed(p), qGreen(p), qBlue(p)});
+    const int low = std::min({qRed(p), qGreen(p), qBlue(p)});
+    return high - low <= kGreyChroma;
+}
 
 void SilverToFace(QImage& image, QRgb face) {
     for (int y = 0; y < image.height(); ++y) {
@@ -38,6 +48,23 @@ QImage As24Bit(const QImage& picture) {
 ButtonColors ButtonColorsFrom(const QPalette& palette) {
     return {palette.color(QPalette::Button).rgb(), palette.color(QPalette::Light).rgb(),
             palette.color(QPalette::Dark).rgb()};
+}
+
+bool IsDarkFace(const ButtonColors& colors) {
+    return qGray(colors.face) < kMiddleGrey;
+}
+
+QImage InkForDarkFace(const QImage& picture) {
+    if (picture.isNull()) return {};
+    QImage image = As24Bit(picture);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (p != kSilver && IsGrey(p))
+                image.setPixel(x, y, qRgb(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)));
+        }
+    }
+    return image;
 }
 
 QImage MakeButtonUp(const QImage& picture, const ButtonColors& colors) {

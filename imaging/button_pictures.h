@@ -17,6 +17,12 @@ struct ButtonColors {
 // Button face, light and dark roles of the palette.
 ButtonColors ButtonColorsFrom(const QPalette& palette);
 
+// A face darker than the middle grey (a dark palette's).
+bool IsDarkFace(const ButtonColors& colors);
+// A new picture drawn for a light face made to read on a dark one: its greys (the black lines,
+// the white highlights) turn over, its colours and exact silver stay.
+QImage InkForDarkFace(const QImage& picture);
+
 // Both return a new 24-bit picture (a null image for a null picture). Exact silver
 // (192, 192, 192) becomes the face colour; the one-pixel border gives the raised look.
 QImage MakeButtonUp(const QImage& picture, const ButtonColors& colors);

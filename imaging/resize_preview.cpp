@@ -71,15 +71,17 @@ void ResizePreview::paintEvent(QPaintEvent* event) {
     }
     dw = std::clamp(dw, 1, aw);
     dh = std::clamp(dh, 1, ah);
-    if (!DrawPicture(painter, dw, dh)) painter.fillRect(kFrame, kFrame, dw, dh, Qt::white);
+    // Around the picture the palette's base, white in a light palette.
+    const QColor base = palette().color(QPalette::Base);
+    if (!DrawPicture(painter, dw, dh)) painter.fillRect(kFrame, kFrame, dw, dh, base);
     if (dw < aw)
         painter.fillRect(
             QRect(QPoint(dw + kFrame, kFrame), QPoint(width() - kFrame - 1, height() - kFrame - 1)),
-            Qt::white);
+            base);
     else
         painter.fillRect(
             QRect(QPoint(kFrame, dh + kFrame), QPoint(width() - kFrame - 1, height() - kFrame - 1)),
-            Qt::white);
+            base);
     // A sunken frame: shadow left and top, highlight right and bottom.
     const QColor shadow = palette().color(QPalette::Dark), light = palette().color(QPalette::Light);
     painter.fillRect(0, 0, width(), kFrame, shadow);

@@ -23,7 +23,6 @@ constexpr int kSumRows = kColorCount;
 constexpr int kFirstMarkId = 1045;
 constexpr int kFirstSwatchId = 1092;
 constexpr int kSwatchWidth = 24, kSwatchHeight = 14;
-constexpr uint32_t kBlackFrame = 0x000000;
 // The id of the too-long mark of line i, after the ids of the sums.
 constexpr int kFirstLongMarkId = 1200;
 constexpr int kLongMarkColumn = 4;
@@ -70,8 +69,9 @@ class SumSwatch : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const int w = width(), h = height();
-        p.fillRect(0, 0, w, h, FromColorRef(kBlackFrame));
         const QPalette& pal = palette();
+        // The window frame's colour: black in a light palette.
+        p.fillRect(0, 0, w, h, pal.color(QPalette::WindowText));
         p.fillRect(1, 1, w - 2, h - 2, pal.color(QPalette::Light));  // right and bottom
         p.fillRect(1, 1, w - 3, 1, pal.color(QPalette::Dark));       // top
         p.fillRect(1, 1, 1, h - 3, pal.color(QPalette::Dark));       // left

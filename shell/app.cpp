@@ -15,11 +15,13 @@
 #include "files/disk/save_temporaries.h"
 #include "files/recent_files.h"
 #include "shell/app_state.h"
+#include "shell/color_scheme.h"
 #include "shell/command_line.h"
 #include "shell/desktop_model_host.h"
 #include "shell/frame_window.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
+#include "shell/palette_follower.h"
 #include "shell/quit_signals.h"
 #include "shell/recovery_keeper.h"
 #include "shell/shell_analysis.h"
@@ -28,17 +30,6 @@
 
 namespace vanoria {
 namespace {
-
-uint32_t ColorRef(const QColor& color) {
-    return uint32_t(color.red()) | uint32_t(color.green()) << 8 | uint32_t(color.blue()) << 16;
-}
-
-SystemColors PaletteColors(const QPalette& palette) {
-    SystemColors colors;
-    colors.buttonFace = ColorRef(palette.color(QPalette::Button));
-    colors.buttonHighlight = ColorRef(palette.color(QPalette::Light));
-    return colors;
-}
 
 std::vector<std::string> EncodedArguments() {
     std::vector<std::string> arguments;
@@ -74,7 +65,12 @@ int PrepareDocument(const QPalette& palette) {
     app.currentFolder.clear();
     app.openAtStart = false;
     app.fitFirstWindow = !QFileInfo::exists(QString::fromStdString(app.settingsPath));
-    LoadSettings(app.settings, app.model, app.settingsPath, PaletteColors(palette));
+    FollowPaletteFrom(palette);
+    LoadSettings(app.settings, app.model, app.settingsPath, PaletteSystemColors(palette));
+    // Before any window: the first paint is already in the chosen scheme, and the colours left
+    // at their defaults take the scheme's.
+    ApplyColorScheme(app.settings.ColorScheme);
+    FollowPalette();
     if (!ModelAllocate(app.model)) return 0;
     static DesktopModelHost host;
     app.model.host = &host;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "shell/app_state.h"
+#include "shell/color_scheme_menu.h"
 #include "shell/language_menu.h"
 #include "shell/menu_ids.h"
 
@@ -187,6 +188,7 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
               {kCmdToolboxPopup, QT_TRANSLATE_NOOP("MainMenu", "ツールボックスポップアップ(&T)"),
                true}});
     view->addSeparator();
+    AddColorSchemeMenu(view);
     AddLanguageMenu(view);
     QMenu* analysis = bar->addMenu(QCoreApplication::translate("MainMenu", "自動解析(&A)"));
     AddItem(menu, analysis, {kCmdAnalyse, QT_TRANSLATE_NOOP("MainMenu", "解析(&C)")});

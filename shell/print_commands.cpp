@@ -1,13 +1,13 @@
 // The print items of the File menu, with what the program knows put into a print request.
 #include "shell/print_commands.h"
 
-#include <QApplication>
 #include <QPalette>
 
 #include "files/file_dialogs.h"
 #include "print/pdf_export.h"
 #include "print/print_job.h"
 #include "shell/app_state.h"
+#include "shell/color_scheme.h"
 #include "views/number_fonts.h"
 #include "views/raster_ops.h"
 
@@ -31,7 +31,7 @@ SheetStyle CurrentSheetStyle() {
     SheetStyle style;
     style.font = NumberFontDescription();
     style.colorNumBorder = App().settings.ColorNumBorder;
-    style.background = ColorRefFromRgb(QApplication::palette().color(QPalette::Light).rgb());
+    style.background = ColorRefFromRgb(PaperPalette().color(QPalette::Light).rgb());
     return style;
 }
 

@@ -19,6 +19,13 @@ enum CrossOffChoice : int16_t {
     kCrossOffEachNumber = 2,
 };
 
+// Settings key ColorScheme: the palette the program is drawn with.
+enum ColorSchemeChoice : int16_t {
+    kColorSchemeSystem = 0,  // what the platform gives
+    kColorSchemeLight = 1,
+    kColorSchemeDark = 2,
+};
+
 // Field names are the keys of the file. Colours have red in the low byte.
 struct Settings {
     std::string EditFontName = "ＭＳ ゴシック";  // UTF-8
@@ -52,6 +59,7 @@ struct Settings {
     bool FullScreen = false;
     // The language shown ("ja", "en"...); empty follows the system's.
     std::string Language;
+    int16_t ColorScheme = kColorSchemeSystem;
     // Recent files, most recent first; an empty slot ends the list (UTF-8 paths).
     std::string recentFiles[kRecentFileSlots];
 };

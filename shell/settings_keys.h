@@ -76,6 +76,7 @@ inline constexpr Key kKeys[] = {
     FlagKey("HighlightCursorLines", &Settings::HighlightCursorLines),
     FlagKey("FullScreen", &Settings::FullScreen),
     TextKey("Language", &Settings::Language),
+    NumberKey("ColorScheme", &Settings::ColorScheme, kColorSchemeSystem, kColorSchemeDark),
 };
 
 inline constexpr char kGeometrySection[] = "[Geometry]";

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>ColorSchemeMenu</name>
+    <message>
+        <source>システム</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>明るい</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>暗い</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>配色</source>
+        <translation>Colour Scheme</translation>
+    </message>
+</context>
+<context>
     <name>ColorSumWindow</name>
     <message>
         <source>縦横の数字の和</source>

@@ -1,37 +1,47 @@
-// Every mark is drawn twice, dark under light, so that it reads on every palette colour.
+// Every mark is drawn twice, the palette's text colour under its base (dark under light in a
+// light palette), so that it reads on every colour of the puzzle.
 #include "views/aid_overlay_view.h"
 
 #include "analysis/aids/aid_overlay.h"
 #include "model/puzzle_model.h"
 #include "views/editor_state.h"
 #include "views/picture_view.h"
+#include "views/view_colors.h"
 #include "views/whole_picture_view.h"
 
 namespace vanoria {
 namespace {
 
-const QColor kDark(0, 0, 0);
-const QColor kLight(255, 255, 255);
 const QColor kWrong(230, 0, 0);
 
-void DoubleFrame(QPainter& painter, const QRect& r, int width) {
+// The outer and the inner colour of every mark.
+struct MarkInks {
+    QColor outer, inner;
+};
+
+MarkInks CurrentInks() {
+    const ViewColors colors = CurrentViewColors();
+    return {QColor::fromRgb(colors.baseText), QColor::fromRgb(colors.base)};
+}
+
+void DoubleFrame(QPainter& painter, const MarkInks& inks, const QRect& r, int width) {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kDark, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(inks.outer, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(r.adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
     if (r.width() <= 2 * width + 1) return;
     const QRect inner = r.adjusted(width, width, -width, -width);
-    painter.setPen(QPen(kLight, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(inks.inner, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(inner.adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
 }
 
-void Hatch(QPainter& painter, const QRect& r) {
-    painter.fillRect(r, QBrush(kLight, Qt::FDiagPattern));
-    painter.fillRect(r, QBrush(kDark, Qt::BDiagPattern));
+void Hatch(QPainter& painter, const MarkInks& inks, const QRect& r) {
+    painter.fillRect(r, QBrush(inks.inner, Qt::FDiagPattern));
+    painter.fillRect(r, QBrush(inks.outer, Qt::BDiagPattern));
 }
 
-void Cross(QPainter& painter, const QRect& r) {
+void Cross(QPainter& painter, const MarkInks& inks, const QRect& r) {
     const QRect inner = r.adjusted(1, 1, -2, -2);
-    for (const auto& [color, width] : {std::pair{kLight, 3}, std::pair{kWrong, 1}}) {
+    for (const auto& [color, width] : {std::pair{inks.inner, 3}, std::pair{kWrong, 1}}) {
         painter.setPen(QPen(color, width));
         painter.drawLine(inner.topLeft(), inner.bottomRight());
         painter.drawLine(inner.topRight(), inner.bottomLeft());
@@ -59,23 +69,24 @@ void PaintAidOverlay(QPainter& painter, const Model& model,
     if (held && TheAidOverlay().kind == OverlayKind::None) RefreshAidOverlay();
     if (!overlay) return;
     painter.save();
-    if (overlay->line >= 0) DoubleFrame(painter, LineRect(model, *overlay, cellRect), 2);
+    const MarkInks inks = CurrentInks();
+    if (overlay->line >= 0) DoubleFrame(painter, inks, LineRect(model, *overlay, cellRect), 2);
     for (const FastCell& cell : overlay->cells) {
         const QRect r = cellRect(cell.x, cell.y);
         if (r.isEmpty()) continue;
         switch (overlay->kind) {
             case OverlayKind::Undecided:
-                Hatch(painter, r);
+                Hatch(painter, inks, r);
                 break;
             case OverlayKind::Mistakes:
-                Cross(painter, r);
+                Cross(painter, inks, r);
                 break;
             case OverlayKind::Hint:
             case OverlayKind::Changed:
-                DoubleFrame(painter, r, 2);
+                DoubleFrame(painter, inks, r, 2);
                 break;
             default:
-                DoubleFrame(painter, r, 1);
+                DoubleFrame(painter, inks, r, 1);
                 break;
         }
     }

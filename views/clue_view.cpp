@@ -19,7 +19,6 @@ namespace vanoria {
 namespace {
 
 constexpr QRgb kFeedbackRed = RgbFromColorRef(0x0000FF);
-constexpr QRgb kFrameWhite = RgbFromColorRef(0xFFFFFF);
 
 // The colour table a contradicted line is drawn from: every number red.
 constexpr std::array<uint32_t, kColorCount> kRedTable = [] {
@@ -139,7 +138,7 @@ void ClueView::PaintView(int alongLines, int alongSlots) {
         const Box r = ToPixels(u0, v0, u1, v1);
         FillBox(buffer_, color, r.left, r.top, r.right, r.bottom);
     };
-    fill(kFrameWhite, l0 * m - a.lineOffset, k0 * m - a.boxOffset, l1 * m - a.lineOffset + 2,
+    fill(colors.base, l0 * m - a.lineOffset, k0 * m - a.boxOffset, l1 * m - a.lineOffset + 2,
          k1 * m - a.boxOffset + 2);
     const int lineEnd = a.lineCount * m - a.lineOffset + 2;
     const int slotEnd = a.slotCount * m - a.boxOffset + 2;

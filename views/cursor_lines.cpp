@@ -1,6 +1,8 @@
 // The tint of the row and the column under the mouse.
 #include "views/cursor_lines.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QRegion>
 
 #include "views/clue_view.h"
@@ -10,7 +12,14 @@
 namespace vanoria {
 namespace {
 
-const QColor kTint(0x40, 0x90, 0xFF, 0x38);
+// The palette's selection colour, this opaque: the cells stay readable through it.
+constexpr int kTintAlpha = 0x38;
+
+QColor Tint() {
+    QColor tint = QGuiApplication::palette().color(QPalette::Highlight);
+    tint.setAlpha(kTintAlpha);
+    return tint;
+}
 
 bool Valid(int16_t v) {
     return v != kNoCell && v >= 0;
@@ -54,7 +63,7 @@ void PaintCursorLines(QPainter& painter, const QRect& viewport, int columnLeft, 
     if (region.isEmpty()) return;
     painter.save();
     painter.setClipRegion(region, Qt::IntersectClip);
-    painter.fillRect(viewport, kTint);
+    painter.fillRect(viewport, Tint());
     painter.restore();
 }
 

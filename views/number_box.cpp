@@ -7,12 +7,15 @@
 #include "views/editor_state.h"
 #include "views/number_fonts.h"
 #include "views/raster_ops.h"
+#include "views/view_colors.h"
 
 namespace vanoria {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
+// The outline of a number that stands out too little from its box: the text drawn once at each
+// of these offsets in the outline's colour, then once in its own.
+constexpr QPoint kOutlineOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                      {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
 
 }  // namespace
 
@@ -21,7 +24,9 @@ NumberBoxPainter::NumberBoxPainter(QImage& image, const uint32_t* colorTable)
       colorTable_(colorTable),
       m_(Editor().DeviceMag()),
       maxX_(image.width()),
-      maxY_(image.height()) {}
+      maxY_(image.height()),
+      base_(ColorRefFromRgb(CurrentViewColors().base)),
+      baseText_(ColorRefFromRgb(CurrentViewColors().baseText)) {}
 
 NumberBoxPainter::~NumberBoxPainter() = default;
 
@@ -34,8 +39,9 @@ void NumberBoxPainter::Draw(int x, int y, bool coloredBox, int color, int value)
     if (x < 0 || x > maxX_ || y < 0 || y > maxY_) return;
     const int m = m_;
     const bool hasColor = color >= 0 && color < kColorCount;
-    const uint32_t c = hasColor ? colorTable_[color] : kBlack;
-    const uint32_t background = value >= 0 && coloredBox && hasColor ? c : kWhite;
+    const uint32_t c = hasColor ? colorTable_[color] : baseText_;
+    const bool onPalette = value < 0 || !coloredBox || !hasColor;
+    const uint32_t background = onPalette ? base_ : c;
     FillBox(image_, RgbFromColorRef(background), x + 1, y, x + m - 1, y + m - 2);
     if (value < 0) return;
     const QString text = QString::number(value);
@@ -49,8 +55,18 @@ void NumberBoxPainter::Draw(int x, int y, bool coloredBox, int color, int value)
     // drawn again, so a repaint of some boxes would not match a repaint of all of them.
     p.setClipRect(QRect(x + 1, y, m - 2, m - 2));
     p.setFont(font);
-    p.setPen(QColor(RgbFromColorRef(hasColor ? NumberTextColor(c, coloredBox) : kBlack)));
-    p.drawText(QPoint(left, top + metrics.ascent()), text);
+    DrawNumberText(p, QPoint(left, top + metrics.ascent()), text,
+                   hasColor ? NumberTextColor(c, coloredBox) : baseText_, onPalette);
+}
+
+void NumberBoxPainter::DrawNumberText(QPainter& p, QPoint at, const QString& text, uint32_t color,
+                                      bool onPalette) {
+    if (onPalette && NumberNeedsOutline(color, base_)) {
+        p.setPen(QColor(RgbFromColorRef(NumberTextColor(color, true))));
+        for (const QPoint& offset : kOutlineOffsets) p.drawText(at + offset, text);
+    }
+    p.setPen(QColor(RgbFromColorRef(color)));
+    p.drawText(at, text);
 }
 
 }  // namespace vanoria

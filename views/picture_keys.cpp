@@ -10,14 +10,13 @@
 #include "views/clue_guard.h"
 #include "views/edit_steps.h"
 #include "views/picture_view.h"
+#include "views/view_colors.h"
 
 namespace vanoria {
 namespace {
 
 // Shift moves the cursor this many cells at a time.
 constexpr int kFarStep = 5;
-constexpr QRgb kCursorDark = 0xFF000000;
-constexpr QRgb kCursorLight = 0xFFFFFFFF;
 
 bool EditsCells() {
     const EditorState& e = Editor();
@@ -43,17 +42,18 @@ QRect PictureView::CellRect(CellPos cell) const {
     return CellBox(cell.x, cell.y);
 }
 
-// Two frames, dark outside and light inside, on the cell's grid lines and its tile's edge:
-// one of them stands out on any colour.
+// Three frames, the palette's text colour around its base, on the cell's grid lines and its
+// tile's edge: one of them stands out on any colour.
 void PictureView::PaintKeyCursor(QPainter& painter) const {
     if (!IsCell(keyCursor_)) return;
     const QRect r = CellRect(keyCursor_);
-    painter.setPen(QColor::fromRgb(kCursorDark));
+    const ViewColors colors = CurrentViewColors();
+    painter.setPen(QColor::fromRgb(colors.baseText));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(r.adjusted(0, 0, -1, -1));
-    painter.setPen(QColor::fromRgb(kCursorLight));
+    painter.setPen(QColor::fromRgb(colors.base));
     painter.drawRect(r.adjusted(1, 1, -2, -2));
-    painter.setPen(QColor::fromRgb(kCursorDark));
+    painter.setPen(QColor::fromRgb(colors.baseText));
     painter.drawRect(r.adjusted(2, 2, -3, -3));
 }
 

@@ -2,6 +2,7 @@
 #include "views/toolbox.h"
 #include "dialogs/tool_window.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 
 #include "imaging/bitmap_stack.h"
@@ -45,6 +46,7 @@ void LoadToolFaces(ToolboxState& t, const ButtonColors& colors) {
         const int loaded = StackAddBitmap(t.stack, bitmap);
         QImage picture;
         if (!loaded || !StackGet(t.stack, loaded, &picture)) continue;
+        if (IsDarkFace(colors)) picture = InkForDarkFace(picture);
         t.upFace[i] = StackAddPicture(t.stack, MakeButtonUp(picture, colors));
         t.downFace[i] = StackAddPicture(t.stack, MakeButtonDown(picture, colors));
         StackRemove(t.stack, loaded);
@@ -107,6 +109,17 @@ void DestroyToolbox() {
 
 void RepaintToolbox() {
     if (ToolboxStrip* strip = Toolbox().strip) strip->repaint();
+}
+
+void RecolorToolbox() {
+    ToolboxState& t = Toolbox();
+    if (!t.strip) return;
+    if (t.stack) StackDelete(t.stack);
+    t.stack = 0;
+    // The application's palette: the strip's own may not have taken the new one yet.
+    LoadToolFaces(t, ButtonColorsFrom(QGuiApplication::palette()));
+    if (t.popup) t.popup->update();
+    RepaintToolbox();
 }
 
 int ToolboxMargin() {

@@ -29,6 +29,8 @@ ToolboxListener& TheToolboxListener();
 void CreateToolbox(QWidget* client);
 void DestroyToolbox();
 void RepaintToolbox();
+// The tools' faces drawn again in the palette's colours (after the palette changed), and shown.
+void RecolorToolbox();
 int ToolboxMargin();
 // The strip, or null (the number input is its child).
 QWidget* ToolboxWindow();

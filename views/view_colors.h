@@ -10,9 +10,14 @@ struct ViewColors {
     QRgb shadow;     // button shadow
     QRgb highlight;  // button highlight
     QRgb text;       // button text: every fifth grid line
+    QRgb base;       // the clue frames' boxes (white in a light palette)
+    QRgb baseText;   // what is written on them without a colour of its own
 };
 
 // Read afresh on every call, so a palette change reaches the next repaint.
 ViewColors CurrentViewColors();
+
+// A light palette's base is lighter than its text; a dark palette's the other way round.
+bool IsDarkBase(const ViewColors& colors);
 
 }  // namespace vanoria

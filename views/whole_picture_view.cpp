@@ -125,9 +125,8 @@ WholePictureView::WholePictureView(QWidget* owner, std::function<void()> closedB
     setObjectName(QStringLiteral("ALLVIEW"));
     setWindowTitle(QCoreApplication::translate("WholePictureView", "全体画面"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    // The button face by role, not a copy of it: a new application palette reaches it.
+    setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("ALLVIEWMENU"));

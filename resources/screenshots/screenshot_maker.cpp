@@ -1,5 +1,6 @@
 // Draws the software-centre screenshots: the program offscreen at a fixed size, on a small
-// colour picture of its own, written as the PNG files the metainfo names.
+// colour picture of its own, written as the PNG files the metainfo names; with --dark, the
+// help's picture of the dark colour scheme instead.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "model/puzzle_model.h"
 #include "shell/app.h"
 #include "shell/app_state.h"
+#include "shell/color_scheme.h"
 #include "shell/frame_window.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
@@ -26,6 +28,8 @@ constexpr QSize kShotSize{780, 580};
 // It holds no text, so both languages of the help show the same one.
 constexpr double kHighDpiScale = 2.0;
 constexpr QRect kHighDpiCorner{5, 115, 400, 250};  // logical pixels of the main window
+// The help window is narrower than a software centre's page.
+constexpr QSize kHelpShotSize{600, 470};
 // The solving screenshot shows the rows above this one solved, blanks marked.
 constexpr int kSolvedRows = 11;
 // Colours 1 to 4 of the picture, 0x00BBGGRR.
@@ -64,24 +68,36 @@ std::string WritePuzzle(const QString& folder) {
     return ok ? path : std::string();
 }
 
-vanoria::MainWindow* ShowPuzzle(vanoria::FrameWindow* frame, int mode, const std::string& puzzle) {
+vanoria::MainWindow* ShowPuzzle(vanoria::FrameWindow* frame, int mode, const std::string& puzzle,
+                                QSize size) {
     vanoria::SetMode(frame, mode);
     vanoria::MainWindow* window = vanoria::TheMainWindow();
     if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
     if (!window->OpenAndRemember(puzzle)) return nullptr;
-    window->resize(kShotSize);
+    window->resize(size);
     QApplication::processEvents();
+    // The widgets take a new palette from the event loop.
+    if (!QTest::qWaitFor([window] { return window->palette() == QApplication::palette(); }))
+        return nullptr;
     return window;
 }
 
-bool Shoot(vanoria::FrameWindow* frame, int mode, const std::string& puzzle, const QString& out) {
-    vanoria::MainWindow* window = ShowPuzzle(frame, mode, puzzle);
+bool Shoot(vanoria::FrameWindow* frame, int mode, const std::string& puzzle, const QString& out,
+           QSize size = kShotSize) {
+    vanoria::MainWindow* window = ShowPuzzle(frame, mode, puzzle, size);
     return window && window->grab().save(out, "PNG");
 }
 
 bool ShootCorner(vanoria::FrameWindow* frame, const std::string& puzzle, const QString& out) {
-    vanoria::MainWindow* window = ShowPuzzle(frame, vanoria::kModeSolving, puzzle);
+    vanoria::MainWindow* window = ShowPuzzle(frame, vanoria::kModeSolving, puzzle, kShotSize);
     return window && window->grab(kHighDpiCorner).save(out, "PNG");
+}
+
+// The solving table in the dark scheme, as the menu's 暗い shows it.
+bool ShootDark(vanoria::FrameWindow* frame, const std::string& puzzle, const QString& out) {
+    vanoria::App().settings.ColorScheme = vanoria::kColorSchemeDark;
+    vanoria::ApplyColorScheme(vanoria::kColorSchemeDark);
+    return Shoot(frame, vanoria::kModeSolving, puzzle, out, kHelpShotSize);
 }
 
 }  // namespace
@@ -95,18 +111,28 @@ int main(int argc, char** argv) {
         --argc, ++argv;
     }
     QApplication app(argc, argv);
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: screenshot_maker [--high-dpi] FOLDER [LANGUAGE]\n");
+    const bool dark = argc > 1 && QByteArray(argv[1]) == "--dark";
+    if (dark ? argc != 4 : argc < 2 || argc > 3) {
+        std::fprintf(stderr,
+                     "usage: screenshot_maker [--high-dpi] FOLDER [LANGUAGE]\n"
+                     "       screenshot_maker --dark FILE LANGUAGE\n");
         return 2;
     }
     // A software centre shows them to everyone: in English unless asked otherwise.
-    vanoria::InstallLanguage(app, QString::fromLocal8Bit(argc == 3 ? argv[2] : "en"));
+    vanoria::InstallLanguage(app, QString::fromLocal8Bit(dark        ? argv[3]
+                                                         : argc == 3 ? argv[2]
+                                                                     : "en"));
     QTemporaryDir home;
     qputenv("windir", home.path().toLocal8Bit());  // no settings of the user's are read
     qputenv("XDG_STATE_HOME", home.filePath("state").toLocal8Bit());
     const std::string puzzle = WritePuzzle(home.path());
     if (puzzle.empty() || !vanoria::PrepareDocument(app.palette())) return 1;
     vanoria::FrameWindow frame(0, nullptr);
+    if (dark) {
+        const bool ok = ShootDark(&frame, puzzle, QString::fromLocal8Bit(argv[2]));
+        vanoria::ReleaseDocument();
+        return ok ? 0 : 1;
+    }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const bool ok =
         highDpi ? ShootCorner(&frame, puzzle, out.filePath("high_dpi.png"))

@@ -47,6 +47,7 @@ inline std::string SettingsDifference(const Settings& a, const Settings& b) {
     VANORIA_SAME(HighlightCursorLines);
     VANORIA_SAME(FullScreen);
     VANORIA_SAME(Language);
+    VANORIA_SAME(ColorScheme);
 #undef VANORIA_SAME
     for (int i = 0; i < kRecentFileSlots; ++i)
         if (a.recentFiles[i] != b.recentFiles[i]) return "recentFiles[" + std::to_string(i) + "]";

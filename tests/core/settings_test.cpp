@@ -145,6 +145,9 @@ TEST_F(SettingsTest, NumberKeysRangesAndSpelling) {
         {"RecoverySeconds=3601", &Settings::RecoverySeconds, 30},
         {"CrossOffNumbers=0", &Settings::CrossOffNumbers, 0},
         {"CrossOffNumbers=3", &Settings::CrossOffNumbers, 2},
+        {"ColorScheme=2", &Settings::ColorScheme, 2},
+        {"ColorScheme=3", &Settings::ColorScheme, 0},
+        {"ColorScheme=-1", &Settings::ColorScheme, 0},
         {"EditX=-5", &Settings::EditX, 0},
         {"EditY=-1", &Settings::EditY, 0},
         {"EditX=", &Settings::EditX, 100},
@@ -370,7 +373,7 @@ TEST_F(SettingsTest, DefaultsAreWrittenInTheirForms) {
               "MainSpaceColor=#FFFF80\nEditClearColor=#C0C0C0\nEditSpaceColor=#FFFFFF\n"
               "ColorNumBorder=True\nFastThreads=0\nRecoverySeconds=30\n"
               "CrossOffNumbers=2\nShowContradictions=False\nHighlightCursorLines=True\n"
-              "FullScreen=False\nLanguage=\"\"\n"
+              "FullScreen=False\nLanguage=\"\"\nColorScheme=0\n"
               "\n[DrawSize]\n35, 30\n"
               "\n[NumberSize]\n10, 15\n"
               "\n[LastUseFile]\n"

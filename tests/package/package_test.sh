@@ -27,6 +27,8 @@ sort >"$work/expected" <<'FILES'
 ./usr/share/mime/packages/vanoria-text-formats.xml
 ./usr/share/vanoria/help/KivNemwa.html
 ./usr/share/vanoria/help/KivNemwa_en.html
+./usr/share/vanoria/help/dark_scheme.png
+./usr/share/vanoria/help/dark_scheme_en.png
 ./usr/share/vanoria/help/high_dpi.png
 ./usr/share/vanoria/help/lgcRule.html
 ./usr/share/vanoria/help/lgcRule_en.html

@@ -9,7 +9,10 @@
 #include "model/clues.h"
 #include "views/clue_guard.h"
 #include "views/edit_steps.h"
+#include "views/grid_accessible.h"
 #include "views/picture_view.h"
+#include "views/toolbox.h"
+#include "views/toolbox_accessible.h"
 
 namespace vanoria {
 namespace {
@@ -68,6 +71,7 @@ void PictureView::PlaceKeyCursor(CellPos cell) {
     ScrollLineIntoView(false, cell.y);
     viewport()->update(CellRect(cell));
     TrackCursorCell(cell.x, cell.y);
+    AnnounceCurrentCell(this);
 }
 
 bool PictureView::MoveKeyCursor(int key, bool far) {
@@ -137,6 +141,7 @@ void PictureView::StartKeyEdit(KeyEdit edit) {
     }
     heldEdit_ = edit;
     ApplyKeyEdit(keyCursor_);
+    AnnounceCellText(this, keyCursor_.y, keyCursor_.x);
     // The question took the key, and its release with it: the edit is this one cell.
     if (permission == PictureEditPermission::kConfirmed) FinishKeyEdit();
 }
@@ -213,6 +218,7 @@ void PictureView::keyPressEvent(QKeyEvent* event) {
     if (const int color = PaletteColorOf(*event)) {
         Editor().currentColor = int16_t(color);
         Editor().listener->CurrentColorChanged();
+        AnnounceToolboxChoice(ToolboxWindow());
         return;
     }
     BufferedView::keyPressEvent(event);

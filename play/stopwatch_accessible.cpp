@@ -1,0 +1,74 @@
+// The stopwatch's accessible interface: the time as its value, the STOP button as its part.
+#include "play/stopwatch_accessible.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+
+#include "play/hand_solving.h"
+#include "play/stopwatch.h"
+#include "views/accessible_children.h"
+#include "views/editor_state.h"
+#include "views/painted_part_accessible.h"
+
+namespace vanoria {
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("StopwatchAccessible", text);
+}
+
+QString TimeText() {
+    const Model* model = Editor().model;
+    return StopwatchText(model ? model->elapsedSeconds : 0);
+}
+
+class StopwatchAccessible : public QAccessibleWidget {
+  public:
+    explicit StopwatchAccessible(StopwatchWindow* window)
+        : QAccessibleWidget(window, QAccessible::Clock, Tr("ストップウォッチ")) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return TimeText();
+        if (t == QAccessible::Description) return Tr("解いている時間: %1").arg(TimeText());
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index != 0) return nullptr;
+        return stop_.Get(0, [this] { return new PaintedPartAccessible(widget(), StopPart()); });
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child == this->child(0) ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+        return StopwatchWindow::kStopButton.contains(p) ? child(0) : nullptr;
+    }
+
+  private:
+    static PaintedPart StopPart() {
+        PaintedPart part;
+        part.name = [] { return Tr("STOP"); };
+        part.description = [] { return Tr("押すと答えを調べます"); };
+        part.rect = [] { return StopwatchWindow::kStopButton; };
+        return part;
+    }
+
+    mutable AccessibleChildren stop_;
+};
+
+QAccessibleInterface* StopwatchFactory(const QString&, QObject* object) {
+    auto* window = qobject_cast<StopwatchWindow*>(object);
+    return window ? new StopwatchAccessible(window) : nullptr;
+}
+
+}  // namespace
+
+void InstallStopwatchAccessible() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(StopwatchFactory);
+}
+
+}  // namespace vanoria

@@ -13,10 +13,6 @@
 namespace vanoria {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("StopwatchAccessible", text);
-}
-
 QString TimeText() {
     const Model* model = Editor().model;
     return StopwatchText(model ? model->elapsedSeconds : 0);
@@ -25,11 +21,15 @@ QString TimeText() {
 class StopwatchAccessible : public QAccessibleWidget {
   public:
     explicit StopwatchAccessible(StopwatchWindow* window)
-        : QAccessibleWidget(window, QAccessible::Clock, Tr("ストップウォッチ")) {}
+        : QAccessibleWidget(
+              window, QAccessible::Clock,
+              QCoreApplication::translate("StopwatchAccessible", "ストップウォッチ")) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return TimeText();
-        if (t == QAccessible::Description) return Tr("解いている時間: %1").arg(TimeText());
+        if (t == QAccessible::Description)
+            return QCoreApplication::translate("StopwatchAccessible", "解いている時間: %1")
+                .arg(TimeText());
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return 1; }
@@ -48,8 +48,10 @@ class StopwatchAccessible : public QAccessibleWidget {
   private:
     static PaintedPart StopPart() {
         PaintedPart part;
-        part.name = [] { return Tr("STOP"); };
-        part.description = [] { return Tr("押すと答えを調べます"); };
+        part.name = [] { return QCoreApplication::translate("StopwatchAccessible", "STOP"); };
+        part.description = [] {
+            return QCoreApplication::translate("StopwatchAccessible", "押すと答えを調べます");
+        };
         part.rect = [] { return StopwatchWindow::kStopButton; };
         return part;
     }

@@ -12,10 +12,6 @@
 namespace vanoria {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("SpokenTexts", text);
-}
-
 // Grey below this saturation; black below, white above these values.
 constexpr int kGreySaturation = 40;
 constexpr int kBlackValue = 50;
@@ -44,19 +40,26 @@ constexpr HueName kHueNames[] = {
 QString RoughColorName(QRgb rgb) {
     const QColor c = QColor::fromRgb(rgb);
     const int value = c.value();
-    if (value < kBlackValue) return Tr("黒");
-    if (c.saturation() < kGreySaturation) return value > kWhiteValue ? Tr("白") : Tr("灰色");
+    if (value < kBlackValue) return QCoreApplication::translate("SpokenTexts", "黒");
+    if (c.saturation() < kGreySaturation)
+        return value > kWhiteValue ? QCoreApplication::translate("SpokenTexts", "白")
+                                   : QCoreApplication::translate("SpokenTexts", "灰色");
     const int hue = c.hue();
     const bool dark = value < kDarkValue;
-    if (hue >= 15 && hue < 70 && dark) return Tr("茶色");
+    if (hue >= 15 && hue < 70 && dark) return QCoreApplication::translate("SpokenTexts", "茶色");
     for (const HueName& h : kHueNames)
-        if (hue < h.below) return dark ? Tr("暗い%1").arg(Tr(h.name)) : Tr(h.name);
-    return Tr("赤");
+        if (hue < h.below)
+            return dark ? QCoreApplication::translate("SpokenTexts", "暗い%1")
+                              .arg(QCoreApplication::translate("SpokenTexts", h.name))
+                        : QCoreApplication::translate("SpokenTexts", h.name);
+    return QCoreApplication::translate("SpokenTexts", "赤");
 }
 
 QString NumberWords(const Model& model, const NumItem& item, bool crossed) {
-    QString words = Tr("%1 %2").arg(item.number).arg(ColorWords(model.ColorTable, item.color));
-    return crossed ? Tr("%1 済").arg(words) : words;
+    QString words = QCoreApplication::translate("SpokenTexts", "%1 %2")
+                        .arg(item.number)
+                        .arg(ColorWords(model.ColorTable, item.color));
+    return crossed ? QCoreApplication::translate("SpokenTexts", "%1 済").arg(words) : words;
 }
 
 bool Crossed(const LineMarks* marks, const NumItem& item, int index) {
@@ -68,18 +71,21 @@ bool Crossed(const LineMarks* marks, const NumItem& item, int index) {
 
 QString ColorWords(const uint32_t* colorTable, int color) {
     const int index = color & 0xF;
-    return Tr("色%1（%2）").arg(index).arg(RoughColorName(RgbFromColorRef(colorTable[index])));
+    return QCoreApplication::translate("SpokenTexts", "色%1（%2）")
+        .arg(index)
+        .arg(RoughColorName(RgbFromColorRef(colorTable[index])));
 }
 
 QString CellStateWords(const Model& model, int16_t mode, const DrawCell& cell) {
     if (cell.shown) return ColorWords(model.ColorTable, cell.shown);
-    if (cell.mark) return Tr("空白の印（×）");
-    return mode == kModeSolving ? Tr("未定") : Tr("空白");
+    if (cell.mark) return QCoreApplication::translate("SpokenTexts", "空白の印（×）");
+    return mode == kModeSolving ? QCoreApplication::translate("SpokenTexts", "未定")
+                                : QCoreApplication::translate("SpokenTexts", "空白");
 }
 
 QString CellWords(const Model& model, int16_t mode, int x, int y) {
     if (x < 0 || y < 0 || x >= model.DrawSize.x || y >= model.DrawSize.y) return {};
-    return Tr("%1列 %2行: %3")
+    return QCoreApplication::translate("SpokenTexts", "%1列 %2行: %3")
         .arg(x + 1)
         .arg(y + 1)
         .arg(CellStateWords(model, mode, model.Cell(x, y)));
@@ -94,10 +100,16 @@ QString ClueLineWords(const Model& model, bool isColumn, int line, const LineMar
         // An empty line holds one 0.
         if (numbers.items[i].number > 0)
             items << NumberWords(model, numbers.items[i], Crossed(marks, numbers.items[i], i));
-    QString words = items.isEmpty() ? Tr("数字なし") : items.join(Tr("、"));
-    if (marks && marks->contradicts) words = Tr("%1（矛盾あり）").arg(words);
-    if (marks && marks->complete && !marks->contradicts) words = Tr("%1（完成）").arg(words);
-    return (isColumn ? Tr("%1列の数字: %2") : Tr("%1行の数字: %2")).arg(line + 1).arg(words);
+    QString words = items.isEmpty() ? QCoreApplication::translate("SpokenTexts", "数字なし")
+                                    : items.join(QCoreApplication::translate("SpokenTexts", "、"));
+    if (marks && marks->contradicts)
+        words = QCoreApplication::translate("SpokenTexts", "%1（矛盾あり）").arg(words);
+    if (marks && marks->complete && !marks->contradicts)
+        words = QCoreApplication::translate("SpokenTexts", "%1（完成）").arg(words);
+    return (isColumn ? QCoreApplication::translate("SpokenTexts", "%1列の数字: %2")
+                     : QCoreApplication::translate("SpokenTexts", "%1行の数字: %2"))
+        .arg(line + 1)
+        .arg(words);
 }
 
 }  // namespace vanoria

@@ -17,10 +17,6 @@ namespace {
 constexpr int kPaletteColors = 15;
 constexpr int64_t kPartKey = 256;  // an area's parts are told apart by their index below it
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ToolboxAccessible", text);
-}
-
 const char* const kToolWords[kToolCount] = {
     QT_TRANSLATE_NOOP("ToolboxAccessible", "鉛筆"),
     QT_TRANSLATE_NOOP("ToolboxAccessible", "四角"),
@@ -89,14 +85,17 @@ QRect PartRect(Part part) {
 QString PartName(Part part) {
     switch (part.area) {
         case Area::ColorBox:
-            return Tr("現在の色: %1").arg(ColorWords(Colors(), Editor().currentColor));
+            return QCoreApplication::translate("ToolboxAccessible", "現在の色: %1")
+                .arg(ColorWords(Colors(), Editor().currentColor));
         case Area::Swatch:
             return ColorWords(Colors(), part.index);
         case Area::Tool:
-            return Tr(kToolWords[part.index]);
+            return QCoreApplication::translate("ToolboxAccessible", kToolWords[part.index]);
         case Area::Position: {
             const QString text = ToolboxPositionText().simplified();
-            return text.isEmpty() ? Tr("位置") : Tr("位置: %1").arg(text);
+            return text.isEmpty()
+                       ? QCoreApplication::translate("ToolboxAccessible", "位置")
+                       : QCoreApplication::translate("ToolboxAccessible", "位置: %1").arg(text);
         }
     }
     return {};
@@ -105,13 +104,15 @@ QString PartName(Part part) {
 QString PartDescription(Part part) {
     switch (part.area) {
         case Area::ColorBox:
-            return Tr("押すと現在の色を変えます");
+            return QCoreApplication::translate("ToolboxAccessible", "押すと現在の色を変えます");
         case Area::Swatch:
-            return Tr("押すと塗る色に選びます");
+            return QCoreApplication::translate("ToolboxAccessible", "押すと塗る色に選びます");
         case Area::Tool:
-            return Tr("押すと絵を描く道具に選びます");
+            return QCoreApplication::translate("ToolboxAccessible", "押すと絵を描く道具に選びます");
         case Area::Position:
-            return Tr("マウスかキーのカーソルの下のマス、または数字を入力している線");
+            return QCoreApplication::translate(
+                "ToolboxAccessible",
+                "マウスかキーのカーソルの下のマス、または数字を入力している線");
     }
     return {};
 }
@@ -147,7 +148,8 @@ PaintedPart Describe(Part part) {
 class ToolboxAccessible : public QAccessibleWidget {
   public:
     explicit ToolboxAccessible(ToolboxStrip* strip)
-        : QAccessibleWidget(strip, QAccessible::ToolBar, Tr("ツールボックス")) {}
+        : QAccessibleWidget(strip, QAccessible::ToolBar,
+                            QCoreApplication::translate("ToolboxAccessible", "ツールボックス")) {}
 
     int childCount() const override { return PartCount() + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override {

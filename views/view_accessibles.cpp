@@ -1,6 +1,7 @@
 // The tables of the picture and clue views, and the factory that hands them to Qt.
 #include "views/view_accessibles.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "analysis/aids/player_lines.h"
@@ -14,10 +15,6 @@
 
 namespace vanoria {
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ViewAccessibles", text);
-}
 
 const Model* ShownModel() {
     const Model* model = Editor().model;
@@ -33,9 +30,11 @@ QAccessibleTableInterface* TableOf(QWidget* view) {
 class PictureAccessible : public GridAccessible {
   public:
     explicit PictureAccessible(PictureView* view)
-        : GridAccessible(view, Tr("絵のマス"),
-                         Tr("矢印キーか h j k l でマスを動き、スペースで塗り、X で×印、"
-                            "Backspace で消す。1～9 と a～f で色を選ぶ")) {}
+        : GridAccessible(view, QCoreApplication::translate("ViewAccessibles", "絵のマス"),
+                         QCoreApplication::translate(
+                             "ViewAccessibles",
+                             "矢印キーか h j k l でマスを動き、スペースで塗り、X で×印、"
+                             "Backspace で消す。1～9 と a～f で色を選ぶ")) {}
 
     int rowCount() const override { return ShownModel() ? ShownModel()->DrawSize.y : 0; }
     int columnCount() const override { return ShownModel() ? ShownModel()->DrawSize.x : 0; }
@@ -87,8 +86,11 @@ LineMarks AsShown(LineMarks marks) {
 class ClueAccessible : public GridAccessible {
   public:
     explicit ClueAccessible(ClueView* view)
-        : GridAccessible(view, view->isColumn() ? Tr("列の数字") : Tr("行の数字"),
-                         Tr("線ごとの数字とその色")) {}
+        : GridAccessible(view,
+                         view->isColumn()
+                             ? QCoreApplication::translate("ViewAccessibles", "列の数字")
+                             : QCoreApplication::translate("ViewAccessibles", "行の数字"),
+                         QCoreApplication::translate("ViewAccessibles", "線ごとの数字とその色")) {}
 
     int rowCount() const override {
         if (!ShownModel()) return 0;

@@ -67,10 +67,7 @@ QAccessibleInterface* StopwatchFactory(const QString&, QObject* object) {
 }  // namespace
 
 void InstallStopwatchAccessible() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    QAccessible::installFactory(StopwatchFactory);
+    InstallFactoryOnce(StopwatchFactory);
 }
 
 }  // namespace vanoria

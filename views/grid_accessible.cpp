@@ -10,7 +10,7 @@ namespace {
 
 constexpr int64_t kRowKey = int64_t(1) << 32;
 
-class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class GridCellAccessible : public LeafAccessible, public QAccessibleTableCellInterface {
   public:
     GridCellAccessible(QWidget* view, int row, int column)
         : view_(view), row_(row), column_(column) {}
@@ -24,15 +24,8 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
         const GridAccessible* grid = Grid();
         return grid && row_ < grid->rowCount() && column_ < grid->columnCount();
     }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override { return Grid() ? Grid()->window() : nullptr; }
     QAccessibleInterface* parent() const override { return Grid(); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QString text(QAccessible::Text t) const override {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "views/accessible_children.h"
+
 namespace vanoria {
 
 struct PaintedPart {
@@ -21,20 +23,13 @@ struct PaintedPart {
     bool pressable = true;
 };
 
-class PaintedPartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class PaintedPartAccessible : public LeafAccessible, public QAccessibleActionInterface {
   public:
     PaintedPartAccessible(QWidget* owner, PaintedPart part);
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override { return part_.role; }
     QAccessible::State state() const override;

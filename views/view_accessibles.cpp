@@ -147,10 +147,7 @@ QAccessibleInterface* ViewsFactory(const QString&, QObject* object) {
 }  // namespace
 
 void InstallViewAccessibles() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    QAccessible::installFactory(ViewsFactory);
+    InstallFactoryOnce(ViewsFactory);
 }
 
 }  // namespace vanoria

@@ -114,12 +114,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
     ProgramFixture program_;
 
-    MainWindow* OpenPuzzle(int mode) {
-        MainWindow* window = program_.Open(mode);
-        const std::string path = WritePictureFile(program_.Folder(), "five.pzb", kPuzzle);
-        if (!window || path.empty() || !OpenFromRecent(window, path)) return nullptr;
-        return window;
-    }
+    MainWindow* OpenPuzzle(int mode) { return program_.OpenPuzzle(mode, "five.pzb", kPuzzle); }
 
     static void WalkWindows(Walk& walk) {
         for (QWidget* top : QApplication::topLevelWidgets())

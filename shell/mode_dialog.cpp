@@ -12,6 +12,8 @@
 #include "imaging/button_pictures.h"
 #include "resources/resource_pictures.h"
 #include "shell/bevel.h"
+#include "shell/mode_dialog_accessible.h"
+#include "views/accessible_events.h"
 
 namespace vanoria {
 namespace {
@@ -54,6 +56,7 @@ QFont CaptionFont() {
 
 ModeDialog::ModeDialog(QWidget* owner, int initialMode, std::optional<QPoint> place)
     : QDialog(owner), initialMode_(initialMode), captionFont_(CaptionFont()) {
+    InstallModeDialogAccessible();
     setObjectName(QStringLiteral("EDITMODEDLG"));
     setFocusPolicy(Qt::StrongFocus);
     // Enter alone keeps the mode in use, and at start-up takes the first mode rather than the
@@ -97,6 +100,10 @@ int ModeDialog::ButtonResult(int i) {
     return kButtons[i].result;
 }
 
+QString ModeDialog::ButtonCaption(int i) {
+    return QCoreApplication::translate("ModeDialog", kButtons[i].caption);
+}
+
 // The rectangle's right and bottom edges count as inside.
 int ModeDialog::ButtonAt(QPoint p) const {
     for (int i = 0; i < kModeButtonCount; ++i) {
@@ -135,6 +142,7 @@ void ModeDialog::paintEvent(QPaintEvent*) {
 void ModeDialog::MoveFocus(int step) {
     focused_ = (focused_ + step + kModeButtonCount) % kModeButtonCount;
     update();
+    AnnounceFocusedChild(this, focused_);
 }
 
 bool ModeDialog::focusNextPrevChild(bool next) {

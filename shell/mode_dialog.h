@@ -20,6 +20,7 @@ class ModeDialog : public QDialog {
     // Image rectangle of button i (0..3) in client coordinates.
     static QRect ButtonRect(int i);
     static int ButtonResult(int i);
+    static QString ButtonCaption(int i);
     int PressedButton() const { return pressed_; }
     // The button Enter chooses; Tab and the arrow keys move it.
     int FocusedButton() const { return focused_; }

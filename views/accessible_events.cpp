@@ -27,4 +27,11 @@ void SendAccessibleEvent(QAccessibleEvent* event) {
     if (const QAccessible::UpdateHandler handler = InstalledHandler()) handler(event);
 }
 
+void AnnounceFocusedChild(QObject* widget, int index) {
+    if (!AccessibleListening() || index < 0) return;
+    QAccessibleEvent focus(widget, QAccessible::Focus);
+    focus.setChild(index);
+    SendAccessibleEvent(&focus);
+}
+
 }  // namespace vanoria

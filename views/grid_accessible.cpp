@@ -160,11 +160,7 @@ void* GridAccessible::interface_cast(QAccessible::InterfaceType t) {
 void AnnounceCurrentCell(QWidget* view) {
     if (!AccessibleListening()) return;
     const GridAccessible* grid = GridOf(view);
-    const int index = grid ? grid->CurrentIndex() : -1;
-    if (index < 0) return;
-    QAccessibleEvent focus(view, QAccessible::Focus);
-    focus.setChild(index);
-    SendAccessibleEvent(&focus);
+    AnnounceFocusedChild(view, grid ? grid->CurrentIndex() : -1);
 }
 
 void AnnounceCellText(QWidget* view, int row, int column) {

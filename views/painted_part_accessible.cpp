@@ -37,6 +37,10 @@ QAccessible::State PaintedPartAccessible::state() const {
         s.invalid = true;
         return s;
     }
+    if (part_.focused) {
+        s.focusable = true;
+        s.focused = owner_->hasFocus() && part_.focused();
+    }
     if (part_.checked) {
         s.checkable = true;
         s.checked = part_.checked();

@@ -20,6 +20,7 @@ struct PaintedPart {
     std::function<QRect()> rect;     // in the widget
     std::function<bool()> checked;   // empty for a part that cannot be checked
     std::function<bool()> shown;     // empty for a part always there
+    std::function<bool()> focused;   // empty for a part the keyboard never stands on
     bool pressable = true;
 };
 

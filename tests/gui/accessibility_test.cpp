@@ -5,8 +5,10 @@
 #include <QTest>
 #include <vector>
 
+#include "modal_driver.h"
 #include "number_typing.h"
 #include "program_fixture.h"
+#include "shell/mode_dialog.h"
 #include "views/clue_view.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"
@@ -178,6 +180,31 @@ class AccessibilityTest : public QObject {
             QCOMPARE(rows->focusChild()->text(QAccessible::Name),
                      QStringLiteral("1行の数字: 2 色1（黒）、1 色2（赤）"));
         }
+    }
+
+    // The mode question's picture buttons are buttons by ear too: named, the one Enter takes
+    // focused and read out as the arrows move it, pressed as a click.
+    void theModeButtonsAreButtons() {
+        QAccessible::installUpdateHandler(Listen);
+        WhenModal([](QDialog* dialog) {
+            QAccessibleInterface* iface = Interface(dialog);
+            QCOMPARE(iface->childCount(), kModeButtonCount);
+            QStringList names;
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QCOMPARE(iface->child(i)->role(), QAccessible::PushButton);
+                names << iface->child(i)->text(QAccessible::Name);
+            }
+            QCOMPARE(names,
+                     (QStringList{QStringLiteral("問題数字入力"), QStringLiteral("問題絵柄作成"),
+                                  QStringLiteral("ロジックを解く"), QStringLiteral("キャンセル")}));
+            QCOMPARE(iface->focusChild(), iface->child(0));
+            QTest::keyClick(dialog, Qt::Key_Right);
+            QVERIFY(HeardEvent(QAccessible::Focus, QAccessible::PushButton,
+                               QStringLiteral("問題絵柄作成")));
+            iface->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_VERIFY(!dialog->isVisible());
+        });
+        QCOMPARE(ChooseMode(nullptr, 0), int(kModeSolving));
     }
 
     // The floating toolbox and the whole-picture view are windows of their own.

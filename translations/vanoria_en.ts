@@ -1914,6 +1914,10 @@ This takes time.</translation>
         <source>%1行の数字: %2</source>
         <translation>row %1 clues: %2</translation>
     </message>
+    <message>
+        <source>明るい灰色</source>
+        <translation>light grey</translation>
+    </message>
 </context>
 <context>
     <name>StopwatchAccessible</name>

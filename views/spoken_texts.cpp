@@ -16,6 +16,9 @@ namespace {
 constexpr int kGreySaturation = 40;
 constexpr int kBlackValue = 50;
 constexpr int kWhiteValue = 215;
+constexpr int kLightGreyValue = 170;
+// Dark orange and dark yellow are brown.
+constexpr int kBrownHueFrom = 15, kBrownHueTo = 70;
 // Darker than this, a colour is called dark (or brown, for orange and yellow).
 constexpr int kDarkValue = 160;
 
@@ -41,12 +44,15 @@ QString RoughColorName(QRgb rgb) {
     const QColor c = QColor::fromRgb(rgb);
     const int value = c.value();
     if (value < kBlackValue) return QCoreApplication::translate("SpokenTexts", "黒");
-    if (c.saturation() < kGreySaturation)
-        return value > kWhiteValue ? QCoreApplication::translate("SpokenTexts", "白")
-                                   : QCoreApplication::translate("SpokenTexts", "灰色");
+    if (c.saturation() < kGreySaturation) {
+        if (value > kWhiteValue) return QCoreApplication::translate("SpokenTexts", "白");
+        return value >= kLightGreyValue ? QCoreApplication::translate("SpokenTexts", "明るい灰色")
+                                        : QCoreApplication::translate("SpokenTexts", "灰色");
+    }
     const int hue = c.hue();
     const bool dark = value < kDarkValue;
-    if (hue >= 15 && hue < 70 && dark) return QCoreApplication::translate("SpokenTexts", "茶色");
+    if (hue >= kBrownHueFrom && hue < kBrownHueTo && dark)
+        return QCoreApplication::translate("SpokenTexts", "茶色");
     for (const HueName& h : kHueNames)
         if (hue < h.below)
             return dark ? QCoreApplication::translate("SpokenTexts", "暗い%1")

@@ -59,9 +59,10 @@ int IndexOfPart(Part part) {
         case Area::ColorBox:
             return 0;
         case Area::Swatch:
-            return part.index;
+            return part.index >= 1 && part.index <= kPaletteColors ? part.index : -1;
         case Area::Tool:
-            return ShowsTools() ? kPaletteColors + 1 + part.index : -1;
+            if (!ShowsTools() || part.index < 0 || part.index >= kToolCount) return -1;
+            return kPaletteColors + 1 + part.index;
         case Area::Position:
             return PartCount() - 1;
     }
@@ -197,12 +198,21 @@ void AnnounceToolboxChoice(QWidget* strip) {
     QAccessibleInterface* iface = strip ? QAccessible::queryAccessibleInterface(strip) : nullptr;
     if (!iface) return;
     SendNameChanged(strip, {Area::ColorBox});
+    // Only the parts that were checked and are checked now have changed.
+    static Part shownColor{Area::Swatch, 0}, shownTool{Area::Tool, -1};
+    const Part color{Area::Swatch, Editor().currentColor};
+    const Part tool{Area::Tool, Editor().currentTool};
     QAccessible::State checked;
     checked.checked = true;
-    for (int i = 1; i < PartCount() - 1; ++i) {
-        QAccessibleStateChangeEvent change(iface->child(i), checked);
+    for (const Part& part : {shownColor, color, shownTool, tool}) {
+        const int index = IndexOfPart(part);
+        QAccessibleInterface* child = index >= 0 ? iface->child(index) : nullptr;
+        if (!child) continue;
+        QAccessibleStateChangeEvent change(child, checked);
         SendAccessibleEvent(&change);
     }
+    shownColor = color;
+    shownTool = tool;
 }
 
 void AnnounceToolboxPosition(QWidget* strip) {

@@ -11,6 +11,7 @@
 #include "shell/mode_dialog.h"
 #include "views/clue_view.h"
 #include "views/picture_view.h"
+#include "views/spoken_texts.h"
 #include "views/toolbox.h"
 
 using namespace vanoria;
@@ -272,6 +273,17 @@ class AccessibilityTest : public QObject {
         PickColor(4);
         QTest::mouseClick(picture->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
         QCOMPARE(CellText(picture, 1, 0), QStringLiteral("1列 2行: 色4（青）"));
+    }
+
+    // Every colour of a new puzzle's palette has a name of its own to tell it from the others.
+    void theStartColoursAreToldApart() {
+        QStringList names;
+        for (int color = 1; color < kColorCount; ++color) names << ColorWords(kStartColors, color);
+        QCOMPARE(
+            names.join(QLatin1Char(' ')),
+            QStringLiteral("色1（黒） 色2（赤） 色3（緑） 色4（青） 色5（黄） 色6（赤紫） "
+                           "色7（水色） 色8（暗い赤） 色9（暗い緑） 色10（暗い青） 色11（茶色） "
+                           "色12（暗い赤紫） 色13（暗い水色） 色14（灰色） 色15（明るい灰色）"));
     }
 
     void theClueTablesGiveTheLinesNumbers() {

@@ -32,6 +32,7 @@ bool Interactive(QAccessible::Role role) {
         case QAccessible::EditableText:
         case QAccessible::SpinBox:
         case QAccessible::Slider:
+        case QAccessible::ScrollBar:
         case QAccessible::Table:
         case QAccessible::Cell:
         case QAccessible::ToolBar:
@@ -181,6 +182,37 @@ class AccessibilityTest : public QObject {
             QCOMPARE(rows->focusChild()->text(QAccessible::Name),
                      QStringLiteral("1行の数字: 2 色1（黒）、1 色2（赤）"));
         }
+    }
+
+    // The dialogs' boxes and bars have names even where no label is their buddy.
+    void theDialogsControlsAreNamed_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("zoom") << int(kCmdViewScale);
+        QTest::newRow("random puzzle") << int(kCmdRandomPuzzle);
+        QTest::newRow("answers to count") << int(kCmdCalcTurn);
+        QTest::newRow("edit size") << int(kCmdEditSize);
+        QTest::newRow("comments") << int(kCmdComments);
+        QTest::newRow("threads") << int(kCmdFastThreads);
+        QTest::newRow("space colour") << int(kCmdSpaceColor);
+        QTest::newRow("repair") << int(kCmdRepair);
+        QTest::newRow("picture export") << int(kCmdExportPicture);
+    }
+    void theDialogsControlsAreNamed() {
+        QFETCH(int, command);
+        MainWindow* window = OpenPuzzle(kModePicture);
+        QVERIFY(window);
+        QStringList unnamed;
+        bool walked = false;
+        WhenModalNamed(QString(), [&](QWidget* dialog) {
+            Walk walk;
+            WalkTree(Interface(dialog), walk, dialog->objectName());
+            unnamed = walk.unnamed;
+            walked = true;
+            dialog->close();
+        });
+        window->Command(command);
+        QTRY_VERIFY(walked);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
 
     // The mode question's picture buttons are buttons by ear too: named, the one Enter takes

@@ -974,6 +974,14 @@ Your time: %2.</translation>
         <source>解析中は入力できません。</source>
         <translation>No input while the analysis runs.</translation>
     </message>
+    <message>
+        <source>%1列の数字</source>
+        <translation>Column %1 clues</translation>
+    </message>
+    <message>
+        <source>%1行の数字</source>
+        <translation>Row %1 clues</translation>
+    </message>
 </context>
 <context>
     <name>NumberInputBox</name>

@@ -175,7 +175,7 @@ class AccessibilityTest : public QObject {
             QVERIFY(Named(walk, QAccessible::PushButton, QStringLiteral("STOP")));
         }
         if (mode == kModeNumberInput) {
-            QVERIFY(Named(walk, QAccessible::EditableText, QStringLiteral("線の数字")));
+            QVERIFY(Named(walk, QAccessible::EditableText, QStringLiteral("1行の数字")));
             QVERIFY(Named(walk, QAccessible::StaticText, QStringLiteral("位置: 縦, 1")));
             QAccessibleInterface* rows = Interface(window->RowClues());
             QVERIFY(rows->focusChild());

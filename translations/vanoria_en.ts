@@ -1017,6 +1017,10 @@ Your time: %2.</translation>
         <source>入力を終える</source>
         <translation>Finish typing</translation>
     </message>
+    <message>
+        <source>数字の入力</source>
+        <translation>Clue input</translation>
+    </message>
 </context>
 <context>
     <name>PdfExport</name>

@@ -2,12 +2,14 @@
 #include "views/grid_accessible.h"
 
 #include <QAbstractScrollArea>
+#include <QPointer>
 
 #include "views/accessible_events.h"
 
 namespace vanoria {
 namespace {
 
+// A cell's key among the kept interfaces: its row above, its column below.
 constexpr int64_t kRowKey = int64_t(1) << 32;
 
 class GridCellAccessible : public LeafAccessible, public QAccessibleTableCellInterface {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QPointer>
 
 #include "views/accessible_children.h"
 
@@ -28,7 +27,6 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     // The child index of the cell the keyboard is on, or -1.
     virtual int CurrentIndex() const { return -1; }
     int IndexOf(int row, int column) const { return row * columnCount() + column; }
-    QWidget* View() const { return widget(); }
 
     // QAccessibleInterface
     QString text(QAccessible::Text t) const override;

@@ -42,6 +42,7 @@ QPushButton* AddButton(QWidget* parent, const char* caption, const char* spoken,
 
 NumberInputBox::NumberInputBox(QWidget* toolbox) : QWidget(toolbox), edit_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("KivNemwaInputNumClass"));
+    setAccessibleName(QCoreApplication::translate("NumberInputBox", "数字の入力"));
     setWindowTitle(QStringLiteral(" "));
     setGeometry(kInputLeft, kInputTop, kInputEditWidth + 3 * kInputButtonWidth, kInputHeight);
     edit_->setObjectName(QStringLiteral("1000"));

@@ -29,6 +29,7 @@ void EditCalcTurnDialog(QWidget* owner, int calcTurn,
     dialog.setWindowTitle(QCoreApplication::translate("CalcTurnDialog", "多解答時の最大解答数"));
     auto* edit = new QLineEdit(QString::number(calcTurn), &dialog);
     edit->setObjectName(QStringLiteral("1020"));
+    edit->setAccessibleName(dialog.windowTitle());
     edit->setMaxLength(kCalcTurnTextChars);
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->setObjectName(QStringLiteral("1"));

@@ -78,6 +78,7 @@ ChangeColorDialog::ChangeColorDialog(QWidget* owner, const QString& caption, uin
         grid->addWidget(values_[i], i, 2);
         bars_[i] = new QScrollBar(Qt::Horizontal, this);
         bars_[i]->setObjectName(QLatin1String(kBarIds[i]));
+        bars_[i]->setAccessibleName(QCoreApplication::translate("ColorDialog", kBarLabels[i]));
         bars_[i]->setRange(0, kColorMax);
         bars_[i]->setPageStep(kColorPageStep);
         bars_[i]->setValue(Part(color, i));

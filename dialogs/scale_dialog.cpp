@@ -32,12 +32,14 @@ ScaleDialog::ScaleDialog(QWidget* owner, const QString& caption, int minimum, in
     setWindowTitle(caption);
     bar_ = new QScrollBar(Qt::Horizontal, this);
     bar_->setObjectName(QStringLiteral("1028"));
+    bar_->setAccessibleName(caption);
     bar_->setRange(minimum, maximum);
     bar_->setPageStep(kScalePageStep);
     bar_->setValue(current);
     bar_->setMinimumWidth(200);
     value_ = new QLineEdit(QString::number(current), this);
     value_->setObjectName(QStringLiteral("1029"));
+    value_->setAccessibleName(QCoreApplication::translate("ScaleDialog", "指定倍率 :"));
     connect(bar_, &QScrollBar::valueChanged, value_,
             [this](int v) { value_->setText(QString::number(v)); });
     QDialogButtonBox* buttons = OkCancelButtons(this);

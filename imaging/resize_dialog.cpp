@@ -101,16 +101,21 @@ ResizeDialog::ResizeDialog(QWidget* owner, const Bmif* picture)
         sizeEdit_[a] = NumberEdit(this, sizeIds[a], newSize_[a]);
         percentEdit_[a] = NumberEdit(this, percentIds[a], Round(percent_[a]));
         bar_[a] = Bar(this, barIds[a], newSize_[a]);
+        NameAxisControls(a);
         connect(sizeEdit_[a], &QLineEdit::textChanged, this, [this, a] { SizeEdited(a); });
         connect(percentEdit_[a], &QLineEdit::textChanged, this, [this, a] { PercentEdited(a); });
         connect(bar_[a], &QScrollBar::valueChanged, this, [this, a](int p) { BarMoved(a, p); });
     }
     proportional_ = Bar(this, "1007", std::max(newSize_[0], newSize_[1]));
+    proportional_->setAccessibleName(
+        QCoreApplication::translate("ResizeDialog", "縦横比を保ちつつ"));
     connect(proportional_, &QScrollBar::valueChanged, this, &ResizeDialog::ProportionalMoved);
     smartBox_ = new QCheckBox(QCoreApplication::translate("ResizeDialog", "スマート ズーム"), this);
     smartBox_->setObjectName(QStringLiteral("1141"));
     colorCount_ = new QSpinBox(this);
     colorCount_->setObjectName(QStringLiteral("colors"));
+    colorCount_->setAccessibleName(
+        QCoreApplication::translate("ResizeDialog", "色の数（空白を含む）"));
     colorCount_->setRange(kImportMinColors, kImportMaxColors);
     colorCount_->setValue(kImportMaxColors);
     uniqueBox_ = new QCheckBox(
@@ -121,6 +126,16 @@ ResizeDialog::ResizeDialog(QWidget* owner, const Bmif* picture)
     preview_->setFixedSize(kPreviewSide, kPreviewSide);
     BuildLayout();
     if (owner) move(owner->frameGeometry().topLeft() + QPoint(kOwnerOffset, kOwnerOffset));
+}
+
+// The labels stand beside the edits and bars of a side; screen readers hear them as names.
+void ResizeDialog::NameAxisControls(int axis) {
+    const QString side = axis ? QCoreApplication::translate("ResizeDialog", "縦幅")
+                              : QCoreApplication::translate("ResizeDialog", "横幅");
+    sizeEdit_[axis]->setAccessibleName(side);
+    bar_[axis]->setAccessibleName(side);
+    percentEdit_[axis]->setAccessibleName(
+        QCoreApplication::translate("ResizeDialog", "%1（%）").arg(side));
 }
 
 void ResizeDialog::BuildLayout() {

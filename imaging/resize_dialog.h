@@ -46,6 +46,7 @@ class ResizeDialog : public QDialog {
     void BarMoved(int axis, int position);
     void ProportionalMoved(int position);
     void BuildLayout();
+    void NameAxisControls(int axis);
 
     int sourceSize_[2];
     int newSize_[2];

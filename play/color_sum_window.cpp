@@ -14,6 +14,7 @@
 #include "dialogs/tool_window.h"
 #include "model/clues.h"
 #include "views/editor_state.h"
+#include "views/spoken_texts.h"
 #include "views/warning_beep.h"
 
 namespace vanoria {
@@ -61,6 +62,8 @@ class SumSwatch : public QWidget {
   public:
     SumSwatch(QWidget* parent, int color) : QWidget(parent), color_(color) {
         setObjectName(QStringLiteral("KivNemwaChkColorClass"));
+        const Model* model = Editor().model;
+        setAccessibleName(ColorWords(model ? model->ColorTable : kStartColors, color));
         setFixedSize(kSwatchWidth, kSwatchHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }

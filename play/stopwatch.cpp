@@ -10,6 +10,7 @@
 
 #include "dialogs/tool_window.h"
 #include "play/hand_solving.h"
+#include "play/stopwatch_accessible.h"
 #include "resources/resource_pictures.h"
 #include "views/drag_outline.h"
 #include "views/editor_state.h"
@@ -37,6 +38,7 @@ QPointer<StopwatchWindow>& StopwatchPointer() {
 
 StopwatchWindow::StopwatchWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
+    InstallStopwatchAccessible();
     setObjectName(QStringLiteral("STOPWATCH"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Never takes the focus from the picture the player works on.

@@ -49,6 +49,7 @@ class FixDialog : public QDialog {
         status_->setObjectName(QStringLiteral("status"));
         list_ = new QListWidget(this);
         list_->setObjectName(QStringLiteral("proposals"));
+        list_->setAccessibleName(QCoreApplication::translate("FixDialog", "修正の案"));
         stop_ = new QPushButton(QCoreApplication::translate("FixDialog", "中止"), this);
         apply_ = new QPushButton(QCoreApplication::translate("FixDialog", "適用"), this);
         apply_->setEnabled(false);

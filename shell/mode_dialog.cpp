@@ -17,6 +17,8 @@
 #include "imaging/button_pictures.h"
 #include "resources/resource_pictures.h"
 #include "shell/bevel.h"
+#include "shell/mode_dialog_accessible.h"
+#include "views/accessible_events.h"
 
 namespace vanoria {
 namespace {
@@ -59,8 +61,7 @@ QFont CaptionFont(QFont font) {
 }
 
 QLabel* Caption(QWidget* parent, int i) {
-    auto* label =
-        new QLabel(QCoreApplication::translate("ModeDialog", kButtons[i].caption), parent);
+    auto* label = new QLabel(ModeDialog::ButtonCaption(i), parent);
     label->setObjectName(QStringLiteral("caption%1").arg(i));
     label->setFont(CaptionFont(parent->font()));
     label->setForegroundRole(QPalette::ButtonText);
@@ -113,6 +114,7 @@ class ModeTile : public QWidget {
 
 ModeDialog::ModeDialog(QWidget* owner, int initialMode, std::optional<QPoint> place)
     : QDialog(owner), initialMode_(initialMode) {
+    InstallModeDialogAccessible();
     setObjectName(QStringLiteral("EDITMODEDLG"));
     setFocusPolicy(Qt::StrongFocus);
     // Enter alone keeps the mode in use, and at start-up takes the first mode rather than the
@@ -177,6 +179,10 @@ int ModeDialog::ButtonResult(int i) {
     return kButtons[i].result;
 }
 
+QString ModeDialog::ButtonCaption(int i) {
+    return QCoreApplication::translate("ModeDialog", kButtons[i].caption);
+}
+
 // The rectangle's right and bottom edges count as inside.
 int ModeDialog::ButtonAt(QPoint p) const {
     for (int i = 0; i < kModeButtonCount; ++i) {
@@ -203,6 +209,7 @@ void ModeDialog::SetPressed(int pressed) {
 void ModeDialog::MoveFocus(int step) {
     focused_ = (focused_ + step + kModeButtonCount) % kModeButtonCount;
     SetPressed(pressed_);
+    AnnounceFocusedChild(this, focused_);
 }
 
 bool ModeDialog::focusNextPrevChild(bool next) {

@@ -21,6 +21,7 @@ class ModeDialog : public QDialog {
     // moves with the size of the captions.
     QRect ButtonRect(int i) const;
     static int ButtonResult(int i);
+    static QString ButtonCaption(int i);
     int PressedButton() const { return pressed_; }
     // The button Enter chooses; Tab and the arrow keys move it.
     int FocusedButton() const { return focused_; }

@@ -59,12 +59,17 @@ class RandomPuzzleDialog : public QDialog {
         width_ = SpinBox(this, "width", kGenerateMinSide, kGenerateMaxSide, last.width);
         height_ = SpinBox(this, "height", kGenerateMinSide, kGenerateMaxSide, last.height);
         colors_ = SpinBox(this, "colors", 1, kGenerateMaxColors, last.colors);
+        // Screen readers name the boxes as the labels beside them do.
+        width_->setAccessibleName(QCoreApplication::translate("RandomPuzzleDialog", "横幅"));
+        height_->setAccessibleName(QCoreApplication::translate("RandomPuzzleDialog", "縦幅"));
+        colors_->setAccessibleName(QCoreApplication::translate("RandomPuzzleDialog", "色の数"));
         logic_ = new QRadioButton(
             QCoreApplication::translate("RandomPuzzleDialog", "論理だけで解ける"), this);
         unique_ = new QRadioButton(QCoreApplication::translate("RandomPuzzleDialog", "一意"), this);
         (last.unique ? unique_ : logic_)->setChecked(true);
         seed_ = new QLineEdit(QString::number(NewSeed()), this);
         seed_->setObjectName(QStringLiteral("seed"));
+        seed_->setAccessibleName(QCoreApplication::translate("RandomPuzzleDialog", "シード"));
         seed_->setMaxLength(kSeedDigits);
         seed_->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), seed_));

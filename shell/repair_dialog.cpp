@@ -93,6 +93,7 @@ class RepairDialog : public QDialog {
         easy_ = new QRadioButton(QCoreApplication::translate("RepairDialog", "難易度"), this);
         maxDifficulty_ = new QSpinBox(this);
         maxDifficulty_->setObjectName(QStringLiteral("maxDifficulty"));
+        maxDifficulty_->setAccessibleName(QCoreApplication::translate("RepairDialog", "難易度"));
         maxDifficulty_->setRange(0, kMaxDifficultyChoice);
         maxDifficulty_->setValue(kStartDifficulty);
         maxDifficulty_->setPrefix(QCoreApplication::translate("RepairDialog", "まで "));

@@ -561,6 +561,10 @@ Save anyway?</translation>
         <source>ひとマスの変更では見つかりません</source>
         <translation>No single-cell change makes it unique</translation>
     </message>
+    <message>
+        <source>修正の案</source>
+        <translation>Proposed repairs</translation>
+    </message>
 </context>
 <context>
     <name>HandSolving</name>
@@ -989,6 +993,14 @@ Your time: %2.</translation>
         <source>解析中は入力できません。</source>
         <translation>No input while the analysis runs.</translation>
     </message>
+    <message>
+        <source>%1列の数字</source>
+        <translation>Column %1 clues</translation>
+    </message>
+    <message>
+        <source>%1行の数字</source>
+        <translation>Row %1 clues</translation>
+    </message>
 </context>
 <context>
     <name>NumberInputBox</name>
@@ -1003,6 +1015,30 @@ Your time: %2.</translation>
     <message>
         <source>終</source>
         <translation>End</translation>
+    </message>
+    <message>
+        <source>線の数字</source>
+        <translation>Line clues</translation>
+    </message>
+    <message>
+        <source>数字を空白かコンマで区切って入力し、Enter で次の線へ進みます</source>
+        <translation>Type the numbers separated by spaces or commas; Enter goes on to the next line</translation>
+    </message>
+    <message>
+        <source>前の線</source>
+        <translation>Previous line</translation>
+    </message>
+    <message>
+        <source>次の線</source>
+        <translation>Next line</translation>
+    </message>
+    <message>
+        <source>入力を終える</source>
+        <translation>Finish typing</translation>
+    </message>
+    <message>
+        <source>数字の入力</source>
+        <translation>Clue input</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1816,10 @@ This takes time.</translation>
         <source>色の数（空白を含む）</source>
         <translation>Number of colours (blank included)</translation>
     </message>
+    <message>
+        <source>%1（%）</source>
+        <translation>%1 (%)</translation>
+    </message>
 </context>
 <context>
     <name>ResourcePictures</name>
@@ -1796,6 +1836,199 @@ This takes time.</translation>
     </message>
 </context>
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>赤</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>橙</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>黄緑</source>
+        <translation>yellow-green</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>水色</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>赤紫</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>茶色</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>暗い%1</source>
+        <translation>dark %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 済</source>
+        <translation>%1 done</translation>
+    </message>
+    <message>
+        <source>色%1（%2）</source>
+        <translation>colour %1 (%2)</translation>
+    </message>
+    <message>
+        <source>空白の印（×）</source>
+        <translation>marked blank (×)</translation>
+    </message>
+    <message>
+        <source>未定</source>
+        <translation>undecided</translation>
+    </message>
+    <message>
+        <source>空白</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>%1列 %2行: %3</source>
+        <translation>column %1, row %2: %3</translation>
+    </message>
+    <message>
+        <source>数字なし</source>
+        <translation>no numbers</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1（矛盾あり）</source>
+        <translation>%1 (contradicted)</translation>
+    </message>
+    <message>
+        <source>%1（完成）</source>
+        <translation>%1 (complete)</translation>
+    </message>
+    <message>
+        <source>%1列の数字: %2</source>
+        <translation>column %1 clues: %2</translation>
+    </message>
+    <message>
+        <source>%1行の数字: %2</source>
+        <translation>row %1 clues: %2</translation>
+    </message>
+    <message>
+        <source>明るい灰色</source>
+        <translation>light grey</translation>
+    </message>
+</context>
+<context>
+    <name>StopwatchAccessible</name>
+    <message>
+        <source>ストップウォッチ</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>解いている時間: %1</source>
+        <translation>Time solving: %1</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>押すと答えを調べます</source>
+        <translation>Press to check the answer</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxAccessible</name>
+    <message>
+        <source>鉛筆</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>四角</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>塗りつぶした四角</source>
+        <translation>Filled rectangle</translation>
+    </message>
+    <message>
+        <source>円</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>塗りつぶした円</source>
+        <translation>Filled ellipse</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>ツールボックス</source>
+        <translation>Toolbox</translation>
+    </message>
+    <message>
+        <source>現在の色: %1</source>
+        <translation>Current colour: %1</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>位置: %1</source>
+        <translation>Position: %1</translation>
+    </message>
+    <message>
+        <source>押すと現在の色を変えます</source>
+        <translation>Press to change the current colour</translation>
+    </message>
+    <message>
+        <source>押すと塗る色に選びます</source>
+        <translation>Press to paint with this colour</translation>
+    </message>
+    <message>
+        <source>押すと絵を描く道具に選びます</source>
+        <translation>Press to draw with this tool</translation>
+    </message>
+    <message>
+        <source>マウスかキーのカーソルの下のマス、または数字を入力している線</source>
+        <translation>The cell under the mouse or the key cursor, or the line whose clues are being typed</translation>
+    </message>
+</context>
+<context>
     <name>ToolboxStrip</name>
     <message>
         <source>現在色の変更</source>
@@ -1807,6 +2040,29 @@ This takes time.</translation>
     <message>
         <source>バージョン情報</source>
         <translation>About Vanoria</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessibles</name>
+    <message>
+        <source>絵のマス</source>
+        <translation>Picture cells</translation>
+    </message>
+    <message>
+        <source>矢印キーか h j k l でマスを動き、スペースで塗り、X で×印、Backspace で消す。1～9 と a～f で色を選ぶ</source>
+        <translation>Arrow keys or h j k l move between cells; Space paints, X marks blank, Backspace clears; 1-9 and a-f choose the colour</translation>
+    </message>
+    <message>
+        <source>列の数字</source>
+        <translation>Column clues</translation>
+    </message>
+    <message>
+        <source>行の数字</source>
+        <translation>Row clues</translation>
+    </message>
+    <message>
+        <source>線ごとの数字とその色</source>
+        <translation>The clue numbers of each line with their colours</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +2094,10 @@ This takes time.</translation>
     <message>
         <source>スペース色の変更</source>
         <translation>Space Colour</translation>
+    </message>
+    <message>
+        <source>絵の全体</source>
+        <translation>Whole picture</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "views/player_marks.h"
 #include "views/raster_ops.h"
 #include "views/scroll_bars.h"
+#include "views/view_accessibles.h"
 #include "views/view_colors.h"
 
 namespace vanoria {
@@ -34,6 +35,7 @@ bool ColorBoxes() {
 }  // namespace
 
 ClueView::ClueView(bool isColumn, QWidget* parent) : BufferedView(parent), isColumn_(isColumn) {
+    InstallViewAccessibles();
     QScrollBar* own = isColumn ? verticalScrollBar() : horizontalScrollBar();
     (isColumn ? this->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff)
               : this->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff));

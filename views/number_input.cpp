@@ -110,6 +110,11 @@ void FillInput(InputState& s) {
         s.inputNumbers[k].oldValue = s.inputNumbers[k].newValue = line->items[k].number;
     QLineEdit* edit = s.window->Edit();
     edit->setToolTip(QString());
+    // The field's name says which line it holds: a screen reader tells it as the line changes.
+    edit->setAccessibleName((s.inputIsColumn
+                                 ? QCoreApplication::translate("NumberInput", "%1列の数字")
+                                 : QCoreApplication::translate("NumberInput", "%1行の数字"))
+                                .arg(InputLine(s) + 1));
     edit->setText(QString::fromStdString(FormatClueText(*line)));
     edit->selectAll();
     edit->window()->activateWindow();

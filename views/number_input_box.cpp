@@ -28,9 +28,10 @@ bool TypesRefusedChar(const QKeyEvent& key) {
     return false;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* caption, int id, int left) {
+QPushButton* AddButton(QWidget* parent, const char* caption, const char* spoken, int id, int left) {
     auto* button = new QPushButton(QCoreApplication::translate("NumberInputBox", caption), parent);
     button->setObjectName(QString::number(id));
+    button->setAccessibleName(QCoreApplication::translate("NumberInputBox", spoken));
     button->setGeometry(left, 0, kInputButtonWidth, kInputHeight);
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, parent, [id] { NumberInputCommand(id); });
@@ -41,15 +42,22 @@ QPushButton* AddButton(QWidget* parent, const char* caption, int id, int left) {
 
 NumberInputBox::NumberInputBox(QWidget* toolbox) : QWidget(toolbox), edit_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("KivNemwaInputNumClass"));
+    setAccessibleName(QCoreApplication::translate("NumberInputBox", "数字の入力"));
     setWindowTitle(QStringLiteral(" "));
     setGeometry(kInputLeft, kInputTop, kInputEditWidth + 3 * kInputButtonWidth, kInputHeight);
     edit_->setObjectName(QStringLiteral("1000"));
+    edit_->setAccessibleName(QCoreApplication::translate("NumberInputBox", "線の数字"));
+    edit_->setAccessibleDescription(QCoreApplication::translate(
+        "NumberInputBox", "数字を空白かコンマで区切って入力し、Enter で次の線へ進みます"));
     edit_->setGeometry(0, 0, kInputEditWidth, kInputHeight);
     edit_->installEventFilter(this);
-    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "前"), kInputPrevious, kInputEditWidth);
-    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "後"), kInputNext,
+    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "前"),
+              QT_TRANSLATE_NOOP("NumberInputBox", "前の線"), kInputPrevious, kInputEditWidth);
+    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "後"),
+              QT_TRANSLATE_NOOP("NumberInputBox", "次の線"), kInputNext,
               kInputEditWidth + kInputButtonWidth);
-    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "終"), kInputFinish,
+    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "終"),
+              QT_TRANSLATE_NOOP("NumberInputBox", "入力を終える"), kInputFinish,
               kInputEditWidth + 2 * kInputButtonWidth);
 }
 

@@ -9,7 +9,10 @@
 #include "model/clues.h"
 #include "views/clue_guard.h"
 #include "views/edit_steps.h"
+#include "views/grid_accessible.h"
 #include "views/picture_view.h"
+#include "views/toolbox.h"
+#include "views/toolbox_accessible.h"
 #include "views/view_colors.h"
 
 namespace vanoria {
@@ -66,6 +69,7 @@ void PictureView::PlaceKeyCursor(CellPos cell) {
     ScrollLineIntoView(false, cell.y);
     UpdateDevice(CellRect(cell));
     TrackCursorCell(cell.x, cell.y);
+    AnnounceCurrentCell(this);
 }
 
 bool PictureView::MoveKeyCursor(int key, bool far) {
@@ -135,6 +139,7 @@ void PictureView::StartKeyEdit(KeyEdit edit) {
     }
     heldEdit_ = edit;
     ApplyKeyEdit(keyCursor_);
+    AnnounceCellText(this, keyCursor_.y, keyCursor_.x);
     // The question took the key, and its release with it: the edit is this one cell.
     if (permission == PictureEditPermission::kConfirmed) FinishKeyEdit();
 }
@@ -211,6 +216,7 @@ void PictureView::keyPressEvent(QKeyEvent* event) {
     if (const int color = PaletteColorOf(*event)) {
         Editor().currentColor = int16_t(color);
         Editor().listener->CurrentColorChanged();
+        AnnounceToolboxChoice(ToolboxWindow());
         return;
     }
     BufferedView::keyPressEvent(event);

@@ -17,6 +17,7 @@
 #include "views/player_marks.h"
 #include "views/raster_ops.h"
 #include "views/scroll_bars.h"
+#include "views/view_accessibles.h"
 #include "views/view_colors.h"
 
 namespace vanoria {
@@ -32,6 +33,7 @@ Model& TheModel() {
 }  // namespace
 
 PictureView::PictureView(QWidget* parent) : BufferedView(parent) {
+    InstallViewAccessibles();
     setFocusPolicy(Qt::StrongFocus);
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) SetUpCellScrollBar(bar);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,

@@ -10,6 +10,7 @@
 #include "resources/resource_pictures.h"
 #include "views/editor_state.h"
 #include "views/tool_shapes.h"
+#include "views/toolbox_accessible.h"
 #include "views/toolbox_state.h"
 
 namespace vanoria {
@@ -161,6 +162,7 @@ void SetToolboxPositionText(const QString& text) {
     if (text == t.positionText) return;
     t.positionText = text;
     if (t.strip) t.strip->update();
+    AnnounceToolboxPosition(t.strip);
 }
 
 }  // namespace vanoria

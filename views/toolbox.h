@@ -1,6 +1,7 @@
 // The toolbox strip (palette, colour box, tools, position box), docked or in its pop-up.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -55,6 +56,12 @@ class ToolboxStrip : public QWidget {
     explicit ToolboxStrip(QWidget* parent);
     void RedrawColorBox();
     void RedrawTools();
+    // Where the strip's areas lie: the current-colour box, palette colour 1..15, a tool, the
+    // position box.
+    static QRect ColorBoxRect();
+    static QRect SwatchRect(int color);
+    static QRect ToolRect(int tool);
+    static QRect PositionBoxRect();
 
   protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,4 +1,5 @@
 // The toolbox's pop-up: a dark-blue handle above the strip that drags the pop-up around.
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,6 +19,7 @@ constexpr int kPopupHeight = kToolboxHandle + kToolboxHeight;
 ToolboxPopup::ToolboxPopup(QWidget* owner, int width)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("LOGICTOOLBOX"));
+    setAccessibleName(QCoreApplication::translate("ToolboxAccessible", "ツールボックス"));
     const Settings* s = Editor().settings;
     // The client area's top-left corner is the stored position.
     setGeometry(s ? s->ToolBoxX : 0, s ? s->ToolBoxY : 0, width, kPopupHeight);

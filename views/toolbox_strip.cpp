@@ -13,7 +13,9 @@
 #include "views/picture_view.h"
 #include "views/raster_ops.h"
 #include "views/toolbox.h"
+#include "views/toolbox_accessible.h"
 #include "views/toolbox_state.h"
+#include "views/view_accessibles.h"
 #include "views/view_colors.h"
 
 namespace vanoria {
@@ -112,16 +114,35 @@ void ChangeCurrentColorRgb(QWidget* owner) {
 }  // namespace
 
 ToolboxStrip::ToolboxStrip(QWidget* parent) : QWidget(parent) {
+    InstallViewAccessibles();
     setObjectName(QStringLiteral("KivNemwaToolboxClass"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ToolboxStrip::RedrawColorBox() {
     update(kColorBoxLeft, kRowTop, 24, 24);
+    AnnounceToolboxChoice(this);
 }
 
 void ToolboxStrip::RedrawTools() {
     update(kToolsLeft, kRowTop, kToolStep * kToolCount, kRowHeight);
+    AnnounceToolboxChoice(this);
+}
+
+QRect ToolboxStrip::ColorBoxRect() {
+    return QRect(kColorBoxLeft, kRowTop, kColorBoxRight - kColorBoxLeft, kRowHeight);
+}
+
+QRect ToolboxStrip::SwatchRect(int color) {
+    return QRect(kPaletteLeft + kPaletteStep * (color - 1), kRowTop, kPaletteStep, kRowHeight);
+}
+
+QRect ToolboxStrip::ToolRect(int tool) {
+    return QRect(kToolsLeft + kToolStep * tool, kRowTop, kToolStep, kRowHeight);
+}
+
+QRect ToolboxStrip::PositionBoxRect() {
+    return QRect(ToolboxWidth() - kPositionBoxOffset, kRowTop, kPositionBoxWidth, kRowHeight);
 }
 
 void ToolboxStrip::paintEvent(QPaintEvent*) {

@@ -49,6 +49,7 @@ bool HasBeforeCalc(const Model& model) {
 
 WholePictureCells::WholePictureCells(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("KivNemwaViewClass"));
+    setAccessibleName(QCoreApplication::translate("WholePictureView", "絵の全体"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

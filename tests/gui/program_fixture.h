@@ -93,6 +93,14 @@ struct ProgramFixture : ShellFixture {
         App().model.documentChanged = 0;
         return OpenMainWindow(mode, adjust);
     }
+    // The program in `mode` with the puzzle of `rows` opened through the recent-file list.
+    MainWindow* OpenPuzzle(int mode, const char* name, const std::vector<std::string>& rows,
+                           const std::function<void(Settings&)>& adjust = {}) {
+        MainWindow* window = Open(mode, adjust);
+        const std::string path = WritePictureFile(Folder(), name, rows);
+        if (!window || path.empty() || !OpenFromRecent(window, path)) return nullptr;
+        return window;
+    }
     void Release() {
         if (App().model.DrawGrid) ReleaseDocument();
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/number_colors.h"
+#include "print/color_symbols.h"
 
 namespace vanoria {
 namespace {
@@ -151,6 +152,7 @@ void NumberPainter::DrawBoxNumber(const QRect& box, int color, int value) {
     painter_.setFont(fonts_[k]);
     painter_.setPen(TextColor(frame, style_.colorNumBorder));
     painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    DrawSymbol(box, color, style_.colorNumBorder ? frame : style_.background);
     painter_.restore();
 }
 
@@ -159,11 +161,9 @@ void NumberPainter::DrawNumber(int x, int y, int color, int value) {
     const PageGeometry& page = layout_.page;
     if (x < 0 || x > page.width || y < 0 || y > page.height || value < 0) return;
     const uint32_t frame = model_.ColorTable[color & (kColorCount - 1)];
-    if (style_.colorNumBorder) {
-        painter_.fillRect(QRect(QPoint(x + 1, y),
-                                QPoint(int(layout_.cw + x - 1) - 1, int(layout_.ch + y - 1) - 1)),
-                          FromColorRef(frame));
-    }
+    const QRect cell(QPoint(x + 1, y),
+                     QPoint(int(layout_.cw + x - 1) - 1, int(layout_.ch + y - 1) - 1));
+    if (style_.colorNumBorder) painter_.fillRect(cell, FromColorRef(frame));
     const QString text = QString::number(value);
     const int k = std::min<int>(text.size(), kPrintFontCount) - 1;
     const QFontMetrics& metrics = *metrics_[k];
@@ -175,6 +175,18 @@ void NumberPainter::DrawNumber(int x, int y, int color, int value) {
     painter_.setFont(fonts_[k]);
     painter_.setPen(TextColor(frame, style_.colorNumBorder));
     painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    DrawSymbol(cell, color, style_.colorNumBorder ? frame : style_.background);
+}
+
+void NumberPainter::DrawSymbol(const QRect& box, int color, uint32_t background) {
+    if (!style_.colorSymbols) return;
+    const QRectF symbol = ClueSymbolBox(box);
+    if (symbol.width() < kSmallestColorSymbol) return;
+    // The background round the symbol keeps it apart from a number it touches.
+    const double gap = std::max(1.0, symbol.width() / 8);
+    painter_.fillRect(symbol.adjusted(-gap, -gap, gap, gap) & QRectF(box),
+                      FromColorRef(background));
+    DrawColorSymbol(painter_, symbol, color & (kColorCount - 1), SymbolInk(background));
 }
 
 }  // namespace vanoria

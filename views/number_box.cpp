@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include "model/puzzle_model.h"
+#include "print/color_symbols.h"
 #include "views/editor_state.h"
 #include "views/number_fonts.h"
 #include "views/raster_ops.h"
@@ -21,7 +22,8 @@ NumberBoxPainter::NumberBoxPainter(QImage& image, const uint32_t* colorTable)
       colorTable_(colorTable),
       m_(Editor().EditMag()),
       maxX_(image.width()),
-      maxY_(image.height()) {}
+      maxY_(image.height()),
+      symbols_(Editor().settings && Editor().settings->ColorSymbols) {}
 
 NumberBoxPainter::~NumberBoxPainter() = default;
 
@@ -51,6 +53,17 @@ void NumberBoxPainter::Draw(int x, int y, bool coloredBox, int color, int value)
     p.setFont(font);
     p.setPen(QColor(RgbFromColorRef(hasColor ? NumberTextColor(c, coloredBox) : kBlack)));
     p.drawText(QPoint(left, top + metrics.ascent()), text);
+    if (symbols_ && hasColor) DrawSymbol(x, y, color, background);
+}
+
+void NumberBoxPainter::DrawSymbol(int x, int y, int color, uint32_t background) {
+    const int m = m_;
+    const QRect symbol = PixelBox(ClueSymbolBox(QRectF(x + 1, y, m - 2, m - 2)));
+    if (symbol.width() < kSmallestColorSymbol) return;
+    QPainter& p = Painter();
+    // The box's own colour round the symbol keeps it apart from a number it touches.
+    p.fillRect(symbol.adjusted(-1, -1, 1, 1), QColor(RgbFromColorRef(background)));
+    DrawColorSymbol(p, symbol, color, SymbolInk(background));
 }
 
 }  // namespace vanoria

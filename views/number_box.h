@@ -24,11 +24,14 @@ class NumberBoxPainter {
 
   private:
     QPainter& Painter();
+    // The colour's symbol in the box's corner, in black or white on `background`.
+    void DrawSymbol(int x, int y, int color, uint32_t background);
 
     QImage& image_;
     const uint32_t* colorTable_;
     int m_;
     int maxX_, maxY_;
+    bool symbols_;  // "色ごとの記号を表示"
     std::unique_ptr<QPainter> painter_;
 };
 

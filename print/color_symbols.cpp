@@ -19,11 +19,13 @@ namespace {
 constexpr double kDarkInkLightness = 50.0;
 // The parts of a cell and of a clue box a symbol takes, and the gap it leaves at the box's
 // corner.
-constexpr double kCellShare = 0.6;
+constexpr double kCellShare = 0.55;
 constexpr double kClueShare = 0.4;
-constexpr double kClueGapShare = 0.06;
+constexpr double kClueGapShare = 0.04;
+constexpr double kNumberShare = 0.7;
 // From this side up a shape is drawn smooth; below it, pixels stay whole and sharp.
 constexpr double kSmoothSide = 16;
+constexpr double kSquareInset = 0.1;
 // Outlines and bars are this part of the shape's side thick.
 constexpr double kStrokeShare = 0.22;
 
@@ -75,7 +77,11 @@ QPolygonF Outline(Shape shape, const QRectF& r) {
         case Shape::kOpenDiamond:
             return Polygon(r, {{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}});
         default:
-            return Polygon(r, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+            // A square looks larger than a disc or a diamond of the same width.
+            return Polygon(r, {{kSquareInset, kSquareInset},
+                               {1 - kSquareInset, kSquareInset},
+                               {1 - kSquareInset, 1 - kSquareInset},
+                               {kSquareInset, 1 - kSquareInset}});
     }
 }
 
@@ -201,6 +207,14 @@ QRectF ClueSymbolBox(const QRectF& box) {
     const double extent = std::min(box.width(), box.height());
     const double side = extent * kClueShare, gap = extent * kClueGapShare;
     return QRectF(box.right() - gap - side, box.bottom() - gap - side, side, side);
+}
+
+QTransform NumberBesideSymbol(const QRectF& box) {
+    QTransform t;
+    t.translate(box.left(), box.top());
+    t.scale(kNumberShare, kNumberShare);
+    t.translate(-box.left(), -box.top());
+    return t;
 }
 
 QRect PixelBox(const QRectF& box) {

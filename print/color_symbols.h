@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QRect>
 #include <QRectF>
+#include <QTransform>
 #include <cstdint>
 
 class QPainter;
@@ -18,10 +19,14 @@ constexpr int kSmallestColorSymbol = 7;
 bool HasColorSymbol(int color);
 // Black on light colours, white on dark ones (colours with red in the low byte).
 QColor SymbolInk(uint32_t fill);
-// Where the symbol goes in a painted cell: the middle three fifths.
+// Where the symbol goes in a painted cell: a little over half of it, in the middle, so that the
+// colour stays in sight around it.
 QRectF CellSymbolBox(const QRectF& cell);
-// Where it goes in a clue box, beside the number: the lower right corner, two fifths of the box.
+// Where it goes in a clue box: the lower right corner, two fifths of the box.
 QRectF ClueSymbolBox(const QRectF& box);
+// Maps a clue box onto its upper left part, where the number goes beside the symbol: the
+// number is drawn as ever, only smaller.
+QTransform NumberBesideSymbol(const QRectF& box);
 // The symbol's box in whole pixels, for the screen's pixel images.
 QRect PixelBox(const QRectF& box);
 

@@ -11,6 +11,8 @@ namespace vanoria {
 namespace {
 
 constexpr double kFontPaddingMm = 0.3;
+// The paper under numbers without frames.
+constexpr uint32_t kPaperWhite = 0xFFFFFF;
 constexpr int kHeavyEvery = 5;
 // A number is centred when it leaves this many pixels of the cell free.
 constexpr int kCentreSpare = 3;
@@ -151,8 +153,7 @@ void NumberPainter::DrawBoxNumber(const QRect& box, int color, int value) {
     painter_.setClipRect(box, Qt::IntersectClip);
     painter_.setFont(fonts_[k]);
     painter_.setPen(TextColor(frame, style_.colorNumBorder));
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
-    DrawSymbol(box, color, style_.colorNumBorder ? frame : style_.background);
+    DrawText(QPoint(x, y + metrics.ascent()), text, box, value > 0 ? color : 0);
     painter_.restore();
 }
 
@@ -174,19 +175,22 @@ void NumberPainter::DrawNumber(int x, int y, int color, int value) {
         painter_.fillRect(QRect(x, y, w, h), FromColorRef(style_.background));
     painter_.setFont(fonts_[k]);
     painter_.setPen(TextColor(frame, style_.colorNumBorder));
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
-    DrawSymbol(cell, color, style_.colorNumBorder ? frame : style_.background);
+    DrawText(QPoint(x, y + metrics.ascent()), text, cell, value > 0 ? color : 0);
 }
 
-void NumberPainter::DrawSymbol(const QRect& box, int color, uint32_t background) {
-    if (!style_.colorSymbols) return;
+void NumberPainter::DrawText(QPoint at, const QString& text, const QRect& box, int color) {
     const QRectF symbol = ClueSymbolBox(box);
-    if (symbol.width() < kSmallestColorSymbol) return;
-    // The background round the symbol keeps it apart from a number it touches.
-    const double gap = std::max(1.0, symbol.width() / 8);
-    painter_.fillRect(symbol.adjusted(-gap, -gap, gap, gap) & QRectF(box),
-                      FromColorRef(background));
-    DrawColorSymbol(painter_, symbol, color & (kColorCount - 1), SymbolInk(background));
+    const int c = color & (kColorCount - 1);
+    if (!style_.colorSymbols || !HasColorSymbol(c) || symbol.width() < kSmallestColorSymbol) {
+        painter_.drawText(at, text);
+        return;
+    }
+    const uint32_t frame = model_.ColorTable[c];
+    painter_.save();
+    painter_.setTransform(NumberBesideSymbol(box), true);
+    painter_.drawText(at, text);
+    painter_.restore();
+    DrawColorSymbol(painter_, symbol, c, SymbolInk(style_.colorNumBorder ? frame : kPaperWhite));
 }
 
 }  // namespace vanoria

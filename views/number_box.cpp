@@ -49,20 +49,18 @@ void NumberBoxPainter::Draw(int x, int y, bool coloredBox, int color, int value)
     QPainter& p = Painter();
     // A glyph that reaches past its box would stay on the neighbour's pixels until that box is
     // drawn again, so a repaint of some boxes would not match a repaint of all of them.
-    p.setClipRect(QRect(x + 1, y, m - 2, m - 2));
+    const QRect box(x + 1, y, m - 2, m - 2);
+    p.setClipRect(box);
     p.setFont(font);
     p.setPen(QColor(RgbFromColorRef(hasColor ? NumberTextColor(c, coloredBox) : kBlack)));
+    const QRect symbol = PixelBox(ClueSymbolBox(box));
+    // The 0 of a line without numbers stands for no colour.
+    const bool withSymbol =
+        symbols_ && hasColor && value > 0 && symbol.width() >= kSmallestColorSymbol;
+    if (withSymbol) p.setTransform(NumberBesideSymbol(box));
     p.drawText(QPoint(left, top + metrics.ascent()), text);
-    if (symbols_ && hasColor) DrawSymbol(x, y, color, background);
-}
-
-void NumberBoxPainter::DrawSymbol(int x, int y, int color, uint32_t background) {
-    const int m = m_;
-    const QRect symbol = PixelBox(ClueSymbolBox(QRectF(x + 1, y, m - 2, m - 2)));
-    if (symbol.width() < kSmallestColorSymbol) return;
-    QPainter& p = Painter();
-    // The box's own colour round the symbol keeps it apart from a number it touches.
-    p.fillRect(symbol.adjusted(-1, -1, 1, 1), QColor(RgbFromColorRef(background)));
+    if (!withSymbol) return;
+    p.resetTransform();
     DrawColorSymbol(p, symbol, color, SymbolInk(background));
 }
 

@@ -24,8 +24,6 @@ class NumberBoxPainter {
 
   private:
     QPainter& Painter();
-    // The colour's symbol in the box's corner, in black or white on `background`.
-    void DrawSymbol(int x, int y, int color, uint32_t background);
 
     QImage& image_;
     const uint32_t* colorTable_;

@@ -91,6 +91,10 @@ LabColor LabOfColor(uint32_t color) {
     return LabOfLinear(LinearOf(color));
 }
 
+double RelativeLuminance(uint32_t color) {
+    return Times(kRgbToXyz, LinearOf(color)).v[1];
+}
+
 LabColor SeenAs(uint32_t color, VisionForm form) {
     return LabOfLinear(Times(kSimulations[int(form)], LinearOf(color)));
 }

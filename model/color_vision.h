@@ -29,6 +29,8 @@ constexpr double kConfusableDistance = 10.0;
 
 // Colours have red in the low byte (0x00BBGGRR) as in the colour table.
 LabColor LabOfColor(uint32_t color);
+// The relative luminance Y (0 black .. 1 white) of the colour.
+double RelativeLuminance(uint32_t color);
 // The colour as someone with `form` sees it, in CIELAB (simulated in linear RGB).
 LabColor SeenAs(uint32_t color, VisionForm form);
 // The CIEDE2000 colour difference.

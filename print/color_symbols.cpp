@@ -15,8 +15,9 @@
 namespace vanoria {
 namespace {
 
-// Above this CIELAB lightness black reads better than white.
-constexpr double kDarkInkLightness = 50.0;
+// The luminance at which black and white stand out alike, (Y + 0.05) / 0.05 = 1.05 / (Y + 0.05):
+// above it black contrasts more, below it white.
+constexpr double kInkCrossover = 0.1791;
 // The parts of a cell and of a clue box a symbol takes, and the gap it leaves at the box's
 // corner.
 constexpr double kCellShare = 0.55;
@@ -227,7 +228,7 @@ bool HasColorSymbol(int color) {
 }
 
 QColor SymbolInk(uint32_t fill) {
-    return LabOfColor(fill).L > kDarkInkLightness ? QColor(Qt::black) : QColor(Qt::white);
+    return RelativeLuminance(fill) > kInkCrossover ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 void DrawColorSymbol(QPainter& painter, const QRectF& box, int color, const QColor& ink) {

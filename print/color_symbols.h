@@ -17,7 +17,8 @@ constexpr int kSmallestColorSymbol = 7;
 
 // True when colour `color` (0 is the background, which has no symbol) has a symbol to draw.
 bool HasColorSymbol(int color);
-// Black on light colours, white on dark ones (colours with red in the low byte).
+// Black on light colours, white on dark ones: whichever contrasts more with `fill` (red in the
+// low byte).
 QColor SymbolInk(uint32_t fill);
 // Where the symbol goes in a painted cell: a little over half of it, in the middle, so that the
 // colour stays in sight around it.

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <vector>
 
+#include "ink_masks.h"
 #include "model/color_vision.h"
 #include "print/print_page.h"
 #include "program_fixture.h"
@@ -15,6 +16,9 @@
 
 namespace vanoria {
 
+using test::AllDistinct;
+using test::InkCount;
+using test::InkMask;
 using test::ProgramFixture;
 
 namespace {
@@ -24,26 +28,6 @@ const std::vector<std::string> kEveryColor = {"123456789ABCDEF"};
 constexpr int kColors = 15;
 constexpr int kGridLine = 2;  // the picture view's tiles sit inside the grid lines
 constexpr double kLeastContrast = 4.5;
-
-// Which pixels of `area` differ from `background`, row by row.
-std::vector<bool> InkMask(const QImage& image, const QRect& area, QRgb background) {
-    std::vector<bool> mask;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            mask.push_back(image.pixel(x, y) != background);
-    return mask;
-}
-
-bool AllDistinct(const std::vector<std::vector<bool>>& masks) {
-    for (size_t i = 0; i < masks.size(); ++i)
-        for (size_t j = i + 1; j < masks.size(); ++j)
-            if (masks[i] == masks[j]) return false;
-    return true;
-}
-
-int Count(const std::vector<bool>& mask) {
-    return int(std::count(mask.begin(), mask.end(), true));
-}
 
 uint32_t ColorRefOf(QRgb rgb) {
     return uint32_t(qRed(rgb)) | uint32_t(qGreen(rgb)) << 8 | uint32_t(qBlue(rgb)) << 16;
@@ -118,7 +102,7 @@ class ColorSymbolsTest : public QObject {
         QVERIFY(option && option->isCheckable() && !option->isChecked());
         const Views off = Grab(window);
         for (int x = 0; x < kColors; ++x)
-            QCOMPARE(Count(InkMask(off.picture, CellInside(x), Fill(x + 1))), 0);
+            QCOMPARE(InkCount(InkMask(off.picture, CellInside(x), Fill(x + 1))), 0);
         QVERIFY(!CurrentSheetStyle().colorSymbols);
 
         option->trigger();
@@ -133,7 +117,7 @@ class ColorSymbolsTest : public QObject {
             const QRgb fill = Fill(x + 1);
             const QRect inside = CellInside(x);
             cells.push_back(InkMask(on.picture, inside, fill));
-            QVERIFY2(Count(cells.back()) > 0, qPrintable(QString("colour %1").arg(x + 1)));
+            QVERIFY2(InkCount(cells.back()) > 0, qPrintable(QString("colour %1").arg(x + 1)));
             for (int y = inside.top(); y <= inside.bottom(); ++y)
                 for (int px = inside.left(); px <= inside.right(); ++px) {
                     const QRgb p = on.picture.pixel(px, y);

@@ -19,22 +19,21 @@ const char* const kFormNames[kVisionFormCount] = {
     QT_TRANSLATE_NOOP("ColorDialog", "3型色覚"),
 };
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ColorDialog", text);
-}
-
 QString PairLine(const ConfusablePair& pair) {
     if (pair.forms & FormBit(VisionForm::kTypical))
-        return Tr("色 %1 と色 %2 はよく似ていて見分けにくい色です。")
+        return QCoreApplication::translate("ColorDialog",
+                                           "色 %1 と色 %2 はよく似ていて見分けにくい色です。")
             .arg(pair.first)
             .arg(pair.second);
     QStringList forms;
     for (int f = 1; f < kVisionFormCount; ++f)
-        if (pair.forms & FormBit(VisionForm(f))) forms << Tr(kFormNames[f]);
-    return Tr("色 %1 と色 %2 は%3の人には見分けにくい色です。")
+        if (pair.forms & FormBit(VisionForm(f)))
+            forms << QCoreApplication::translate("ColorDialog", kFormNames[f]);
+    return QCoreApplication::translate("ColorDialog",
+                                       "色 %1 と色 %2 は%3の人には見分けにくい色です。")
         .arg(pair.first)
         .arg(pair.second)
-        .arg(forms.join(Tr("・")));
+        .arg(forms.join(QCoreApplication::translate("ColorDialog", "・")));
 }
 
 }  // namespace

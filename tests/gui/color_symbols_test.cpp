@@ -2,11 +2,13 @@
 // on the sheet, told apart by its pixels; off, the views are as they were.
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QtTest>
 #include <vector>
 
 #include "ink_masks.h"
+#include "modal_driver.h"
 #include "model/color_vision.h"
 #include "print/print_page.h"
 #include "program_fixture.h"
@@ -28,6 +30,7 @@ const std::vector<std::string> kEveryColor = {"123456789ABCDEF"};
 constexpr int kColors = 15;
 constexpr int kGridLine = 2;  // the picture view's tiles sit inside the grid lines
 constexpr double kLeastContrast = 4.5;
+constexpr int kColorBox = 37;  // the toolbox's current colour, between its palette and the tools
 
 uint32_t ColorRefOf(QRgb rgb) {
     return uint32_t(qRed(rgb)) | uint32_t(qGreen(rgb)) << 8 | uint32_t(qBlue(rgb)) << 16;
@@ -145,6 +148,27 @@ class ColorSymbolsTest : public QObject {
         QVERIFY(!App().settings.ColorSymbols);
         QVERIFY(!option->isChecked());
         QVERIFY(Grab(window) == off);
+    }
+
+    // The current colour's dialog, opened from the toolbox, names the palette colour it runs
+    // together with and the form of vision.
+    void theToolboxColourDialogNamesTheLookAlike() {
+        MainWindow* window = OpenEveryColor(20);
+        QVERIFY(window);
+        App().model.ColorTable[1] = 0x2828C8;  // red 200, 40, 40
+        App().model.ColorTable[9] = 0x14786E;  // a green of the same lightness
+        test::PickColor(1);
+        QTRY_COMPARE(Editor().currentColor, int16_t(1));
+        QString warning;
+        test::WhenModal([&](QDialog* dialog) {
+            if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("confusableWarning")))
+                warning = label->isVisible() ? label->text() : QString();
+            dialog->reject();
+        });
+        QTest::mouseClick(ToolboxWindow(), Qt::LeftButton, {}, {kColorBox, 15});
+        QTRY_VERIFY(warning.contains(QStringLiteral("色 1 と色 9")));
+        QVERIFY(warning.contains(QStringLiteral("2型色覚")));
+        QCOMPARE(App().model.ColorTable[1], uint32_t(0x2828C8));
     }
 
     // Symbols too small to read are left out: cells from 表示倍率 15, clue boxes from 20.

@@ -41,6 +41,13 @@ double Contrast(QRgb a, QRgb b) {
     return (std::max(ya, yb) + 0.05) / (std::min(ya, yb) + 0.05);
 }
 
+// Whether each channel of `p` lies between those of `a` and `b`.
+bool Between(QRgb p, QRgb a, QRgb b) {
+    auto within = [](int v, int x, int y) { return v >= std::min(x, y) && v <= std::max(x, y); };
+    return within(qRed(p), qRed(a), qRed(b)) && within(qGreen(p), qGreen(a), qGreen(b)) &&
+           within(qBlue(p), qBlue(a), qBlue(b));
+}
+
 }  // namespace
 
 class ColorSymbolsTest : public QObject {
@@ -98,8 +105,16 @@ class ColorSymbolsTest : public QObject {
 
     // On, every colour shows a shape of its own in black or white, in its cells and in its
     // clue boxes; off again, every pixel is as before.
+    void eachColorHasASymbolOfItsOwn_data() {
+        QTest::addColumn<int>("mag");
+        QTest::addColumn<bool>("inClues");
+        QTest::newRow("smallest in cells") << 15 << false;
+        QTest::newRow("smallest in clues") << 20 << true;
+    }
     void eachColorHasASymbolOfItsOwn() {
-        MainWindow* window = OpenEveryColor(20);
+        QFETCH(int, mag);
+        QFETCH(bool, inClues);
+        MainWindow* window = OpenEveryColor(mag);
         QVERIFY(window);
         QAction* option = window->Action(kCmdColorSymbols);
         QVERIFY(option && option->isCheckable() && !option->isChecked());
@@ -121,23 +136,30 @@ class ColorSymbolsTest : public QObject {
             const QRect inside = CellInside(x);
             cells.push_back(InkMask(on.picture, inside, fill));
             QVERIFY2(InkCount(cells.back()) > 0, qPrintable(QString("colour %1").arg(x + 1)));
+            // The ink is black or white, whichever stands out more; smoothed edges lie
+            // between it and the fill.
+            const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+            const QRgb ink = Contrast(black, fill) > Contrast(white, fill) ? black : white;
+            QVERIFY(Contrast(ink, fill) >= kLeastContrast);
+            bool inked = false;
             for (int y = inside.top(); y <= inside.bottom(); ++y)
                 for (int px = inside.left(); px <= inside.right(); ++px) {
                     const QRgb p = on.picture.pixel(px, y);
-                    if (p == fill) continue;
-                    QVERIFY(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255));
-                    QVERIFY(Contrast(p, fill) >= kLeastContrast);
+                    inked = inked || p == ink;
+                    QVERIFY(Between(p, fill, ink));
                 }
+            QVERIFY(inked);
             const QRect column = Corner(ClueBox(x, columnBox, true));
             const QRect row = Corner(ClueBox(0, firstRowBox + x, false));
             columnBoxes.push_back(InkMask(on.columns, column, fill));
             rowBoxes.push_back(InkMask(on.rows, row, fill));
-            QVERIFY(InkMask(on.columns, column, fill) != InkMask(off.columns, column, fill));
-            QVERIFY(InkMask(on.rows, row, fill) != InkMask(off.rows, row, fill));
+            QCOMPARE(InkMask(on.columns, column, fill) != InkMask(off.columns, column, fill),
+                     inClues);
+            QCOMPARE(InkMask(on.rows, row, fill) != InkMask(off.rows, row, fill), inClues);
         }
         QVERIFY(AllDistinct(cells));
-        QVERIFY(AllDistinct(columnBoxes));
-        QVERIFY(AllDistinct(rowBoxes));
+        QCOMPARE(AllDistinct(columnBoxes), inClues);
+        QCOMPARE(AllDistinct(rowBoxes), inClues);
         // What the option drew equals a full repaint of the same state.
         window->Picture()->Invalidate(0, 0);
         window->ColumnClues()->Invalidate(0, 0);

@@ -32,6 +32,8 @@ CLI::App* DeclarePrint(CLI::App& app, PrintOptions& options) {
         ->capture_default_str();
     command->add_flag("--no-title", options.noTitle,
                       "leave out the title and comment printed above the grid");
+    command->add_flag("--symbols", options.symbols,
+                      "a symbol per colour in the painted cells and the clue boxes");
     return command;
 }
 

@@ -19,6 +19,7 @@ struct PrintOptions {
     std::string page = "A4";
     std::string font = Settings{}.EditFontName;
     bool noTitle = false;
+    bool symbols = false;
 };
 
 // The paper sizes by name, besides kFitPage.

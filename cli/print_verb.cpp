@@ -51,6 +51,7 @@ PdfSheet RequestFrom(const PrintOptions& options) {
     request.style.font.setItalic(defaults.EditFontItalic);
     request.style.colorNumBorder = defaults.ColorNumBorder;
     request.style.heading = !options.noTitle;
+    request.style.colorSymbols = options.symbols;
     request.fitPage = options.page == kFitPage;
     if (!request.fitPage) request.pageSize = QPageSize(PageId(options.page));
     return request;

@@ -61,8 +61,9 @@ int Part(uint32_t color, int i) {
 
 }  // namespace
 
-ChangeColorDialog::ChangeColorDialog(QWidget* owner, const QString& caption, uint32_t color)
-    : QDialog(owner), working_(color) {
+ChangeColorDialog::ChangeColorDialog(QWidget* owner, const QString& caption, uint32_t color,
+                                     const PaletteContext& palette)
+    : QDialog(owner), working_(color), palette_(palette) {
     setObjectName(QStringLiteral("LogicChangeColor"));
     setWindowTitle(caption);
     auto* grid = new QGridLayout(this);
@@ -86,8 +87,19 @@ ChangeColorDialog::ChangeColorDialog(QWidget* owner, const QString& caption, uin
         connect(bars_[i], &QScrollBar::valueChanged, this, &ChangeColorDialog::BarMoved);
         grid->addWidget(bars_[i], i, 3);
     }
+    warning_ = new QLabel(this);
+    warning_->setObjectName(QStringLiteral("confusableWarning"));
+    warning_->setWordWrap(true);
+    grid->addWidget(warning_, 3, 0, 1, 4);
+    ShowWarning();
     QDialogButtonBox* buttons = OkCancelButtons(this);
-    grid->addWidget(buttons, 3, 0, 1, 4);
+    grid->addWidget(buttons, 4, 0, 1, 4);
+}
+
+void ChangeColorDialog::ShowWarning() {
+    const QString text = ConfusableWarning(palette_, working_);
+    warning_->setText(text);
+    warning_->setVisible(!text.isEmpty());
 }
 
 void ChangeColorDialog::BarMoved() {
@@ -95,10 +107,12 @@ void ChangeColorDialog::BarMoved() {
                uint32_t(bars_[0]->value());
     for (int i = 0; i < 3; ++i) values_[i]->setText(QString::number(bars_[i]->value()));
     swatch_->SetColor(working_);
+    ShowWarning();
 }
 
-uint32_t ChangeColor(QWidget* owner, const QString& caption, uint32_t color) {
-    ChangeColorDialog dialog(owner, caption, color);
+uint32_t ChangeColor(QWidget* owner, const QString& caption, uint32_t color,
+                     const PaletteContext& palette) {
+    ChangeColorDialog dialog(owner, caption, color, palette);
     return dialog.exec() == QDialog::Accepted ? dialog.WorkingColor() : color;
 }
 

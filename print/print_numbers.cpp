@@ -5,11 +5,14 @@
 #include <algorithm>
 
 #include "model/number_colors.h"
+#include "print/color_symbols.h"
 
 namespace vanoria {
 namespace {
 
 constexpr double kFontPaddingMm = 0.3;
+// The paper under numbers without frames.
+constexpr uint32_t kPaperWhite = 0xFFFFFF;
 constexpr int kHeavyEvery = 5;
 // A number is centred when it leaves this many pixels of the cell free.
 constexpr int kCentreSpare = 3;
@@ -150,7 +153,7 @@ void NumberPainter::DrawBoxNumber(const QRect& box, int color, int value) {
     painter_.setClipRect(box, Qt::IntersectClip);
     painter_.setFont(fonts_[k]);
     painter_.setPen(TextColor(frame, style_.colorNumBorder));
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    DrawText(QPoint(x, y + metrics.ascent()), text, box, value > 0 ? color : 0);
     painter_.restore();
 }
 
@@ -159,11 +162,9 @@ void NumberPainter::DrawNumber(int x, int y, int color, int value) {
     const PageGeometry& page = layout_.page;
     if (x < 0 || x > page.width || y < 0 || y > page.height || value < 0) return;
     const uint32_t frame = model_.ColorTable[color & (kColorCount - 1)];
-    if (style_.colorNumBorder) {
-        painter_.fillRect(QRect(QPoint(x + 1, y),
-                                QPoint(int(layout_.cw + x - 1) - 1, int(layout_.ch + y - 1) - 1)),
-                          FromColorRef(frame));
-    }
+    const QRect cell(QPoint(x + 1, y),
+                     QPoint(int(layout_.cw + x - 1) - 1, int(layout_.ch + y - 1) - 1));
+    if (style_.colorNumBorder) painter_.fillRect(cell, FromColorRef(frame));
     const QString text = QString::number(value);
     const int k = std::min<int>(text.size(), kPrintFontCount) - 1;
     const QFontMetrics& metrics = *metrics_[k];
@@ -174,7 +175,22 @@ void NumberPainter::DrawNumber(int x, int y, int color, int value) {
         painter_.fillRect(QRect(x, y, w, h), FromColorRef(style_.background));
     painter_.setFont(fonts_[k]);
     painter_.setPen(TextColor(frame, style_.colorNumBorder));
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    DrawText(QPoint(x, y + metrics.ascent()), text, cell, value > 0 ? color : 0);
+}
+
+void NumberPainter::DrawText(QPoint at, const QString& text, const QRect& box, int color) {
+    const QRectF symbol = ClueSymbolBox(box);
+    const int c = color & (kColorCount - 1);
+    if (!style_.colorSymbols || !HasColorSymbol(c) || symbol.width() < kSmallestColorSymbol) {
+        painter_.drawText(at, text);
+        return;
+    }
+    const uint32_t frame = model_.ColorTable[c];
+    painter_.save();
+    painter_.setTransform(NumberBesideSymbol(box), true);
+    painter_.drawText(at, text);
+    painter_.restore();
+    DrawColorSymbol(painter_, symbol, c, SymbolInk(style_.colorNumBorder ? frame : kPaperWhite));
 }
 
 }  // namespace vanoria

@@ -38,6 +38,10 @@ class NumberPainter {
     void DrawNumber(int x, int y, int color, int value);
     // A number filling the box between the lines, centred in it and cut at its edges.
     void DrawBoxNumber(const QRect& box, int color, int value);
+    // The number's text at `at` in the current font and pen; with the colours' symbols, smaller
+    // in the upper left of `box` with the symbol in its lower right corner (none for colour 0,
+    // which a line without numbers shows its 0 in).
+    void DrawText(QPoint at, const QString& text, const QRect& box, int color);
     // The thickness of column x's left line and of row y's top line.
     int ColumnLine(int x) const;
     int RowLine(int y) const;

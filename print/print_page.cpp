@@ -7,6 +7,7 @@
 #include <QPen>
 #include <algorithm>
 
+#include "print/color_symbols.h"
 #include "print/print_numbers.h"
 #include "print/sheet_heading.h"
 
@@ -27,8 +28,8 @@ double CellMm(int magnification) {
 
 class GridPainter {
   public:
-    GridPainter(QPainter& painter, const SheetLayout& layout, PagePoll& poll)
-        : painter_(painter), layout_(layout), poll_(poll) {}
+    GridPainter(QPainter& painter, const SheetLayout& layout, PagePoll& poll, bool symbols)
+        : painter_(painter), layout_(layout), poll_(poll), symbols_(symbols) {}
 
     bool HorizontalLines() {
         const SheetLayout& l = layout_;
@@ -76,8 +77,10 @@ class GridPainter {
                     const QRect outline(QPoint(left, top),
                                         QPoint(PrintColumnX(l, x + 1), PrintRowY(l, y + 1)));
                     painter_.fillRect(outline, Qt::black);
-                    painter_.fillRect(outline.adjusted(1, 1, -1, -1),
-                                      FromColorRef(model.ColorTable[color]));
+                    const uint32_t fill = model.ColorTable[color];
+                    painter_.fillRect(outline.adjusted(1, 1, -1, -1), FromColorRef(fill));
+                    if (symbols_)
+                        DrawColorSymbol(painter_, CellSymbolBox(outline), color, SymbolInk(fill));
                 }
                 if (poll_.Stop()) return false;
             }
@@ -109,6 +112,7 @@ class GridPainter {
     QPainter& painter_;
     const SheetLayout& layout_;
     PagePoll& poll_;
+    bool symbols_;
 };
 
 }  // namespace
@@ -219,7 +223,7 @@ int DrawPuzzlePage(QPainter& painter, const PageGeometry& page, const Model& mod
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     DrawHeading(painter, layout, HeadingOf(model, sheet, style.heading), style.font);
-    GridPainter grid(painter, layout, poll);
+    GridPainter grid(painter, layout, poll, style.colorSymbols);
     NumberPainter numbers(painter, layout, model, style, poll);
     // The answer's colours go first, so that the lines, the heavy fifth ones above all, stay
     // whole over them.

@@ -85,7 +85,8 @@ struct SheetStyle {
     uint32_t background = 0xFFFFFF;  // behind numbers without frames (0x00BBGGRR)
     std::optional<PixelLines> pixelLines;  // pictures; unset on paper
     bool heading = true;                   // the puzzle's title and comment above the grid
-    bool centred = true;  // the sheet in the middle of the page; off: 10 mm from its corner
+    bool centred = true;        // the sheet in the middle of the page; off: 10 mm from its corner
+    bool colorSymbols = false;  // a shape per colour in painted cells and clue boxes
 };
 
 // Where DrawPuzzlePage puts the grid of `sheet` in `style`: the heading above it and the whole

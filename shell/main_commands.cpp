@@ -34,6 +34,7 @@
 #include "views/cell_tiles.h"
 #include "views/clue_guard.h"
 #include "views/clue_view.h"
+#include "views/color_symbol_option.h"
 #include "views/edit_steps.h"
 #include "views/number_fonts.h"
 #include "views/number_input.h"
@@ -320,6 +321,9 @@ void MainWindow::Command(int id) {
             break;
         case kCmdColorBoxes:
             Action(kCmdColorBoxes)->setChecked(ToggleColorBoxes());
+            break;
+        case kCmdColorSymbols:
+            Action(kCmdColorSymbols)->setChecked(ToggleColorSymbols());
             break;
         case kCmdRules:
             ShowHelpFile(this, QStringLiteral("lgcRule"));

@@ -178,6 +178,7 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
         {{kCmdViewScale, QT_TRANSLATE_NOOP("MainMenu", "表示倍率(&M)")},
          {kCmdNumberFont, QT_TRANSLATE_NOOP("MainMenu", "数字のフォント(&F)")},
          {kCmdColorBoxes, QT_TRANSLATE_NOOP("MainMenu", "数字枠に色をつける(&C)"), true},
+         {kCmdColorSymbols, QT_TRANSLATE_NOOP("MainMenu", "色ごとの記号を表示"), true},
          {kCmdSpaceColor, QT_TRANSLATE_NOOP("MainMenu", "ｽﾍﾟｰｽの色(&S)")},
          {kCmdClearColor, QT_TRANSLATE_NOOP("MainMenu", "無表示の色(&N)")},
          {0, nullptr}});

@@ -366,6 +366,7 @@ void MainWindow::RefreshMenuStates() {
     }
     const Settings& settings = App().settings;
     Action(kCmdColorBoxes)->setChecked(settings.ColorNumBorder);
+    Action(kCmdColorSymbols)->setChecked(settings.ColorSymbols);
     Action(kCmdToolboxPopup)->setChecked(settings.ToolBoxPopup);
     Action(kCmdWholeViewPopup)->setChecked(settings.AllViewPopup);
     ShowPlayerTableChecks(*this);

@@ -26,6 +26,7 @@ enum MenuId : int {
     kCmdPrinterSetup = 40017,
     kCmdPrintScale = 40019,
     kCmdColorBoxes = 40020,
+    kCmdColorSymbols = 40120,  // a symbol per palette colour in cells and clue boxes
     kCmdInsertLine = 40021,
     kCmdDeleteLine = 40022,
     kCmdComments = 40023,

@@ -31,6 +31,7 @@ SheetStyle CurrentSheetStyle() {
     SheetStyle style;
     style.font = NumberFontDescription();
     style.colorNumBorder = App().settings.ColorNumBorder;
+    style.colorSymbols = App().settings.ColorSymbols;
     style.background = ColorRefFromRgb(PaperPalette().color(QPalette::Light).rgb());
     return style;
 }

@@ -48,6 +48,8 @@ struct Settings {
     uint32_t EditClearColor = 0;         // set from the host's button-face colour
     uint32_t EditSpaceColor = 0;         // set from the host's button-highlight colour
     bool ColorNumBorder = true;
+    // A symbol per palette colour in the painted cells and the clue boxes.
+    bool ColorSymbols = false;
     int16_t FastThreads = 0;  // the fast engine's threads; 0 takes the machine's cores
     // Seconds between the writes of the recovery copy while changes go on; 0 writes none.
     int16_t RecoverySeconds = 30;

@@ -69,6 +69,7 @@ inline constexpr Key kKeys[] = {
     ColorKey("EditClearColor", &Settings::EditClearColor),
     ColorKey("EditSpaceColor", &Settings::EditSpaceColor),
     FlagKey("ColorNumBorder", &Settings::ColorNumBorder),
+    FlagKey("ColorSymbols", &Settings::ColorSymbols),
     NumberKey("FastThreads", &Settings::FastThreads, 0, kFastMaxThreads),
     NumberKey("RecoverySeconds", &Settings::RecoverySeconds, 0, 3600),
     NumberKey("CrossOffNumbers", &Settings::CrossOffNumbers, kCrossOffNone, kCrossOffEachNumber),

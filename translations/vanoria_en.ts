@@ -110,6 +110,30 @@
         <source>青 :</source>
         <translation>Blue:</translation>
     </message>
+    <message>
+        <source>1型色覚</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <source>2型色覚</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <source>3型色覚</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <source>色 %1 と色 %2 はよく似ていて見分けにくい色です。</source>
+        <translation>Colours %1 and %2 look alike and are hard to tell apart.</translation>
+    </message>
+    <message>
+        <source>色 %1 と色 %2 は%3の人には見分けにくい色です。</source>
+        <translation>Colours %1 and %2 are hard to tell apart with %3.</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -920,6 +944,10 @@ Your time: %2.</translation>
     <message>
         <source>一時停止</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>色ごとの記号を表示</source>
+        <translation>Symbol for Each Colour</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 // The 34 pre-drawn cell pictures of the picture view.
 #include "views/cell_tiles.h"
 
+#include <QPainter>
 #include <algorithm>
 
+#include "print/color_symbols.h"
 #include "views/editor_state.h"
 #include "views/raster_ops.h"
 #include "views/view_colors.h"
@@ -42,6 +44,14 @@ void DrawMarkCross(QImage& tile, int side, QRgb fill) {
         }
 }
 
+// The colour's symbol over the middle of its tiles, when the option asks for it.
+void DrawTileSymbol(QImage& tile, int color, QRgb fill) {
+    const QRect box = PixelBox(CellSymbolBox(QRectF(tile.rect())));
+    if (box.width() < kSmallestColorSymbol) return;
+    QPainter painter(&tile);
+    DrawColorSymbol(painter, box, color, SymbolInk(ColorRefFromRgb(fill)));
+}
+
 }  // namespace
 
 const CellTiles& Tiles() {
@@ -58,6 +68,10 @@ void RedrawCellTiles() {
         const QRgb fill = RgbFromColorRef(table[i]);
         DrawTile(tiles.raised[i], side, fill, RaisedBevel(side), sys.highlight, sys.shadow);
         DrawTile(tiles.sunken[i], side, fill, SunkenBevel(side), sys.shadow, sys.highlight);
+        if (editor.settings && editor.settings->ColorSymbols) {
+            DrawTileSymbol(tiles.raised[i], i, fill);
+            DrawTileSymbol(tiles.sunken[i], i, fill);
+        }
     }
     const Settings* settings = editor.settings;
     DrawTile(tiles.blank, side, settings ? RgbFromColorRef(settings->EditClearColor) : sys.face, 0,

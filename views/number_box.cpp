@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include "model/puzzle_model.h"
+#include "print/color_symbols.h"
 #include "views/editor_state.h"
 #include "views/number_fonts.h"
 #include "views/raster_ops.h"
@@ -26,7 +27,8 @@ NumberBoxPainter::NumberBoxPainter(QImage& image, const uint32_t* colorTable)
       maxX_(image.width()),
       maxY_(image.height()),
       base_(ColorRefFromRgb(CurrentViewColors().base)),
-      baseText_(ColorRefFromRgb(CurrentViewColors().baseText)) {}
+      baseText_(ColorRefFromRgb(CurrentViewColors().baseText)),
+      symbols_(Editor().settings && Editor().settings->ColorSymbols) {}
 
 NumberBoxPainter::~NumberBoxPainter() = default;
 
@@ -53,10 +55,19 @@ void NumberBoxPainter::Draw(int x, int y, bool coloredBox, int color, int value)
     QPainter& p = Painter();
     // A glyph that reaches past its box would stay on the neighbour's pixels until that box is
     // drawn again, so a repaint of some boxes would not match a repaint of all of them.
-    p.setClipRect(QRect(x + 1, y, m - 2, m - 2));
+    const QRect box(x + 1, y, m - 2, m - 2);
+    p.setClipRect(box);
     p.setFont(font);
+    const QRect symbol = PixelBox(ClueSymbolBox(box));
+    // The 0 of a line without numbers stands for no colour.
+    const bool withSymbol =
+        symbols_ && hasColor && value > 0 && symbol.width() >= kSmallestColorSymbol;
+    if (withSymbol) p.setTransform(NumberBesideSymbol(box));
     DrawNumberText(p, QPoint(left, top + metrics.ascent()), text,
                    hasColor ? NumberTextColor(c, coloredBox) : baseText_, onPalette);
+    if (!withSymbol) return;
+    p.resetTransform();
+    DrawColorSymbol(p, symbol, color, SymbolInk(background));
 }
 
 void NumberBoxPainter::DrawNumberText(QPainter& p, QPoint at, const QString& text, uint32_t color,

@@ -33,6 +33,7 @@ class NumberBoxPainter {
     int m_;
     int maxX_, maxY_;
     uint32_t base_, baseText_;  // the palette's box and text colours, red in the low byte
+    bool symbols_;              // "色ごとの記号を表示"
     std::unique_ptr<QPainter> painter_;
 };
 

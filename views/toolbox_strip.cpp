@@ -90,7 +90,8 @@ void ChangeCurrentColorRgb(QWidget* owner) {
     const int index = Editor().currentColor & 0xF;
     const uint32_t old = model->ColorTable[index];
     const uint32_t chosen =
-        ChangeColor(owner, QCoreApplication::translate("ToolboxStrip", "現在色の変更"), old);
+        ChangeColor(owner, QCoreApplication::translate("ToolboxStrip", "現在色の変更"), old,
+                    {model->ColorTable, kColorCount, index});
     if (chosen == old) return;
     BeginEdit();
     model->ColorTable[index] = chosen;

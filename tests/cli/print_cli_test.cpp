@@ -180,6 +180,27 @@ TEST_F(PrintCliTest, TitleAboveTheGridUnlessLeftOut) {
     }
 }
 
+// --symbols marks each colour with a shape of its own in the cells and the clue boxes.
+TEST_F(PrintCliTest, SymbolsMarkTheColours) {
+    test::MakePuzzle(model, {"12345"});
+    const fs::path in = Save("colours.pzb");
+    int dark[2] = {};
+    for (int symbols = 0; symbols < 2; ++symbols) {
+        const fs::path out = folder / "colours.pdf";
+        const test::ToolResult r =
+            Print(Quote(in) + " -o " + Quote(out) +
+                  " --answer --scale 500 --page fit --no-title --font IPAGothic" +
+                  (symbols ? " --symbols" : ""));
+        ASSERT_EQ(r.status, 0) << r.out;
+        const QImage page = test::RenderPdfPage(out.string(), 150, (folder / "colours").string());
+        ASSERT_FALSE(page.isNull());
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) dark[symbols] += qGray(page.pixel(x, y)) < 40;
+    }
+    // Five answer cells and ten clue boxes with a symbol each, several pixels every one.
+    EXPECT_GT(dark[1], dark[0] + 15 * 10) << dark[0] << " " << dark[1];
+}
+
 // A sheet larger than the paper is cut off as on a printer, with a warning; fit avoids it.
 TEST_F(PrintCliTest, CutOffSheetIsWarnedAbout) {
     test::MakePuzzle(model, {std::string(40, '1')});

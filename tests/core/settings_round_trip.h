@@ -40,6 +40,7 @@ inline std::string SettingsDifference(const Settings& a, const Settings& b) {
     VANORIA_SAME(EditClearColor);
     VANORIA_SAME(EditSpaceColor);
     VANORIA_SAME(ColorNumBorder);
+    VANORIA_SAME(ColorSymbols);
     VANORIA_SAME(FastThreads);
     VANORIA_SAME(RecoverySeconds);
     VANORIA_SAME(CrossOffNumbers);

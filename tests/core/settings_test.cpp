@@ -371,7 +371,7 @@ TEST_F(SettingsTest, DefaultsAreWrittenInTheirForms) {
               "AllViewX=650\nAllViewY=172\nAllViewWidth=150\nAllViewHeight=150\n"
               "AllViewPopup=False\nViewMag=4\nEditMag=15\nPrintMag=300\n"
               "MainSpaceColor=#FFFF80\nEditClearColor=#C0C0C0\nEditSpaceColor=#FFFFFF\n"
-              "ColorNumBorder=True\nFastThreads=0\nRecoverySeconds=30\n"
+              "ColorNumBorder=True\nColorSymbols=False\nFastThreads=0\nRecoverySeconds=30\n"
               "CrossOffNumbers=2\nShowContradictions=False\nHighlightCursorLines=True\n"
               "FullScreen=False\nLanguage=\"\"\nColorScheme=0\n"
               "\n[DrawSize]\n35, 30\n"
@@ -408,6 +408,7 @@ TEST_F(SettingsTest, SaveAndLoadRoundTrip) {
     saved.EditClearColor = 0xFEDCBA;
     saved.EditSpaceColor = 0x000000;
     saved.ColorNumBorder = false;
+    saved.ColorSymbols = true;
     saved.FastThreads = 3;
     saved.RecoverySeconds = 120;
     for (int i = 0; i < kRecentFileSlots; ++i) {
@@ -447,6 +448,7 @@ TEST_F(SettingsTest, SaveAndLoadRoundTrip) {
     EXPECT_EQ(loaded.EditClearColor, saved.EditClearColor);
     EXPECT_EQ(loaded.EditSpaceColor, saved.EditSpaceColor);
     EXPECT_EQ(loaded.ColorNumBorder, saved.ColorNumBorder);
+    EXPECT_EQ(loaded.ColorSymbols, saved.ColorSymbols);
     EXPECT_EQ(loaded.FastThreads, saved.FastThreads);
     EXPECT_EQ(loaded.RecoverySeconds, saved.RecoverySeconds);
     for (int i = 0; i < kRecentFileSlots; ++i) {

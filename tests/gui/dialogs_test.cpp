@@ -47,6 +47,7 @@ class DialogsTest : public QObject {
     void scaleReentryReturnsCurrent();
     void colorDialogShowsAndSteps();
     void colorCancelKeepsTheColour();
+    void colorDialogWarnsOfColoursThatRunTogether();
     void comments_data();
     void comments();
     void commentsRefusedTextKeepsTheDialog();
@@ -223,6 +224,37 @@ void DialogsTest::colorCancelKeepsTheColour() {
         d->reject();
     });
     QCOMPARE(ChangeColor(nullptr, "スペース色の変更", 0x80FF40), uint32_t(0x80FF40));
+}
+
+// Entry 1 of a palette beside a green of the same lightness: a deuteranope sees both alike.
+void DialogsTest::colorDialogWarnsOfColoursThatRunTogether() {
+    const uint32_t palette[] = {0xFFFFFF, 0x2828C8, 0x000000, 0x14786E};  // red 200,40,40
+    bool shown = false, hidden = false, again = false;
+    WhenModal([&](QDialog* d) {
+        auto* warning = Child<QLabel>(d, "confusableWarning");
+        const QString pair = QStringLiteral("色 1 と色 3 は2型色覚の人には見分けにくい色です。");
+        shown = warning->isVisible() && warning->text() == pair;
+        // Blue all the way up: a magenta nobody takes for that green.
+        auto* blue = Child<QScrollBar>(d, "1037");
+        blue->triggerAction(QAbstractSlider::SliderToMaximum);
+        hidden = warning->isHidden() && warning->text().isEmpty();
+        blue->triggerAction(QAbstractSlider::SliderToMinimum);
+        ClickBarPart(blue, QStyle::SC_ScrollBarAddPage);  // blue 16
+        ClickBarPart(blue, QStyle::SC_ScrollBarAddPage);  // blue 32
+        again = warning->isVisible() && warning->text() == pair;
+        d->reject();
+    });
+    QCOMPARE(ChangeColor(nullptr, "現在色の変更", palette[1], {palette, 4, 1}), palette[1]);
+    QVERIFY(shown);
+    QVERIFY(hidden);
+    QVERIFY(again);
+    // Without a palette there is nothing to compare with.
+    WhenModal([&](QDialog* d) {
+        shown = Child<QLabel>(d, "confusableWarning")->isVisible();
+        d->reject();
+    });
+    ChangeColor(nullptr, "スペース色の変更", palette[1]);
+    QVERIFY(!shown);
 }
 
 void DialogsTest::comments_data() {

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "../core/test_pictures.h"
+#include "ink_masks.h"
+#include "model/color_vision.h"
 #include "model/sjis.h"
 #include "print/print_numbers.h"
 #include "print/print_page.h"
@@ -84,6 +86,10 @@ bool Contains(const QImage& image, const QRect& area, QRgb color) {
     return false;
 }
 
+QRgb Opaque(uint32_t colorRef) {
+    return qRgb(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
+}
+
 struct PuzzleFixture {
     Model model;
     explicit PuzzleFixture(const test::Rows& rows, int frames = 5) {
@@ -111,6 +117,8 @@ class PrintPageTest : public QObject {
     void stopsAtOnce();
     void headingAboveACentredSheet_data();
     void headingAboveACentredSheet();
+    void colorSymbols_data();
+    void colorSymbols();
 };
 
 // The worked example: 23.62 pixels per millimetre both ways, magnification 500.
@@ -424,6 +432,61 @@ void PrintPageTest::headingAboveACentredSheet() {
     // The answer comment, on the answer sheet only: it may name the picture.
     QCOMPARE(darkRows(top + titleLine, PrintRowY(layout, -f.model.NumberSize.x) - 1) > 0,
              sheet == kAnswerSheet);
+}
+
+// With the colours' symbols each answer cell and each clue box carries a shape of its own in
+// black or white, whichever stands out on its colour; without them a cell is one flat colour.
+void PrintPageTest::colorSymbols_data() {
+    QTest::addColumn<bool>("frames");
+    QTest::addColumn<bool>("pixelLines");  // a picture's box numbers instead of paper's
+    QTest::newRow("paper, frames") << true << false;
+    QTest::newRow("paper, no frames") << false << false;
+    QTest::newRow("picture, frames") << true << true;
+}
+
+void PrintPageTest::colorSymbols() {
+    QFETCH(bool, frames);
+    QFETCH(bool, pixelLines);
+    constexpr int kColors = 15;
+    PuzzleFixture f({"123456789ABCDEF"}, kColors);
+    SheetStyle style = TestStyle(frames);
+    if (pixelLines) style.pixelLines = PixelLines{};
+    QImage plain = Page(2000, 1400, kPpm300Dpi), marked = plain.copy();
+    const PageGeometry page = GeometryOf(plain);
+    QVERIFY(Draw(plain, page, f.model, 500, kAnswerSheet, style));
+    style.colorSymbols = true;
+    QVERIFY(Draw(marked, page, f.model, 500, kAnswerSheet, style));
+    const SheetLayout layout = MakeSheetLayout(page, f.model, 500, style.pixelLines);
+    std::vector<std::vector<bool>> cells, columnBoxes, rowBoxes;
+    for (int x = 0; x < kColors; ++x) {
+        const uint32_t color = f.model.ColorTable[x + 1];
+        const QRgb fill = Opaque(color);
+        const QRect inside(QPoint(PrintColumnX(layout, x) + layout.heavyX + 1,
+                                  PrintRowY(layout, 0) + layout.heavyY + 1),
+                           QPoint(PrintColumnX(layout, x + 1) - 2, PrintRowY(layout, 1) - 2));
+        QCOMPARE(test::InkCount(test::InkMask(plain, inside, fill)), 0);
+        cells.push_back(test::InkMask(marked, inside, fill));
+        const double y = RelativeLuminance(color);
+        const bool blackStandsOut = (y + 0.05) / 0.05 > 1.05 / (y + 0.05);
+        QVERIFY2(Contains(marked, inside, blackStandsOut ? kBlack : kWhite),
+                 qPrintable(QString("colour %1").arg(x + 1)));
+        // The lower right quarter of the column's clue box and of the row's x-th.
+        const QRect column(QPoint((PrintColumnX(layout, x) + PrintColumnX(layout, x + 1)) / 2,
+                                  (PrintRowY(layout, -1) + PrintRowY(layout, 0)) / 2),
+                           QPoint(PrintColumnX(layout, x + 1) - 2, PrintRowY(layout, 0) - 2));
+        const int c = x - kColors;
+        const QRect row(QPoint((PrintColumnX(layout, c) + PrintColumnX(layout, c + 1)) / 2,
+                               (PrintRowY(layout, 0) + PrintRowY(layout, 1)) / 2),
+                        QPoint(PrintColumnX(layout, c + 1) - 2, PrintRowY(layout, 1) - 2));
+        const QRgb box = frames ? fill : kWhite;
+        QVERIFY(test::InkMask(marked, column, box) != test::InkMask(plain, column, box));
+        QVERIFY(test::InkMask(marked, row, box) != test::InkMask(plain, row, box));
+        columnBoxes.push_back(test::InkMask(marked, column, box));
+        rowBoxes.push_back(test::InkMask(marked, row, box));
+    }
+    QVERIFY(test::AllDistinct(cells));
+    QVERIFY(test::AllDistinct(columnBoxes));
+    QVERIFY(test::AllDistinct(rowBoxes));
 }
 
 }  // namespace vanoria

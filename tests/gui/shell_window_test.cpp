@@ -365,7 +365,8 @@ class ShellWindowTest : public QObject {
             "編集(&E): 元に戻す(&U) やり直し(&Y) - 編集サイズ(&S) コメントの設定(&C) "
             "数字列の挿入(&I) 数字列の削除(&D) "
             "反転データ作成(&R) - タイマーリセット(&T) 一時停止",
-            "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) ｽﾍﾟｰｽの色(&S) "
+            "表示(&V): 表示倍率(&M) 数字のフォント(&F) 数字枠に色をつける(&C) 色ごとの記号を表示 "
+            "ｽﾍﾟｰｽの色(&S) "
             "無表示の色(&N) - 完成した数字に印[なし 完成した列だけ 数字ごと] 矛盾した列を赤く表示 "
             "カーソル位置の列を強調 全画面表示 - 全体画面ポップアップ(&A) "
             "ツールボックスポップアップ(&T) - 配色[システム 明るい 暗い] "
@@ -419,6 +420,7 @@ class ShellWindowTest : public QObject {
                            kCmdViewScale,
                            kCmdNumberFont,
                            kCmdColorBoxes,
+                           kCmdColorSymbols,
                            kCmdSpaceColor,
                            kCmdClearColor,
                            kCmdCrossOffNone,

@@ -114,16 +114,21 @@ int PlayCollectionPuzzle(QWidget* owner, const CollectionEntry& entry) {
     CollectionIndex& index = TheCollectionIndex(owner);
     Session& session = TheSession();
     if (!window->OpenAndRemember(entry.path)) return 0;
-    const auto found = index.find(PuzzleKey(App().model));
-    session.path = App().currentPath;
-    session.key = PuzzleKey(App().model);
-    session.keepsInFile = FileKeepsProgress(entry);
+    const std::string key = PuzzleKey(App().model);
+    const auto found = index.find(key);
     StartFrom(entry, found == index.end() ? nullptr : &found->second);
+    session.path = App().currentPath;
+    session.key = key;
+    session.keepsInFile = FileKeepsProgress(entry);
     window->EnterMode(kModeSolving);
     RepaintStopwatch();
     window->raise();
     window->activateWindow();
     return 1;
+}
+
+void EndCollectionPuzzle() {
+    TheSession().path.clear();
 }
 
 void CollectionPuzzleEdited() {

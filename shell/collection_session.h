@@ -33,6 +33,9 @@ bool FileKeepsProgress(const CollectionEntry& entry);
 // progress the file or the index holds. 1 when it is the document.
 int PlayCollectionPuzzle(QWidget* owner, const CollectionEntry& entry);
 
+// The document is replaced (new, open, a random puzzle): it is no longer the one the
+// collection opened.
+void EndCollectionPuzzle();
 // After each edit and undo: the progress of a puzzle opened from the collection goes into the
 // index when its file cannot keep it.
 void CollectionPuzzleEdited();

@@ -36,10 +36,6 @@ Session& TheSession() {
     return session;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CollectionSession", text);
-}
-
 // The document is still the puzzle the session opened.
 bool Playing() {
     const Session& session = TheSession();
@@ -76,10 +72,12 @@ CollectionIndex& TheCollectionIndex(QWidget* owner) {
     session.loaded = true;
     const IndexReadResult read = ReadCollectionIndex(CollectionDataFolder(), session.index);
     if (read.state == IndexState::kDamaged || read.state == IndexState::kFolderRefused) {
-        ShowDialogMessage(owner, Tr("解いた記録が読めないので、空として読みました。\n%1\n%2")
-                                     .arg(QString::fromStdString(CollectionDataFolder() + "/" +
-                                                                 kCollectionIndexName),
-                                          JapaneseReason(read.reason)));
+        ShowDialogMessage(
+            owner,
+            QCoreApplication::translate("CollectionSession",
+                                        "解いた記録が読めないので、空として読みました。\n%1\n%2")
+                .arg(QString::fromStdString(CollectionDataFolder() + "/" + kCollectionIndexName),
+                     JapaneseReason(read.reason)));
     }
     return session.index;
 }
@@ -90,7 +88,9 @@ int SaveCollectionIndex(QWidget* owner) {
     if (WriteCollectionIndex(CollectionDataFolder(), session.index, error)) return 1;
     if (!session.writeFailureTold) {
         session.writeFailureTold = true;
-        ShowDialogMessage(owner, Tr("解いた記録を書けません。\n%1").arg(JapaneseReason(error)));
+        ShowDialogMessage(
+            owner, QCoreApplication::translate("CollectionSession", "解いた記録を書けません。\n%1")
+                       .arg(JapaneseReason(error)));
     }
     return 0;
 }

@@ -38,19 +38,15 @@ QString& LastFolder() {
     return folder;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CollectionWindow", text);
-}
-
 bool StopAsked(void* context) {
     return static_cast<std::atomic<bool>*>(context)->load();
 }
 
 QString DifficultyText(const CollectionEntry& entry) {
     if (entry.rated) return QString::number(entry.difficulty);
-    if (entry.answers == 0) return Tr("答えなし");
-    if (entry.answers >= 2) return Tr("答えが複数");
-    return Tr("未計算");
+    if (entry.answers == 0) return QCoreApplication::translate("CollectionWindow", "答えなし");
+    if (entry.answers >= 2) return QCoreApplication::translate("CollectionWindow", "答えが複数");
+    return QCoreApplication::translate("CollectionWindow", "未計算");
 }
 
 QString ProgressText(const CollectionEntry& entry, const CollectionRecord* record) {
@@ -66,13 +62,14 @@ QString ProgressText(const CollectionEntry& entry, const CollectionRecord* recor
 CollectionWindow::CollectionWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("collectionWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Tr("コレクション"));
+    setWindowTitle(QCoreApplication::translate("CollectionWindow", "コレクション"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     folderLabel_ = new QLabel(this);
     folderLabel_->setObjectName(QStringLiteral("folder"));
     folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    choose_ = new QPushButton(Tr("フォルダを選ぶ..."), this);
+    choose_ =
+        new QPushButton(QCoreApplication::translate("CollectionWindow", "フォルダを選ぶ..."), this);
     choose_->setObjectName(QStringLiteral("chooseFolder"));
     top->addWidget(folderLabel_, 1);
     top->addWidget(choose_);
@@ -82,8 +79,14 @@ CollectionWindow::CollectionWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setIconSize({kThumbnail, kThumbnail});
-    list_->setHeaderLabels({Tr("絵"), Tr("名前"), Tr("大きさ"), Tr("色"), Tr("難易度"), Tr("状態"),
-                            Tr("ベストタイム"), Tr("進み具合")});
+    list_->setHeaderLabels({QCoreApplication::translate("CollectionWindow", "絵"),
+                            QCoreApplication::translate("CollectionWindow", "名前"),
+                            QCoreApplication::translate("CollectionWindow", "大きさ"),
+                            QCoreApplication::translate("CollectionWindow", "色"),
+                            QCoreApplication::translate("CollectionWindow", "難易度"),
+                            QCoreApplication::translate("CollectionWindow", "状態"),
+                            QCoreApplication::translate("CollectionWindow", "ベストタイム"),
+                            QCoreApplication::translate("CollectionWindow", "進み具合")});
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(list_, 1);
     auto* bottom = new QHBoxLayout;
@@ -91,9 +94,9 @@ CollectionWindow::CollectionWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
     progress_->setObjectName(QStringLiteral("readProgress"));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
-    stop_ = new QPushButton(Tr("中止"), this);
+    stop_ = new QPushButton(QCoreApplication::translate("CollectionWindow", "中止"), this);
     stop_->setObjectName(QStringLiteral("stopReading"));
-    auto* open = new QPushButton(Tr("開く"), this);
+    auto* open = new QPushButton(QCoreApplication::translate("CollectionWindow", "開く"), this);
     open->setObjectName(QStringLiteral("openPuzzle"));
     bottom->addWidget(progress_);
     bottom->addWidget(status_, 1);
@@ -138,7 +141,7 @@ void CollectionWindow::ShowFolder(const QString& folder) {
     read_ = 0;
     listFailed_ = false;
     progress_->setRange(0, 0);
-    status_->setText(Tr("読んでいます…"));
+    status_->setText(QCoreApplication::translate("CollectionWindow", "読んでいます…"));
     stop_->setEnabled(true);
     // Each reading has a flag of its own: rows an earlier one posted are not this one's.
     auto stop = std::make_shared<std::atomic<bool>>(false);
@@ -174,7 +177,8 @@ void CollectionWindow::ShowFolder(const QString& folder) {
 void CollectionWindow::Listed(std::vector<std::string> files, QString error) {
     if (!error.isEmpty()) {
         listFailed_ = true;
-        status_->setText(Tr("フォルダが読めません: %1").arg(error));
+        status_->setText(
+            QCoreApplication::translate("CollectionWindow", "フォルダが読めません: %1").arg(error));
         return;
     }
     entries_.assign(files.size(), nullptr);
@@ -201,11 +205,16 @@ void CollectionWindow::EntryRead(int row, std::shared_ptr<const CollectionEntry>
 void CollectionWindow::ShowCount() {
     const int total = int(entries_.size());
     if (reader_ && read_ < total)
-        status_->setText(Tr("読んでいます… %1 / %2").arg(read_).arg(total));
+        status_->setText(QCoreApplication::translate("CollectionWindow", "読んでいます… %1 / %2")
+                             .arg(read_)
+                             .arg(total));
     else if (read_ < total)
-        status_->setText(Tr("読むのを中止しました (%1 / %2)").arg(read_).arg(total));
+        status_->setText(
+            QCoreApplication::translate("CollectionWindow", "読むのを中止しました (%1 / %2)")
+                .arg(read_)
+                .arg(total));
     else
-        status_->setText(Tr("%1 個の問題").arg(total));
+        status_->setText(QCoreApplication::translate("CollectionWindow", "%1 個の問題").arg(total));
 }
 
 void CollectionWindow::ReaderDone() {
@@ -227,7 +236,8 @@ void CollectionWindow::ShowRow(int row) {
     const CollectionEntry* entry = EntryOf(row);
     if (!item || !entry) return;
     if (!entry->readable) {
-        item->setText(kState, Tr("読めません: %1").arg(JapaneseReason(entry->reason)));
+        item->setText(kState, QCoreApplication::translate("CollectionWindow", "読めません: %1")
+                                  .arg(JapaneseReason(entry->reason)));
         item->setToolTip(kState, item->text(kState));
         return;
     }
@@ -238,9 +248,12 @@ void CollectionWindow::ShowRow(int row) {
     item->setIcon(kPicture,
                   QIcon(QPixmap::fromImage(CollectionThumbnail(*entry, solved, kThumbnail))));
     item->setText(kSize, QStringLiteral("%1 x %2").arg(entry->width).arg(entry->height));
-    item->setText(kColors, entry->colors <= 1 ? Tr("白黒") : QString::number(entry->colors));
+    item->setText(kColors, entry->colors <= 1
+                               ? QCoreApplication::translate("CollectionWindow", "白黒")
+                               : QString::number(entry->colors));
     item->setText(kDifficulty, DifficultyText(*entry));
-    item->setText(kState, solved ? Tr("解いた") : Tr("まだ"));
+    item->setText(kState, solved ? QCoreApplication::translate("CollectionWindow", "解いた")
+                                 : QCoreApplication::translate("CollectionWindow", "まだ"));
     item->setText(kBest, solved && record->bestSeconds >= 0 ? StopwatchText(record->bestSeconds)
                                                             : QStringLiteral("-"));
     item->setText(kProgress, ProgressText(*entry, record));
@@ -259,7 +272,8 @@ void CollectionWindow::OpenRow(int row) {
 }
 
 void CollectionWindow::ChooseFolder() {
-    QFileDialog dialog(this, Tr("コレクションのフォルダ"), folder_);
+    QFileDialog dialog(
+        this, QCoreApplication::translate("CollectionWindow", "コレクションのフォルダ"), folder_);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

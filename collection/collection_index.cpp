@@ -141,7 +141,10 @@ IndexReadResult ReadCollectionIndex(const std::string& folder, CollectionIndex& 
         return {IndexState::kDamaged, errno ? std::strerror(errno) : "the index is too large"};
     }
     std::string error;
-    if (!ParseCollectionIndex(text, index, error)) return {IndexState::kDamaged, error};
+    if (!ParseCollectionIndex(text, index, error)) {
+        (void)ReplacePrivateFile(own, kDamagedIndexName, text);
+        return {IndexState::kDamaged, error};
+    }
     return {IndexState::kRead, {}};
 }
 

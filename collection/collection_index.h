@@ -13,6 +13,8 @@ namespace vanoria {
 struct Model;
 
 constexpr char kCollectionIndexName[] = "collection-index.txt";
+// A damaged index is kept here before the next record replaces it.
+constexpr char kDamagedIndexName[] = "collection-index.damaged.txt";
 // An index larger than this is not read: no real collection comes near it.
 constexpr std::size_t kCollectionIndexLimit = 16u << 20;
 
@@ -40,7 +42,8 @@ struct IndexReadResult {
     IndexState state = IndexState::kMissing;
     std::string reason;  // for kDamaged and kFolderRefused, in English
 };
-// A missing, damaged or unreadable index is read as empty.
+// A missing, damaged or unreadable index is read as empty; the bytes of a damaged one are
+// copied to kDamagedIndexName.
 IndexReadResult ReadCollectionIndex(const std::string& folder, CollectionIndex& index);
 // Replaces the index whole; the folder is made when missing. 1, or 0 with the reason.
 int WriteCollectionIndex(const std::string& folder, const CollectionIndex& index,

@@ -126,6 +126,8 @@ TEST_F(CollectionTest, ADamagedIndexIsReadAsEmptyWithItsReason) {
     EXPECT_EQ(read.state, IndexState::kDamaged);
     EXPECT_NE(read.reason.find("line 3"), std::string::npos) << read.reason;
     EXPECT_TRUE(index.empty());
+    // What it held stays beside it for the next record to replace it.
+    EXPECT_EQ(ReadText(data / kDamagedIndexName), header + good + "garbage\n");
     // Neither a missing folder nor a missing file is damage.
     EXPECT_EQ(ReadCollectionIndex((folder / "none").string(), index).state, IndexState::kMissing);
     fs::remove(data / kCollectionIndexName);

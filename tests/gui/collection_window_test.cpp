@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -234,6 +235,35 @@ class CollectionWindowTest : public QObject {
             QCOMPARE(App().model.documentChanged, 0);
         }
         QVERIFY(messages_.isEmpty());
+    }
+
+    // A large folder is read beside the window, and "中止" stops the reading between two files:
+    // the rows read stay, the others show their names only.
+    void readingStopsAtTheStopButton() {
+        constexpr int kCopies = 400;
+        const QString folder = program_.Folder() + "/large";
+        QDir().mkpath(folder);
+        const QString source = ShippedCollectionFolder() + "/30-25x25.pzb";
+        QVERIFY(QFile::exists(source));
+        for (int i = 0; i < kCopies; ++i)
+            QVERIFY(QFile::copy(source, folder + QString::asprintf("/%03d.pzb", i)));
+        MainWindow* window = Open(kModePicture);
+        QVERIFY(window);
+        CollectionWindow* collection = OpenCollection(window);
+        QVERIFY(collection);
+        collection->ShowFolder(folder);
+        QVERIFY(collection->Reading());
+        QTest::mouseClick(collection->findChild<QPushButton*>("stopReading"), Qt::LeftButton);
+        QTRY_VERIFY(!collection->Reading());
+        QTreeWidget* list = collection->List();
+        QTRY_COMPARE(list->topLevelItemCount(), kCopies);
+        int read = 0;
+        while (read < kCopies && collection->EntryOf(read)) ++read;
+        QVERIFY2(read < kCopies, "the reading was not stopped");
+        for (int row = read; row < kCopies; ++row) QVERIFY(!collection->EntryOf(row));
+        QCOMPARE(collection->findChild<QLabel*>("status")->text(),
+                 QStringLiteral("読むのを中止しました (%1 / %2)").arg(read).arg(kCopies));
+        QVERIFY(!collection->findChild<QPushButton*>("stopReading")->isEnabled());
     }
 
     // A file that is no puzzle is a row with its reason; a damaged index is read as empty and

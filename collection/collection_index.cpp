@@ -81,11 +81,7 @@ char CellChar(const DrawCell& cell) {
 }  // namespace
 
 std::string CollectionDataFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return std::string(data) + "/vanoria";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/vanoria";
-    return {};
+    return ProgramFolderUnder("XDG_DATA_HOME", ".local/share");
 }
 
 std::string FormatCollectionIndex(const CollectionIndex& index) {

@@ -60,6 +60,7 @@ class CollectionWindowTest : public QObject {
     ProgramFixture program_;
     QStringList messages_;
     QStringList questions_;
+    Answer answer_ = kAnswerNo;
 
     // The program in a mode, its messages and questions recorded (the questions answered いいえ).
     MainWindow* Open(int mode) {
@@ -67,7 +68,7 @@ class CollectionWindowTest : public QObject {
         SetMessageHandler([this](QWidget*, const QString& text) { messages_ << text; });
         SetQuestionHandler([this](QWidget*, const QString& text, const QString&, bool) {
             questions_ << text;
-            return kAnswerNo;
+            return answer_;
         });
         return window;
     }
@@ -112,6 +113,7 @@ class CollectionWindowTest : public QObject {
         ForgetCollectionIndex();
         messages_.clear();
         questions_.clear();
+        answer_ = kAnswerNo;
     }
     void cleanup() {
         SetMessageHandler({});
@@ -188,6 +190,24 @@ class CollectionWindowTest : public QObject {
         QCOMPARE(int(index.size()), 1);
         QCOMPARE(index.begin()->second.bestSeconds, 7);
         QVERIFY(index.begin()->second.solved);
+    }
+
+    // A changed document is asked about first; キャンセル keeps it, in its mode.
+    void cancelledQuestionKeepsTheDocument() {
+        MainWindow* window = Open(kModePicture);
+        QVERIFY(window);
+        CollectionWindow* collection = OpenCollection(window);
+        QVERIFY(collection);
+        App().model.Cell(0, 0).picture = App().model.Cell(0, 0).shown = 1;
+        App().model.documentChanged = 1;
+        answer_ = kAnswerCancel;
+        DoubleClickRow(collection->List(), 0);
+        QCOMPARE(questions_, QStringList{QStringLiteral("セーブしますか？")});
+        QCOMPARE(window->Mode(), int(kModePicture));
+        QVERIFY(App().currentPath.empty());
+        QCOMPARE(App().model.documentChanged, 1);
+        QCOMPARE(int(App().model.Cell(0, 0).shown), 1);
+        App().model.documentChanged = 0;
     }
 
     // A text-format file cannot hold the player's work: the index does, and opening the puzzle

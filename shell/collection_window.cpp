@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -143,29 +144,33 @@ void CollectionWindow::ShowFolder(const QString& folder) {
     progress_->setRange(0, 0);
     status_->setText(QCoreApplication::translate("CollectionWindow", "読んでいます…"));
     stop_->setEnabled(true);
-    // Each reading has a flag of its own: rows an earlier one posted are not this one's.
+    StartReader(QFile::encodeName(folder).toStdString());
+}
+
+// Each reading has a stop flag of its own, which also tells its rows from those an earlier
+// reading posted before it stopped.
+void CollectionWindow::StartReader(const std::string& folder) {
     auto stop = std::make_shared<std::atomic<bool>>(false);
     stopAsked_ = stop;
-    const std::string path = folder.toStdString();
-    reader_ = QThread::create([this, stop, path] {
-        std::vector<std::string> files;
-        std::string error;
-        const bool listed = ListCollectionFolder(path, files, error);
+    auto post = [this, stop](auto call) {
         QMetaObject::invokeMethod(
             this,
-            [this, stop, files, listed, error] {
-                if (stop == stopAsked_) Listed(files, listed ? QString() : JapaneseReason(error));
+            [this, stop, call] {
+                if (stop == stopAsked_) call();
             },
             Qt::QueuedConnection);
+    };
+    reader_ = QThread::create([this, stop, folder, post] {
+        std::vector<std::string> files;
+        std::string error;
+        const bool listed = ListCollectionFolder(folder, files, error);
+        post([this, files, listed, error] {
+            Listed(files, listed ? QString() : JapaneseReason(error));
+        });
         for (std::size_t i = 0; i < files.size() && !stop->load(); ++i) {
             auto entry = std::make_shared<const CollectionEntry>(
                 ReadCollectionEntry(files[i], {&StopAsked, stop.get()}));
-            QMetaObject::invokeMethod(
-                this,
-                [this, stop, i, entry] {
-                    if (stop == stopAsked_) EntryRead(int(i), entry);
-                },
-                Qt::QueuedConnection);
+            post([this, i, entry] { EntryRead(int(i), entry); });
         }
     });
     connect(reader_, &QThread::finished, this, [this, stop] {
@@ -184,7 +189,7 @@ void CollectionWindow::Listed(std::vector<std::string> files, QString error) {
     entries_.assign(files.size(), nullptr);
     for (const std::string& file : files) {
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(kName, QFileInfo(QString::fromStdString(file)).fileName());
+        item->setText(kName, QFileInfo(QFile::decodeName(file.c_str())).fileName());
         item->setIcon(kPicture, QIcon(QPixmap::fromImage(HiddenThumbnail(kThumbnail))));
     }
     progress_->setRange(0, int(files.size()));

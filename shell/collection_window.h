@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "collection/collection_entry.h"
@@ -51,6 +52,7 @@ class CollectionWindow : public QWidget {
   private:
     void ChooseFolder();
     void StopReading();
+    void StartReader(const std::string& folder);
     void ReaderDone();
     void Listed(std::vector<std::string> files, QString error);
     void EntryRead(int row, std::shared_ptr<const CollectionEntry> entry);

@@ -233,6 +233,8 @@ class CollectionWindowTest : public QObject {
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_COMPARE(window->Mode(), int(kModeSolving));
         PictureView* picture = window->Picture();
+        constexpr int32_t kPlayed = 3333;
+        App().model.elapsedSeconds = kPlayed;
         PickColor(1);
         DragCells(picture, Qt::LeftButton, {0, 2}, {4, 2});
         QTest::mouseClick(picture->viewport(), Qt::RightButton, {}, CellCentre(0, 0));
@@ -253,6 +255,8 @@ class CollectionWindowTest : public QObject {
             QCOMPARE(int(App().model.Cell(0, 0).mark), 1);
             QCOMPARE(int(App().model.Cell(2, 0).shown), 0);
             QCOMPARE(App().model.documentChanged, 0);
+            // The clock goes on from the time of the last stroke (it may have ticked since).
+            QVERIFY(App().model.elapsedSeconds >= kPlayed);
         }
         QVERIFY(messages_.isEmpty());
     }

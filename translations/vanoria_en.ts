@@ -1020,7 +1020,7 @@ Your time: %2.</translation>
     </message>
     <message>
         <source>コレクション...</source>
-        <translation>Collection...</translation>
+        <translation>Collect&amp;ion...</translation>
     </message>
 </context>
 <context>

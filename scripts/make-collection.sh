@@ -27,8 +27,8 @@ puzzles=(
 )
 
 rated=()
-for spec in "${puzzles[@]}"; do
-    read -r size colors goal seed <<<"$spec"
+for puzzle in "${puzzles[@]}"; do
+    read -r size colors goal seed <<<"$puzzle"
     file=$work/$seed-$size.pzb
     "$cli" generate -o "$file" --size "$size" --colors "$colors" --goal "$goal" \
         --seed "$seed" >/dev/null

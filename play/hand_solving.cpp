@@ -22,6 +22,8 @@ namespace {
 constexpr int32_t kSecondsPerMinute = 60;
 constexpr int32_t kSecondsPerHour = 3600;
 
+void (*correctAnswerListener)(int32_t seconds) = nullptr;
+
 }  // namespace
 
 QString StopwatchText(int32_t seconds) {
@@ -51,11 +53,16 @@ void CheckHandSolvedAnswer() {
     if (!model) return;
     QWidget* owner = QApplication::activeWindow();
     if (CluesSatisfied(*model)) {
+        if (correctAnswerListener) correctAnswerListener(model->elapsedSeconds);
         ShowDialogMessage(owner, CorrectAnswerText(*model));
         ResetHandSolving();
     } else {
         ShowDialogMessage(owner, QCoreApplication::translate("HandSolving", "間違ってます ！"));
     }
+}
+
+void SetCorrectAnswerListener(void (*listener)(int32_t seconds)) {
+    correctAnswerListener = listener;
 }
 
 void ResetHandSolving() {

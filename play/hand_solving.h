@@ -21,6 +21,8 @@ QString CorrectAnswerText(const Model& model);
 // Runs when STOP is released over the button: a correct answer is told with the time and the
 // work is cleared; a wrong one is told and nothing changes.
 void CheckHandSolvedAnswer();
+// Told the time of each correct answer before the message shows it; null tells no one.
+void SetCorrectAnswerListener(void (*listener)(int32_t seconds));
 // Clears the player's work and the done marks, repaints every view, and sets the clock to 0.
 void ResetHandSolving();
 

@@ -14,8 +14,10 @@
 #include "files/disk/regular_file.h"
 #include "files/disk/save_temporaries.h"
 #include "files/recent_files.h"
+#include "play/hand_solving.h"
 #include "shell/app_state.h"
 #include "shell/color_scheme.h"
+#include "shell/collection_session.h"
 #include "shell/command_line.h"
 #include "shell/desktop_model_host.h"
 #include "shell/frame_window.h"
@@ -84,6 +86,7 @@ int PrepareDocument(const QPalette& palette) {
     editor.mode = kModeNone;
     InstallShellAnalysis();
     InstallToolCommands();
+    SetCorrectAnswerListener(&CollectionPuzzleSolved);
     return 1;
 }
 

@@ -20,6 +20,7 @@
 #include "print/print_job.h"
 #include "shell/aid_commands.h"
 #include "shell/app_state.h"
+#include "shell/collection_window.h"
 #include "shell/frame_window.h"
 #include "shell/help_viewer.h"
 #include "shell/main_client.h"
@@ -128,6 +129,10 @@ void MainWindow::SwitchModeCommand() {
         !SavePrompt(this, QCoreApplication::translate(
                               "MainCommands", "画面を切り替えると、元に戻せなくなります。")))
         return;
+    EnterMode(mode);
+}
+
+void MainWindow::EnterMode(int mode) {
     ShowLayerForMode(App().model, mode);
     // The steps were taken on the other mode's layer: they would bring it back into this one.
     HistoryClear(App().history, !App().model.documentChanged);
@@ -213,6 +218,9 @@ void MainWindow::Command(int id) {
             break;
         case kCmdRandomPuzzle:
             if (RandomPuzzleCommand(this)) vanoria::CloseNumberInput();
+            break;
+        case kCmdCollection:
+            ShowCollectionWindow(this);
             break;
         case kCmdOpen:
             if (OpenFileDialog(this)) {

@@ -115,6 +115,7 @@ bool ChangesPuzzleUnderAnalysis(int id) {
     switch (id) {
         case kCmdNew:
         case kCmdRandomPuzzle:
+        case kCmdCollection:
         case kCmdOpen:
         case kCmdEditSize:
         case kCmdInvert:
@@ -142,6 +143,7 @@ MainMenu BuildMainMenu(QMenuBar* bar) {
                     {{kCmdNew, QT_TRANSLATE_NOOP("MainMenu", "新規(&N)")},
                      {kCmdRandomPuzzle, QT_TRANSLATE_NOOP("MainMenu", "ランダム問題...")},
                      {kCmdOpen, QT_TRANSLATE_NOOP("MainMenu", "ロード(&O)")},
+                     {kCmdCollection, QT_TRANSLATE_NOOP("MainMenu", "コレクション...")},
                      {kCmdSave, QT_TRANSLATE_NOOP("MainMenu", "セーブ(&S)")},
                      {kCmdSaveAs, QT_TRANSLATE_NOOP("MainMenu", "名前をつけてセーブ(&V)")},
                      {kCmdExportPicture, QT_TRANSLATE_NOOP("MainMenu", "画像として書き出す")},

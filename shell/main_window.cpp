@@ -22,6 +22,7 @@
 #include "shell/aid_commands.h"
 #include "shell/app_state.h"
 #include "shell/clue_question.h"
+#include "shell/collection_session.h"
 #include "shell/frame_window.h"
 #include "shell/main_client.h"
 #include "shell/menu_ids.h"
@@ -403,12 +404,14 @@ bool MainWindow::AnalysisBusy() const {
 void MainWindow::DocumentEdited() {
     UpdateTitle();
     CheckResultsCurrent();
+    CollectionPuzzleEdited();
 }
 
 void MainWindow::HistoryChanged() {
     RefreshMenuStates();
     UpdateTitle();
     CheckResultsCurrent();
+    CollectionPuzzleEdited();
 }
 
 void MainWindow::ClueFramesGrown() {

@@ -31,6 +31,9 @@ class MainWindow : public QMainWindow, public EditorListener {
     // Runs a menu command as if it had been chosen.
     void Command(int id);
     void SetModeState(int oldMode, bool created);
+    // The mode with the layer it shows (the player's progress or the picture) and a fresh undo
+    // history; nothing is asked.
+    void EnterMode(int mode);
     void UpdateTitle();
     // Enables and greys the menu for the mode and a running analysis.
     void RefreshMenuStates();

@@ -56,6 +56,7 @@ enum MenuId : int {
     kCmdRepair = 40077,
     kCmdAidLast = kCmdRepair,
     kCmdRandomPuzzle = 40080,
+    kCmdCollection = 40081,
     // The player's table in the view menu.
     kCmdCrossOffNone = 40090,
     kCmdCrossOffCompleteLines = 40091,

@@ -93,11 +93,7 @@ void RemoveNamed(const PrivateFolder& folder, const std::string& name) {
 }  // namespace
 
 std::string RecoveryFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && *state == '/') return std::string(state) + "/vanoria";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/state/vanoria";
-    return {};
+    return ProgramFolderUnder("XDG_STATE_HOME", ".local/state");
 }
 
 std::string RecoveryCopyPath(const std::string& folder, int pid) {

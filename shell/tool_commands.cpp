@@ -10,6 +10,7 @@
 #include "play/color_sum_window.h"
 #include "play/stopwatch.h"
 #include "shell/app_state.h"
+#include "shell/collection_session.h"
 #include "shell/main_client.h"
 #include "shell/main_window.h"
 #include "shell/menu_ids.h"
@@ -102,6 +103,8 @@ class DesktopFileHost : public FileCommandHost {
 }  // namespace
 
 void RefreshForNewDocument(bool newColors) {
+    // Whatever took the document's place, it is no longer the collection's puzzle.
+    EndCollectionPuzzle();
     MainWindow* w = TheMainWindow();
     if (!w) return;
     if (newColors) {

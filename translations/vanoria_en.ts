@@ -97,6 +97,126 @@
     </message>
 </context>
 <context>
+    <name>CollectionSession</name>
+    <message>
+        <source>解いた記録が読めないので、空として読みました。
+%1
+%2</source>
+        <translation>The record of solved puzzles could not be read and was taken as empty.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>解いた記録を書けません。
+%1</source>
+        <translation>The record of solved puzzles cannot be written.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionWindow</name>
+    <message>
+        <source>答えなし</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>答えが複数</source>
+        <translation>several answers</translation>
+    </message>
+    <message>
+        <source>未計算</source>
+        <translation>not rated</translation>
+    </message>
+    <message>
+        <source>コレクション</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>フォルダを選ぶ...</source>
+        <translation>Choose folder...</translation>
+    </message>
+    <message>
+        <source>絵</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>難易度</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>ベストタイム</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>読んでいます…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <source>フォルダが読めません: %1</source>
+        <translation>The folder cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>読んでいます… %1 / %2</source>
+        <translation>Reading… %1 of %2</translation>
+    </message>
+    <message>
+        <source>読むのを中止しました (%1 / %2)</source>
+        <translation>Reading stopped (%1 of %2)</translation>
+    </message>
+    <message>
+        <source>%1 個の問題</source>
+        <translation>%1 puzzles</translation>
+    </message>
+    <message>
+        <source>読めません: %1</source>
+        <translation>Cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>白黒</source>
+        <translation>B/W</translation>
+    </message>
+    <message>
+        <source>解いた</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>まだ</source>
+        <translation>not yet</translation>
+    </message>
+    <message>
+        <source>コレクションのフォルダ</source>
+        <translation>Collection folder</translation>
+    </message>
+</context>
+<context>
     <name>ColorDialog</name>
     <message>
         <source>赤 :</source>
@@ -948,6 +1068,10 @@ Your time: %2.</translation>
     <message>
         <source>色ごとの記号を表示</source>
         <translation>Symbol for Each Colour</translation>
+    </message>
+    <message>
+        <source>コレクション...</source>
+        <translation>Collect&amp;ion...</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 
@@ -203,6 +204,14 @@ FolderRefusalReporter SetFolderRefusalReporter(FolderRefusalReporter reporter) {
     const FolderRefusalReporter before = r.reporter;
     r.reporter = reporter;
     return before;
+}
+
+std::string ProgramFolderUnder(const char* variable, const char* underHome) {
+    const char* base = std::getenv(variable);
+    if (base && *base == '/') return std::string(base) + "/vanoria";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/" + underHome + "/vanoria";
+    return {};
 }
 
 }  // namespace vanoria

@@ -9,6 +9,10 @@
 
 namespace vanoria {
 
+// The program's folder under an XDG base folder: $variable/vanoria when the variable holds an
+// absolute path, else $HOME/underHome/vanoria ("~/.local/state/vanoria"); empty without either.
+std::string ProgramFolderUnder(const char* variable, const char* underHome);
+
 // Why a folder is not used.
 enum class FolderRefusal { kNone, kNotAFolder, kOtherOwner, kOpenToOthers };
 

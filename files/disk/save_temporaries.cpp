@@ -26,8 +26,6 @@ namespace {
 constexpr char kNewPrefix[] = ".vnw-";
 constexpr char kOldPrefix[] = ".vnb-";
 constexpr char kUniqueSuffix[] = "XXXXXX";
-constexpr char kCacheSubfolder[] = "/vanoria";
-constexpr char kDefaultCache[] = "/.cache";
 constexpr uint32_t kHashBasis = 2166136261u;
 constexpr uint32_t kHashPrime = 16777619u;
 constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -79,11 +77,6 @@ void OnFatalSignal(int signal) {
     RemovePendingTemporary();
     ::signal(signal, SIG_DFL);
     raise(signal);
-}
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
 }
 
 }  // namespace
@@ -139,13 +132,7 @@ void RemoveTemporaryOnSignals() {
 }
 
 std::string CacheFolderPath() {
-    std::string base = Environment("XDG_CACHE_HOME");
-    if (!base.starts_with('/')) {
-        const std::string home = Environment("HOME");
-        if (home.empty()) return {};
-        base = home + kDefaultCache;
-    }
-    return base + kCacheSubfolder;
+    return ProgramFolderUnder("XDG_CACHE_HOME", ".cache");
 }
 
 std::string SaveCacheFolder(bool create) {

@@ -357,7 +357,8 @@ class ShellWindowTest : public QObject {
         QVERIFY(window);
         // Each pull-down as "caption", with "-" for a separator; commands on the bar stand alone.
         const QStringList expected = {
-            "ファイル(&F): 新規(&N) ランダム問題... ロード(&O) セーブ(&S) 名前をつけてセーブ(&V) "
+            "ファイル(&F): 新規(&N) ランダム問題... ロード(&O) コレクション... セーブ(&S) "
+            "名前をつけてセーブ(&V) "
             "画像として書き出す - 印刷倍率(&M) 問題の印刷(&Q) 解答の印刷(&A) PDFに書き出す... "
             "プリンタの設定(&Z) - &1 &2 &3 &4 &5 &6 &7 &8 - "
             "おわり(&X)",

@@ -4,6 +4,7 @@
 set -euo pipefail
 build=$1
 puzzles=$2
+collection=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -34,6 +35,10 @@ sort >"$work/expected" <<'FILES'
 ./usr/share/vanoria/help/lgcRule_en.html
 ./usr/share/vanoria/translations/vanoria_en.qm
 FILES
+# The starter collection, every puzzle of it.
+for puzzle in "$collection"/*.pzb; do
+  echo "./usr/share/vanoria/collection/${puzzle##*/}"
+done | sort -o "$work/expected" -m "$work/expected" -
 diff -u "$work/expected" "$work/files" || { echo "the package holds other files"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -47,6 +52,12 @@ dpkg -x "$deb" "$root"
 grep -q analyse "$work/help"
 "$root/usr/bin/vanoria-cli" analyse --json "$puzzles/ianprime-easy-house.pzb" >"$work/analyse.json"
 grep -q '"answers"' "$work/analyse.json" || { cat "$work/analyse.json"; exit 1; }
+# The installed collection beside the program: thirty puzzles with one answer each.
+installed=("$root"/usr/share/vanoria/collection/*.pzb)
+[ "${#installed[@]}" -eq 30 ] || { echo "the collection holds ${#installed[@]} puzzles"; exit 1; }
+"$root/usr/bin/vanoria-cli" analyse --engine fast --jsonl "${installed[@]}" >"$work/collection.jsonl"
+[ "$(grep -c '"answers":1' "$work/collection.jsonl")" -eq 30 ] ||
+  { cat "$work/collection.jsonl"; echo "not every installed puzzle has one answer"; exit 1; }
 
 desktop-file-validate "$root/usr/share/applications/io.github.vanoria.Vanoria.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.vanoria.Vanoria.metainfo.xml" \

@@ -253,9 +253,10 @@ void CollectionWindow::ShowRow(int row) {
     item->setIcon(kPicture,
                   QIcon(QPixmap::fromImage(CollectionThumbnail(*entry, solved, kThumbnail))));
     item->setText(kSize, QStringLiteral("%1 x %2").arg(entry->width).arg(entry->height));
-    item->setText(kColors, entry->colors <= 1
-                               ? QCoreApplication::translate("CollectionWindow", "白黒")
-                               : QString::number(entry->colors));
+    item->setText(
+        kColors, entry->colors <= 1
+                     ? QCoreApplication::translate("CollectionWindow", "白黒")
+                     : QCoreApplication::translate("CollectionWindow", "%1 色").arg(entry->colors));
     item->setText(kDifficulty, DifficultyText(*entry));
     item->setText(kState, solved ? QCoreApplication::translate("CollectionWindow", "解いた")
                                  : QCoreApplication::translate("CollectionWindow", "まだ"));

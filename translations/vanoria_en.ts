@@ -215,6 +215,10 @@
         <source>コレクションのフォルダ</source>
         <translation>Collection folder</translation>
     </message>
+    <message>
+        <source>%1 色</source>
+        <translation>%1 colours</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>

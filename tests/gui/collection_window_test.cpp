@@ -146,8 +146,8 @@ class CollectionWindowTest : public QObject {
             QVERIFY2(name.contains(item->text(CollectionWindow::kSize).remove(' ')),
                      qPrintable(name));
             const QString colors = item->text(CollectionWindow::kColors);
-            QCOMPARE(colors,
-                     entry->colors == 1 ? QStringLiteral("白黒") : QString::number(entry->colors));
+            QCOMPARE(colors, entry->colors == 1 ? QStringLiteral("白黒")
+                                                : QStringLiteral("%1 色").arg(entry->colors));
             QCOMPARE(item->text(CollectionWindow::kState), QStringLiteral("まだ"));
             QCOMPARE(item->text(CollectionWindow::kBest), QStringLiteral("-"));
             QCOMPARE(item->text(CollectionWindow::kProgress), QStringLiteral("0 %"));

@@ -9,6 +9,7 @@
 #include "views/clue_view.h"
 #include "views/edit_steps.h"
 #include "views/mouse_buttons.h"
+#include "views/toolbox.h"
 #include "views/view_cursors.h"
 
 namespace vanoria {
@@ -155,9 +156,8 @@ void ClueView::PickColor(ClueHit hit) {
     // An empty line that a resize added holds colour 0, which no number may take.
     const int color = line.items[n - 1 - hit.slot].color;
     if (color == 0) return;
-    EditorState& e = Editor();
-    e.currentColor = int16_t(color);
-    e.listener->CurrentColorChanged();
+    SetCurrentColor(int16_t(color));
+    Editor().listener->CurrentColorChanged();
 }
 
 }  // namespace vanoria

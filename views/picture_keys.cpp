@@ -12,7 +12,6 @@
 #include "views/grid_accessible.h"
 #include "views/picture_view.h"
 #include "views/toolbox.h"
-#include "views/toolbox_accessible.h"
 #include "views/view_colors.h"
 
 namespace vanoria {
@@ -214,9 +213,8 @@ void PictureView::keyPressEvent(QKeyEvent* event) {
     }
     if (plain && MoveKeyCursor(key, event->modifiers() & Qt::ShiftModifier)) return;
     if (const int color = PaletteColorOf(*event)) {
-        Editor().currentColor = int16_t(color);
+        SetCurrentColor(int16_t(color));
         Editor().listener->CurrentColorChanged();
-        AnnounceToolboxChoice(ToolboxWindow());
         return;
     }
     BufferedView::keyPressEvent(event);

@@ -6,6 +6,7 @@
 
 #include "analysis/aids/player_lines.h"
 #include "views/clue_view.h"
+#include "views/device_pixels.h"
 #include "views/grid_accessible.h"
 #include "views/picture_view.h"
 #include "views/player_marks.h"
@@ -43,9 +44,12 @@ class PictureAccessible : public GridAccessible {
         return model ? CellWords(*model, Editor().mode, column, row) : QString();
     }
     QRect CellRect(int row, int column) const override {
+        // The views draw on a grid of whole device pixels.
         const EditorState& e = Editor();
-        const int m = e.EditMag();
-        return QRect(column * m - e.scrollX, row * m - e.scrollY, m, m);
+        const int m = e.DeviceMag();
+        return LogicalRect(QRect(column * m - e.DeviceOffset(e.scrollX),
+                                 row * m - e.DeviceOffset(e.scrollY), m, m),
+                           e.pixelRatio);
     }
     GridPlace CellUnder(QPoint p) const override {
         const CellPos cell = Picture()->PixelToCell(p.x(), p.y());
@@ -114,10 +118,16 @@ class ClueAccessible : public GridAccessible {
     // A line's whole strip across the view.
     QRect CellRect(int row, int column) const override {
         const EditorState& e = Editor();
-        const int m = e.EditMag();
+        const int m = e.DeviceMag();
         const QSize size = Clues()->viewport()->size();
-        if (Clues()->isColumn()) return QRect(column * m - e.scrollX, 0, m, size.height());
-        return QRect(0, row * m - e.scrollY, size.width(), m);
+        if (Clues()->isColumn()) {
+            const QRect strip =
+                LogicalRect(QRect(column * m - e.DeviceOffset(e.scrollX), 0, m, 1), e.pixelRatio);
+            return QRect(strip.left(), 0, strip.width(), size.height());
+        }
+        const QRect strip =
+            LogicalRect(QRect(0, row * m - e.DeviceOffset(e.scrollY), 1, m), e.pixelRatio);
+        return QRect(0, strip.top(), size.width(), strip.height());
     }
     GridPlace CellUnder(QPoint p) const override {
         const ClueHit hit = Clues()->HitTest(p.x(), p.y(), true);

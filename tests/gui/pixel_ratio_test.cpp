@@ -2,6 +2,7 @@
 // view of the device cell size draws at ratio 1, the screen shows it unscaled, and a click lands
 // in the cell drawn under it. The window starts on the ratio-1 screen and is moved, as a user
 // moves it to another monitor.
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -253,6 +254,27 @@ class PixelRatioTest : public QObject {
                      tile.pixel(inTile(device.x()) - 2, inTile(device.y()) - 2));
             QCOMPARE(int(f.model.Cell(3 + device.x() / m, device.y() / m).shown),
                      int(Editor().currentColor));
+        }
+    }
+    // A screen reader's highlight sits on the cell the view draws, however far right it is.
+    void accessibleCellsCoverTheCellsDrawn() {
+        ViewsFixture f(40, 10, 4, 4, kMag, kPicture, kModePicture);
+        QVERIFY(MoveToRatio(f, 1.5));
+        UpdatePictureScrollRanges(0);
+        f.picture->horizontalScrollBar()->setValue(3);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(f.picture);
+        QVERIFY(grid && grid->tableInterface());
+        const int m = Editor().DeviceMag();
+        for (int column : {3, 5, 12}) {
+            QAccessibleInterface* cell = grid->tableInterface()->cellAt(1, column);
+            QVERIFY(cell);
+            const QRect device((column - 3) * m, m, m, m);
+            const QRect drawn = LogicalRect(device, 1.5);
+            const QRect spoken = cell->rect().translated(-f.pv()->mapToGlobal(QPoint(0, 0)));
+            // Within the pixel the rounding to logical pixels may take.
+            QVERIFY2(std::abs(spoken.left() - drawn.left()) <= 1 &&
+                         std::abs(spoken.right() - drawn.right()) <= 1,
+                     qPrintable(QStringLiteral("column %1").arg(column)));
         }
     }
 };

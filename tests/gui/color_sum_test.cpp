@@ -14,6 +14,8 @@
 #include "number_typing.h"
 #include "play/color_sum_window.h"
 #include "shell/menu_ids.h"
+#include "views/editor_state.h"
+#include "views/spoken_texts.h"
 #include "views/toolbox.h"
 #include "views/warning_beep.h"
 
@@ -154,7 +156,8 @@ class ColorSumTest : public QObject {
         QCOMPARE(session_.beeps, 1);
     }
 
-    // A new RGB for a colour shows in its swatch at once, used or not, and no sum moves.
+    // A new RGB for a colour shows in its swatch at once, used or not, and no sum moves; a
+    // screen reader names the swatch after the new colour.
     void aChangedColourRecoloursItsSwatch() {
         MainWindow* window = session_.Open(kModeNumberInput);
         QVERIFY(window);
@@ -163,6 +166,8 @@ class ColorSumTest : public QObject {
         QWidget* sums = ColorSumWindow();
         QVERIFY(QTest::qWaitForWindowExposed(sums));
         for (int color : {4, 6}) {
+            const QString startName = ColorSumTable(color).swatchWindow->accessibleName();
+            QCOMPARE(startName, ColorWords(Editor().model->ColorTable, color));
             QTest::mouseClick(ToolboxWindow(), Qt::LeftButton, {}, PaletteSpot(color));
             WhenModal([](QDialog* d) {
                 d->findChild<QScrollBar*>("1035")->setValue(10);
@@ -177,6 +182,8 @@ class ColorSumTest : public QObject {
             // What the window shows now, not a fresh rendering.
             QTRY_COMPARE(sums->screen()->grabWindow(sums->winId()).toImage().pixel(centre),
                          qRgb(10, 20, 30));
+            QCOMPARE(swatch->accessibleName(), ColorWords(Editor().model->ColorTable, color));
+            QVERIFY(swatch->accessibleName() != startName);
         }
         QCOMPARE(Shown(4), Expect("×", 2, 0));
     }

@@ -13,6 +13,7 @@
 #include "modal_driver.h"
 #include "number_typing.h"
 #include "play/color_sum_window.h"
+#include "program_fixture.h"
 #include "shell/menu_ids.h"
 #include "views/editor_state.h"
 #include "views/spoken_texts.h"
@@ -186,6 +187,31 @@ class ColorSumTest : public QObject {
             QVERIFY(swatch->accessibleName() != startName);
         }
         QCOMPARE(Shown(4), Expect("×", 2, 0));
+    }
+
+    // Another document brings its own colours, and the swatches are named after them.
+    void anOpenedDocumentRenamesTheSwatches() {
+        MainWindow* window = session_.Open(kModePicture);
+        QVERIFY(window);
+        window->Command(kCmdCheck);
+        QVERIFY(ColorSumWindow());
+        const QString startName = ColorSumTable(4).swatchWindow->accessibleName();
+        Model model;
+        model.DrawSize = {5, 5};
+        QVERIFY(ModelAllocate(model));
+        model.ColorTable[4] = 0x1E140A;  // red 10, green 20, blue 30
+        DeriveClues(model, 0);
+        const std::string path = session_.dir.filePath(QStringLiteral("dark.pzb")).toStdString();
+        const bool saved = PzbSave(path, model);
+        ModelFree(model);
+        QVERIFY(saved);
+        QVERIFY(OpenFromRecent(window, path));
+        QCOMPARE(Editor().model->ColorTable[4], 0x1E140Au);
+        QVERIFY(ColorSumWindow());
+        QWidget* swatch = ColorSumTable(4).swatchWindow;
+        QVERIFY(swatch);
+        QCOMPARE(swatch->accessibleName(), ColorWords(Editor().model->ColorTable, 4));
+        QVERIFY(swatch->accessibleName() != startName);
     }
 };
 

@@ -162,8 +162,8 @@ QDialog* MakeWindow(QWidget* owner) {
     return window;
 }
 
-// The swatch of line i as the colour table holds it now: its colour and the name a screen
-// reader gives it ("色4（青）"), both stale after a colour changes or another document opens.
+// The swatch of line i as the colour table holds it now, both its colour and the name a screen
+// reader gives it ("色4（青）"): a colour changes, or another document brings its own.
 void ShowSwatch(int i, const ColorSumRow& r) {
     if (!r.swatchWindow) return;
     r.swatchWindow->setAccessibleName(ColorWords(ShownColorTable(), i));

@@ -71,15 +71,16 @@ ChangeColorDialog::ChangeColorDialog(QWidget* owner, const QString& caption, uin
     swatch_->SetColor(color);
     grid->addWidget(swatch_, 0, 0, 3, 1);
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(new QLabel(QCoreApplication::translate("ColorDialog", kBarLabels[i]), this),
-                        i, 1);
+        auto* label = new QLabel(QCoreApplication::translate("ColorDialog", kBarLabels[i]), this);
+        grid->addWidget(label, i, 1);
         values_[i] = new QLabel(QString::number(Part(color, i)), this);
         values_[i]->setObjectName(QLatin1String(kValueIds[i]));
         values_[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")));
         grid->addWidget(values_[i], i, 2);
         bars_[i] = new QScrollBar(Qt::Horizontal, this);
         bars_[i]->setObjectName(QLatin1String(kBarIds[i]));
-        bars_[i]->setAccessibleName(QCoreApplication::translate("ColorDialog", kBarLabels[i]));
+        // The label beside the bar names it to a screen reader.
+        label->setBuddy(bars_[i]);
         bars_[i]->setRange(0, kColorMax);
         bars_[i]->setPageStep(kColorPageStep);
         bars_[i]->setValue(Part(color, i));

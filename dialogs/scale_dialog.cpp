@@ -39,7 +39,6 @@ ScaleDialog::ScaleDialog(QWidget* owner, const QString& caption, int minimum, in
     bar_->setMinimumWidth(200);
     value_ = new QLineEdit(QString::number(current), this);
     value_->setObjectName(QStringLiteral("1029"));
-    value_->setAccessibleName(QCoreApplication::translate("ScaleDialog", "指定倍率 :"));
     connect(bar_, &QScrollBar::valueChanged, value_,
             [this](int v) { value_->setText(QString::number(v)); });
     QDialogButtonBox* buttons = OkCancelButtons(this);
@@ -47,8 +46,10 @@ ScaleDialog::ScaleDialog(QWidget* owner, const QString& caption, int minimum, in
     grid->addWidget(NumberLabel(this, "1030", minimum), 0, 0);
     grid->addWidget(bar_, 0, 1, 1, 2);
     grid->addWidget(NumberLabel(this, "1031", maximum), 0, 3);
-    grid->addWidget(new QLabel(QCoreApplication::translate("ScaleDialog", "指定倍率 :"), this), 1,
-                    1, Qt::AlignRight);
+    // The label is the box's buddy, and so its name to a screen reader.
+    auto* valueLabel = new QLabel(QCoreApplication::translate("ScaleDialog", "指定倍率 :"), this);
+    valueLabel->setBuddy(value_);
+    grid->addWidget(valueLabel, 1, 1, Qt::AlignRight);
     grid->addWidget(value_, 1, 2);
     grid->addWidget(buttons, 2, 0, 1, 4);
 }

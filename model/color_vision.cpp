@@ -24,10 +24,13 @@ constexpr Matrix kSimulations[kVisionFormCount] = {
      {0.004733, 0.691367, 0.303900}},
 };
 
-// Linear sRGB to XYZ (D65).
-constexpr Matrix kRgbToXyz = {{0.4124564, 0.3575761, 0.1804375},
-                              {0.2126729, 0.7151522, 0.0721750},
-                              {0.0193339, 0.1191920, 0.9503041}};
+// Linear sRGB to XYZ (D65). The luminance row has the weights sRGB itself gives, which add up
+// to 1: white has luminance 1 and stands out from black by 21 to 1.
+constexpr Matrix kRgbToXyz = {
+    {0.4124564, 0.3575761, 0.1804375},
+    {0.2126, 0.7152, 0.0722},
+    {0.0193339, 0.1191920, 0.9503041},
+};
 constexpr double kWhite[3] = {0.95047, 1.0, 1.08883};
 
 constexpr double kPi = 3.14159265358979323846;

@@ -57,13 +57,16 @@ QColor FromColorRef(uint32_t c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+const uint32_t* ShownColorTable() {
+    const Model* model = Editor().model;
+    return model ? model->ColorTable : kStartColors;
+}
+
 // One colour's swatch: a black frame, a sunken frame inside it, the colour of the table.
 class SumSwatch : public QWidget {
   public:
     SumSwatch(QWidget* parent, int color) : QWidget(parent), color_(color) {
         setObjectName(QStringLiteral("KivNemwaChkColorClass"));
-        const Model* model = Editor().model;
-        setAccessibleName(ColorWords(model ? model->ColorTable : kStartColors, color));
         setFixedSize(kSwatchWidth, kSwatchHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -78,9 +81,7 @@ class SumSwatch : public QWidget {
         p.fillRect(1, 1, w - 2, h - 2, pal.color(QPalette::Light));  // right and bottom
         p.fillRect(1, 1, w - 3, 1, pal.color(QPalette::Dark));       // top
         p.fillRect(1, 1, 1, h - 3, pal.color(QPalette::Dark));       // left
-        const Model* model = Editor().model;
-        const uint32_t colour = model ? model->ColorTable[color_] : kStartColors[color_];
-        p.fillRect(2, 2, w - 4, h - 4, FromColorRef(colour));
+        p.fillRect(2, 2, w - 4, h - 4, FromColorRef(ShownColorTable()[color_]));
     }
 
   private:
@@ -161,6 +162,14 @@ QDialog* MakeWindow(QWidget* owner) {
     return window;
 }
 
+// The swatch of line i as the colour table holds it now, both its colour and the name a screen
+// reader gives it ("色4（青）"): a colour changes, or another document brings its own.
+void ShowSwatch(int i, const ColorSumRow& r) {
+    if (!r.swatchWindow) return;
+    r.swatchWindow->setAccessibleName(ColorWords(ShownColorTable(), i));
+    r.swatchWindow->update();
+}
+
 template <typename Widget>
 Widget* Control(int id) {
     QDialog* window = Sums().window;
@@ -187,7 +196,7 @@ void ShowLine(int i, const ColorSumRow& r, bool equal, const QString& tooLong) {
         column->setText(QString::asprintf("%ld", long(r.columnSum)));
     if (auto* row = Control<QLabel>(r.rowSumId))
         row->setText(QString::asprintf("%ld", long(r.rowSum)));
-    if (r.swatchWindow) r.swatchWindow->update();
+    ShowSwatch(i, r);
 }
 
 // Colours of the clues that need more cells than their line holds: no picture has them, even
@@ -266,8 +275,7 @@ void RefreshColorSumWindow() {
 }
 
 void RepaintColorSumSwatches() {
-    for (const ColorSumRow& r : Sums().rows)
-        if (r.swatchWindow) r.swatchWindow->update();
+    for (int i = 1; i < kSumRows; ++i) ShowSwatch(i, Sums().rows[i]);
 }
 
 void CloseColorSumWindow() {

@@ -9,15 +9,12 @@
 #include <array>
 #include <cmath>
 
-#include "model/color_vision.h"
+#include "model/number_colors.h"
 #include "model/puzzle_model.h"
 
 namespace vanoria {
 namespace {
 
-// The luminance at which black and white stand out alike, (Y + 0.05) / 0.05 = 1.05 / (Y + 0.05):
-// above it black contrasts more, below it white.
-constexpr double kInkCrossover = 0.1791;
 // The parts of a cell and of a clue box a symbol takes, and the gap it leaves at the box's
 // corner.
 constexpr double kCellShare = 0.55;
@@ -228,7 +225,9 @@ bool HasColorSymbol(int color) {
 }
 
 QColor SymbolInk(uint32_t fill) {
-    return RelativeLuminance(fill) > kInkCrossover ? QColor(Qt::black) : QColor(Qt::white);
+    constexpr uint32_t kBlackInk = 0x000000, kWhiteInk = 0xFFFFFF;
+    return ContrastRatio(fill, kBlackInk) >= ContrastRatio(fill, kWhiteInk) ? QColor(Qt::black)
+                                                                            : QColor(Qt::white);
 }
 
 void DrawColorSymbol(QPainter& painter, const QRectF& box, int color, const QColor& ink) {

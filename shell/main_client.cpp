@@ -74,10 +74,8 @@ void MainClient::HideMarkers() {
 void MainClient::UpdateMarkers() {
     const EditorState& editor = Editor();
     QRect oldColumn = markers_.column, oldRow = markers_.row;
-    const double ratio = editor.pixelRatio;
     markers_ = MarkerRects(layout_, editor.cursorCell.x, editor.cursorCell.y, editor.ShownMag(),
-                           editor.DeviceOffset(editor.scrollX) / ratio,
-                           editor.DeviceOffset(editor.scrollY) / ratio);
+                           editor.ShownOffset(editor.scrollX), editor.ShownOffset(editor.scrollY));
     for (const QRect& r : {oldColumn, oldRow, markers_.column, markers_.row}) update(r);
 }
 

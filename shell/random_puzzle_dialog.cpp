@@ -59,17 +59,12 @@ class RandomPuzzleDialog : public QDialog {
         width_ = SpinBox(this, "width", kGenerateMinSide, kGenerateMaxSide, last.width);
         height_ = SpinBox(this, "height", kGenerateMinSide, kGenerateMaxSide, last.height);
         colors_ = SpinBox(this, "colors", 1, kGenerateMaxColors, last.colors);
-        // Screen readers name the boxes as the labels beside them do.
-        width_->setAccessibleName(QCoreApplication::translate("RandomPuzzleDialog", "横幅"));
-        height_->setAccessibleName(QCoreApplication::translate("RandomPuzzleDialog", "縦幅"));
-        colors_->setAccessibleName(QCoreApplication::translate("RandomPuzzleDialog", "色の数"));
         logic_ = new QRadioButton(
             QCoreApplication::translate("RandomPuzzleDialog", "論理だけで解ける"), this);
         unique_ = new QRadioButton(QCoreApplication::translate("RandomPuzzleDialog", "一意"), this);
         (last.unique ? unique_ : logic_)->setChecked(true);
         seed_ = new QLineEdit(QString::number(NewSeed()), this);
         seed_->setObjectName(QStringLiteral("seed"));
-        seed_->setAccessibleName(QCoreApplication::translate("RandomPuzzleDialog", "シード"));
         seed_->setMaxLength(kSeedDigits);
         seed_->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), seed_));
@@ -107,23 +102,26 @@ class RandomPuzzleDialog : public QDialog {
     }
 
   private:
+    // A label beside a box is its buddy, which is also the name a screen reader gives the box.
+    QLabel* LabelFor(const char* text, QWidget* buddy) {
+        auto* label = new QLabel(QCoreApplication::translate("RandomPuzzleDialog", text), this);
+        label->setBuddy(buddy);
+        return label;
+    }
+
     void BuildLayout() {
         auto* grid = new QGridLayout;
-        grid->addWidget(new QLabel(QCoreApplication::translate("RandomPuzzleDialog", "横幅"), this),
-                        0, 0);
+        grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("RandomPuzzleDialog", "横幅"), width_), 0, 0);
         grid->addWidget(width_, 0, 1);
-        grid->addWidget(new QLabel(QCoreApplication::translate("RandomPuzzleDialog", "縦幅"), this),
-                        1, 0);
+        grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("RandomPuzzleDialog", "縦幅"), height_), 1, 0);
         grid->addWidget(height_, 1, 1);
-        grid->addWidget(
-            new QLabel(QCoreApplication::translate("RandomPuzzleDialog", "色の数"), this), 2, 0);
+        grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("RandomPuzzleDialog", "色の数"), colors_), 2, 0);
         grid->addWidget(colors_, 2, 1);
         grid->addWidget(new QLabel(QCoreApplication::translate("RandomPuzzleDialog", "目標"), this),
                         3, 0);
         grid->addWidget(logic_, 3, 1);
         grid->addWidget(unique_, 4, 1);
-        grid->addWidget(
-            new QLabel(QCoreApplication::translate("RandomPuzzleDialog", "シード"), this), 5, 0);
+        grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("RandomPuzzleDialog", "シード"), seed_), 5, 0);
         grid->addWidget(seed_, 5, 1);
         grid->addWidget(newSeed_, 5, 2);
         auto* buttons = new QHBoxLayout;

@@ -45,10 +45,10 @@ void MainWindow::ZoomStep(int steps) {
     QPoint anchor = viewport->mapFromGlobal(QCursor::pos());
     const CellPos key = picture_->keyCursor();
     const EditorState& e = Editor();
-    const double m = e.ShownMag(), ratio = e.pixelRatio;
+    const double m = e.ShownMag();
     if (!viewport->rect().contains(anchor)) {
-        anchor = key.x != kNoCell ? QPointF((key.x + 0.5) * m - e.DeviceOffset(e.scrollX) / ratio,
-                                            (key.y + 0.5) * m - e.DeviceOffset(e.scrollY) / ratio)
+        anchor = key.x != kNoCell ? QPointF((key.x + 0.5) * m - e.ShownOffset(e.scrollX),
+                                            (key.y + 0.5) * m - e.ShownOffset(e.scrollY))
                                         .toPoint()
                                   : viewport->rect().center();
     }

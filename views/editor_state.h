@@ -131,6 +131,8 @@ struct EditorState {
     int DeviceOffset(int offset) const { return offset / EditMag() * DeviceMag(); }
     // The logical size a cell takes on the screen (EditMag where the ratio is whole).
     double ShownMag() const { return DeviceMag() / pixelRatio; }
+    // A scroll offset in logical pixels, as the cells it passes are shown.
+    double ShownOffset(int offset) const { return DeviceOffset(offset) / pixelRatio; }
 
     static constexpr int kDefaultEditMag = 15;
 };

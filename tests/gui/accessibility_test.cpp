@@ -112,6 +112,15 @@ bool HeardEvent(QAccessible::Event type, QAccessible::Role role, const QString& 
     return false;
 }
 
+// A new value of a part of `role`, with its spaces run together.
+bool HeardValue(QAccessible::Role role, const QString& value) {
+    for (const Heard& heard : Events())
+        if (heard.type == QAccessible::ValueChanged && heard.role == role &&
+            heard.value.simplified() == value)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -213,6 +222,45 @@ class AccessibilityTest : public QObject {
         window->Command(command);
         QTRY_VERIFY(walked);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+
+    // A box beside a label is named by it, as a screen reader reads the dialog.
+    void theLabelsNameTheirBoxes_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zoom value") << int(kCmdViewScale) << "1029"
+                                    << "指定倍率 :";
+        QTest::newRow("width") << int(kCmdRandomPuzzle) << "width"
+                               << "横幅";
+        QTest::newRow("height") << int(kCmdRandomPuzzle) << "height"
+                                << "縦幅";
+        QTest::newRow("colours") << int(kCmdRandomPuzzle) << "colors"
+                                 << "色の数";
+        QTest::newRow("seed") << int(kCmdRandomPuzzle) << "seed"
+                              << "シード";
+        QTest::newRow("red") << int(kCmdSpaceColor) << "1035"
+                             << "赤 :";
+        QTest::newRow("blue") << int(kCmdSpaceColor) << "1037"
+                              << "青 :";
+    }
+    void theLabelsNameTheirBoxes() {
+        QFETCH(int, command);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        MainWindow* window = OpenPuzzle(kModePicture);
+        QVERIFY(window);
+        QString heard = QStringLiteral("(no control)");
+        bool seen = false;
+        WhenModalNamed(QString(), [&](QWidget* dialog) {
+            if (auto* box = dialog->findChild<QWidget*>(control))
+                heard = Interface(box)->text(QAccessible::Name);
+            seen = true;
+            dialog->close();
+        });
+        window->Command(command);
+        QTRY_VERIFY(seen);
+        QCOMPARE(heard, name);
     }
 
     // The mode question's picture buttons are buttons by ear too: named, the one Enter takes
@@ -346,6 +394,7 @@ class AccessibilityTest : public QObject {
                  QStringLiteral("2列 2行: 未定"));
         QVERIFY(HeardEvent(QAccessible::NameChanged, QAccessible::StaticText,
                            QStringLiteral("位置: 2, 2")));
+        QVERIFY(HeardValue(QAccessible::StaticText, QStringLiteral("2, 2")));
         // A mark on the cursor's cell is read out as it is made.
         QTest::keyClick(picture, Qt::Key_X);
         QVERIFY(HeardEvent(QAccessible::NameChanged, QAccessible::Cell,

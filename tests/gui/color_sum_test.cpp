@@ -13,7 +13,10 @@
 #include "modal_driver.h"
 #include "number_typing.h"
 #include "play/color_sum_window.h"
+#include "program_fixture.h"
 #include "shell/menu_ids.h"
+#include "views/editor_state.h"
+#include "views/spoken_texts.h"
 #include "views/toolbox.h"
 #include "views/warning_beep.h"
 
@@ -154,7 +157,8 @@ class ColorSumTest : public QObject {
         QCOMPARE(session_.beeps, 1);
     }
 
-    // A new RGB for a colour shows in its swatch at once, used or not, and no sum moves.
+    // A new RGB for a colour shows in its swatch at once, used or not, and no sum moves; a
+    // screen reader names the swatch after the new colour.
     void aChangedColourRecoloursItsSwatch() {
         MainWindow* window = session_.Open(kModeNumberInput);
         QVERIFY(window);
@@ -163,6 +167,8 @@ class ColorSumTest : public QObject {
         QWidget* sums = ColorSumWindow();
         QVERIFY(QTest::qWaitForWindowExposed(sums));
         for (int color : {4, 6}) {
+            const QString startName = ColorSumTable(color).swatchWindow->accessibleName();
+            QCOMPARE(startName, ColorWords(Editor().model->ColorTable, color));
             QTest::mouseClick(ToolboxWindow(), Qt::LeftButton, {}, PaletteSpot(color));
             WhenModal([](QDialog* d) {
                 d->findChild<QScrollBar*>("1035")->setValue(10);
@@ -177,8 +183,35 @@ class ColorSumTest : public QObject {
             // What the window shows now, not a fresh rendering.
             QTRY_COMPARE(sums->screen()->grabWindow(sums->winId()).toImage().pixel(centre),
                          qRgb(10, 20, 30));
+            QCOMPARE(swatch->accessibleName(), ColorWords(Editor().model->ColorTable, color));
+            QVERIFY(swatch->accessibleName() != startName);
         }
         QCOMPARE(Shown(4), Expect("×", 2, 0));
+    }
+
+    // Another document brings its own colours, and the swatches are named after them.
+    void anOpenedDocumentRenamesTheSwatches() {
+        MainWindow* window = session_.Open(kModePicture);
+        QVERIFY(window);
+        window->Command(kCmdCheck);
+        QVERIFY(ColorSumWindow());
+        const QString startName = ColorSumTable(4).swatchWindow->accessibleName();
+        Model model;
+        model.DrawSize = {5, 5};
+        QVERIFY(ModelAllocate(model));
+        model.ColorTable[4] = 0x1E140A;  // red 10, green 20, blue 30
+        DeriveClues(model, 0);
+        const std::string path = session_.dir.filePath(QStringLiteral("dark.pzb")).toStdString();
+        const bool saved = PzbSave(path, model);
+        ModelFree(model);
+        QVERIFY(saved);
+        QVERIFY(OpenFromRecent(window, path));
+        QCOMPARE(Editor().model->ColorTable[4], 0x1E140Au);
+        QVERIFY(ColorSumWindow());
+        QWidget* swatch = ColorSumTable(4).swatchWindow;
+        QVERIFY(swatch);
+        QCOMPARE(swatch->accessibleName(), ColorWords(Editor().model->ColorTable, 4));
+        QVERIFY(swatch->accessibleName() != startName);
     }
 };
 

@@ -9,7 +9,8 @@
 
 #include "ink_masks.h"
 #include "modal_driver.h"
-#include "model/color_vision.h"
+#include "model/number_colors.h"
+#include "print/color_symbols.h"
 #include "print/print_page.h"
 #include "program_fixture.h"
 #include "shell/print_commands.h"
@@ -37,8 +38,7 @@ uint32_t ColorRefOf(QRgb rgb) {
 }
 
 double Contrast(QRgb a, QRgb b) {
-    const double ya = RelativeLuminance(ColorRefOf(a)), yb = RelativeLuminance(ColorRefOf(b));
-    return (std::max(ya, yb) + 0.05) / (std::min(ya, yb) + 0.05);
+    return ContrastRatio(ColorRefOf(a), ColorRefOf(b));
 }
 
 // Whether each channel of `p` lies between those of `a` and `b`.
@@ -191,6 +191,26 @@ class ColorSymbolsTest : public QObject {
         QTRY_VERIFY(warning.contains(QStringLiteral("色 1 と色 9")));
         QVERIFY(warning.contains(QStringLiteral("2型色覚")));
         QCOMPARE(App().model.ColorTable[1], uint32_t(0x2828C8));
+    }
+
+    // The ink is the one of black and white that stands out more, also from a colour whose
+    // luminance lies a hair either side of where they stand out alike.
+    void theInkIsWhicheverContrastsMore_data() {
+        QTest::addColumn<uint>("fill");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("white") << 0xFFFFFFu << QColor(Qt::black);
+        QTest::newRow("black") << 0x000000u << QColor(Qt::white);
+        QTest::newRow("yellow") << 0x00FFFFu << QColor(Qt::black);
+        QTest::newRow("dark blue") << 0x800000u << QColor(Qt::white);
+        QTest::newRow("green just darker") << 0x4F8703u << QColor(Qt::white);
+        QTest::newRow("green just lighter") << 0x618600u << QColor(Qt::black);
+    }
+    void theInkIsWhicheverContrastsMore() {
+        QFETCH(uint, fill);
+        QFETCH(QColor, ink);
+        QCOMPARE(SymbolInk(fill), ink);
+        const uint32_t other = ink == QColor(Qt::black) ? 0xFFFFFFu : 0x000000u;
+        QVERIFY(ContrastRatio(fill, ColorRefOf(ink.rgb())) > ContrastRatio(fill, other));
     }
 
     // Symbols too small to read are left out: cells from 表示倍率 15, clue boxes from 20.

@@ -7,8 +7,8 @@
 
 #include "../core/test_pictures.h"
 #include "ink_masks.h"
-#include "model/color_vision.h"
 #include "model/sjis.h"
+#include "print/color_symbols.h"
 #include "print/print_numbers.h"
 #include "print/print_page.h"
 
@@ -466,9 +466,7 @@ void PrintPageTest::colorSymbols() {
                            QPoint(PrintColumnX(layout, x + 1) - 2, PrintRowY(layout, 1) - 2));
         QCOMPARE(test::InkCount(test::InkMask(plain, inside, fill)), 0);
         cells.push_back(test::InkMask(marked, inside, fill));
-        const double y = RelativeLuminance(color);
-        const bool blackStandsOut = (y + 0.05) / 0.05 > 1.05 / (y + 0.05);
-        QVERIFY2(Contains(marked, inside, blackStandsOut ? kBlack : kWhite),
+        QVERIFY2(Contains(marked, inside, SymbolInk(color).rgb()),
                  qPrintable(QString("colour %1").arg(x + 1)));
         // The lower right quarter of the column's clue box and of the row's x-th.
         const QRect column(QPoint((PrintColumnX(layout, x) + PrintColumnX(layout, x + 1)) / 2,

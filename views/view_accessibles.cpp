@@ -80,7 +80,8 @@ class PictureAccessible : public GridAccessible {
 // The marks as the clue view shows them: crossed numbers only when each is crossed off, a
 // matched line only when matched lines are dimmed.
 LineMarks AsShown(LineMarks marks) {
-    const int16_t choice = Editor().settings ? Editor().settings->CrossOffNumbers : kCrossOffNone;
+    const int16_t choice =
+        Editor().settings ? Editor().settings->CrossOffNumbers : int16_t(kCrossOffNone);
     if (choice != kCrossOffEachNumber) std::fill(marks.crossed.begin(), marks.crossed.end(), 0);
     if (choice == kCrossOffNone) marks.complete = false;
     return marks;

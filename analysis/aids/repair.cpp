@@ -17,6 +17,8 @@ namespace vanoria {
 namespace {
 
 constexpr int kCountLimit = 2;  // one answer or more is all a repair needs to know
+// The passes whose cells are weighed first when a picture line logic solves alone is eased.
+constexpr int kEasingLatePasses = 2;
 
 struct Edit {
     int x = 0, y = 0, color = 0;
@@ -117,9 +119,9 @@ class Repairer {
     int Undecided() const { return undecided_; }
 
     // Rates the picture as it stands into the result; false when the rating was stopped.
-    bool Rate() {
+    bool Rate(std::vector<int>* decidedAt = nullptr) {
         const DifficultyRating rating =
-            RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop);
+            RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop, decidedAt);
         result_.rated = rating.rated;
         result_.difficulty = rating.difficulty;
         return rating.rated || !options_.stop.Asked();
@@ -145,10 +147,41 @@ class Repairer {
             if (counted != RepairOutcome::Repaired) return counted;
         }
         if (options_.goal == RepairGoal::Unique) return RepairOutcome::Repaired;
-        // One answer, rated too hard: edits where line logic stops make it easier.
-        if (!Rate()) return RepairOutcome::Stopped;
-        return result_.difficulty <= options_.maxDifficulty ? RepairOutcome::Repaired
-                                                            : RepairOutcome::NotReached;
+        // One answer, rated too hard: edits where line logic stops make it easier; once it
+        // stops nowhere, edits that line logic needs fewer passes for.
+        easing_ = focus.empty();
+        std::vector<int> decidedAt;
+        if (!Rate(easing_ ? &decidedAt : nullptr)) return RepairOutcome::Stopped;
+        if (easing_ && options_.progress.rating)
+            options_.progress.rating(options_.progress.context, int(result_.changes.size()),
+                                     result_.difficulty);
+        if (result_.difficulty <= options_.maxDifficulty) return RepairOutcome::Repaired;
+        if (easing_) focus = LatestDecided(decidedAt);
+        return RepairOutcome::NotReached;
+    }
+
+    // Every cell, those the last passes decided first (latest first), the number of them in
+    // firstKept_: a line decided late waits for its crossing lines, and a cell of it changed
+    // changes the clues of both.
+    std::vector<FastCell> LatestDecided(const std::vector<int>& decidedAt) {
+        const int from = int(result_.difficulty) - kEasingLatePasses + 1;
+        std::vector<std::pair<int, FastCell>> late;
+        std::vector<FastCell> rest;
+        for (int y = 0; y < puzzle_.height; ++y)
+            for (int x = 0; x < puzzle_.width; ++x) {
+                const int pass = decidedAt[size_t(y) * puzzle_.width + x];
+                if (pass >= from)
+                    late.push_back({pass, {x, y}});
+                else
+                    rest.push_back({x, y});
+            }
+        std::stable_sort(late.begin(), late.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<FastCell> cells;
+        for (const auto& entry : late) cells.push_back(entry.second);
+        firstKept_ = std::min(cells.size(), candidates_ / 2);
+        cells.insert(cells.end(), rest.begin(), rest.end());
+        return cells;
     }
 
     // Repaired for one answer; else NotReached with the differing cells put first in the focus,
@@ -184,6 +217,10 @@ class Repairer {
     // The edit near the focus after which line logic leaves the fewest cells open, fewer clue
     // numbers changed breaking ties; false when there is none to try or the search stopped.
     bool Choose(const std::vector<FastCell>& focus, Edit& best) {
+        return easing_ ? ChooseEasier(focus, best) : ChooseLessOpen(focus, best);
+    }
+
+    bool ChooseLessOpen(const std::vector<FastCell>& focus, Edit& best) {
         int bestOpen = -1, bestChanges = 0;
         for (const FastCell& cell : Sample(focus, candidates_, rng_, firstKept_)) {
             if (changed_[size_t(cell.y) * puzzle_.width + cell.x]) continue;
@@ -204,6 +241,51 @@ class Repairer {
             }
         }
         return bestOpen >= 0;
+    }
+
+    // The edit near the focus after which line logic still solves the picture alone with the
+    // lowest rating below the one it has, fewer clue numbers changed breaking ties; false when
+    // no edit lowers it or the search stopped.
+    bool ChooseEasier(const std::vector<FastCell>& focus, Edit& best) {
+        long bestRating = result_.difficulty;
+        int bestChanges = 0;
+        bool found = false;
+        for (const FastCell& cell : Sample(focus, candidates_, rng_, firstKept_)) {
+            if (changed_[size_t(cell.y) * puzzle_.width + cell.x]) continue;
+            for (int color : Alternatives(puzzle_, cell.x, cell.y, common_)) {
+                long rating = 0;
+                if (!RatingAfter({cell.x, cell.y, color}, rating)) {
+                    if (!options_.stop.Asked()) continue;
+                    stopped_ = true;
+                    return false;
+                }
+                const int changes = puzzle_.ClueChanges(cell.x, cell.y, color);
+                if (rating < bestRating ||
+                    (found && rating == bestRating && changes < bestChanges)) {
+                    best = {cell.x, cell.y, color};
+                    bestRating = rating;
+                    bestChanges = changes;
+                    found = true;
+                }
+            }
+        }
+        return found;
+    }
+
+    // The rating once the edit is made, when line logic alone still solves the picture; false
+    // when it does not, the analysis cannot rate it, or the search was stopped.
+    bool RatingAfter(const Edit& edit, long& rating) {
+        if (options_.stop.Asked()) return false;
+        const int old = puzzle_.At(edit.x, edit.y);
+        puzzle_.Set(edit.x, edit.y, edit.color);
+        LogicOnlyResult logic;
+        const bool alone = LogicOnly(puzzle_.model, FastStop{}, logic) && logic.undecided.empty();
+        DifficultyRating rated;
+        if (alone) rated = RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop);
+        puzzle_.Set(edit.x, edit.y, old);
+        ++result_.evaluations;
+        rating = rated.difficulty;
+        return rated.rated;
     }
 
     // The cells line logic leaves open once the edit is made; -1 when it cannot tell.
@@ -229,6 +311,7 @@ class Repairer {
     size_t candidates_ = kRepairCandidates;  // cells weighed a step
     size_t firstKept_ = 0;                   // focus cells that are weighed whatever the draw
     bool stopped_ = false;
+    bool easing_ = false;  // line logic alone solves the picture; edits are weighed by rating
 };
 
 }  // namespace

@@ -83,6 +83,19 @@ std::vector<FastCell> Sample(std::vector<FastCell> cells, size_t count, std::mt1
     return cells;
 }
 
+// How hard a picture line logic alone solves is: its rating, then the cells its last pass
+// decides. An edit that leaves the rating but shrinks the last pass is a step towards one that
+// needs the pass no more, so the search does not end on a rating that no single edit lowers.
+struct Ease {
+    long rating = 0;
+    int lastPassCells = 0;
+    auto operator<=>(const Ease&) const = default;
+};
+
+Ease EaseOf(long rating, const std::vector<int>& decidedAt) {
+    return {rating, int(std::count(decidedAt.begin(), decidedAt.end(), int(rating)))};
+}
+
 class Repairer {
   public:
     Repairer(const RepairOptions& options, RepairResult& result, FastResult firstCount)
@@ -97,6 +110,8 @@ class Repairer {
         common_ = CommonColor(result_.before);
         const int cells = puzzle_.width * puzzle_.height;
         candidates_ = std::max<size_t>(kRepairCandidates, kRepairStepCells / std::max(1, cells));
+        easingCandidates_ =
+            std::max<size_t>(kRepairCandidates, kRepairEasingStepCells / std::max(1, cells));
         const int limit = options_.maxChanges < 0
                               ? RepairDefaultLimit(options_.goal, puzzle_.width, puzzle_.height)
                               : options_.maxChanges;
@@ -156,7 +171,10 @@ class Repairer {
             options_.progress.rating(options_.progress.context, int(result_.changes.size()),
                                      result_.difficulty);
         if (result_.difficulty <= options_.maxDifficulty) return RepairOutcome::Repaired;
-        if (easing_) focus = LatestDecided(decidedAt);
+        if (easing_) {
+            ease_ = EaseOf(result_.difficulty, decidedAt);
+            focus = LatestDecided(decidedAt);
+        }
         return RepairOutcome::NotReached;
     }
 
@@ -179,7 +197,7 @@ class Repairer {
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         std::vector<FastCell> cells;
         for (const auto& entry : late) cells.push_back(entry.second);
-        firstKept_ = std::min(cells.size(), candidates_ / 2);
+        firstKept_ = std::min(cells.size(), easingCandidates_ / 2);
         cells.insert(cells.end(), rest.begin(), rest.end());
         return cells;
     }
@@ -243,27 +261,26 @@ class Repairer {
         return bestOpen >= 0;
     }
 
-    // The edit near the focus after which line logic still solves the picture alone with the
-    // lowest rating below the one it has, fewer clue numbers changed breaking ties; false when
-    // no edit lowers it or the search stopped.
+    // The edit near the focus that line logic still solves alone and that is easiest, if it is
+    // easier than the picture as it stands (fewer clue numbers changed breaking ties); false
+    // when none is or the search stopped.
     bool ChooseEasier(const std::vector<FastCell>& focus, Edit& best) {
-        long bestRating = result_.difficulty;
+        Ease bestEase = ease_;
         int bestChanges = 0;
         bool found = false;
-        for (const FastCell& cell : Sample(focus, candidates_, rng_, firstKept_)) {
+        for (const FastCell& cell : Sample(focus, easingCandidates_, rng_, firstKept_)) {
             if (changed_[size_t(cell.y) * puzzle_.width + cell.x]) continue;
             for (int color : Alternatives(puzzle_, cell.x, cell.y, common_)) {
-                long rating = 0;
-                if (!RatingAfter({cell.x, cell.y, color}, rating)) {
+                Ease ease;
+                if (!EaseAfter({cell.x, cell.y, color}, ease)) {
                     if (!options_.stop.Asked()) continue;
                     stopped_ = true;
                     return false;
                 }
                 const int changes = puzzle_.ClueChanges(cell.x, cell.y, color);
-                if (rating < bestRating ||
-                    (found && rating == bestRating && changes < bestChanges)) {
+                if (ease < bestEase || (found && ease == bestEase && changes < bestChanges)) {
                     best = {cell.x, cell.y, color};
-                    bestRating = rating;
+                    bestEase = ease;
                     bestChanges = changes;
                     found = true;
                 }
@@ -272,19 +289,21 @@ class Repairer {
         return found;
     }
 
-    // The rating once the edit is made, when line logic alone still solves the picture; false
-    // when it does not, the analysis cannot rate it, or the search was stopped.
-    bool RatingAfter(const Edit& edit, long& rating) {
+    // How easy the picture is once the edit is made, when line logic alone still solves it;
+    // false when it does not, the analysis cannot rate it, or the search was stopped.
+    bool EaseAfter(const Edit& edit, Ease& ease) {
         if (options_.stop.Asked()) return false;
         const int old = puzzle_.At(edit.x, edit.y);
         puzzle_.Set(edit.x, edit.y, edit.color);
         LogicOnlyResult logic;
         const bool alone = LogicOnly(puzzle_.model, FastStop{}, logic) && logic.undecided.empty();
         DifficultyRating rated;
-        if (alone) rated = RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop);
+        std::vector<int> decidedAt;
+        if (alone)
+            rated = RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop, &decidedAt);
         puzzle_.Set(edit.x, edit.y, old);
         ++result_.evaluations;
-        rating = rated.difficulty;
+        if (rated.rated) ease = EaseOf(rated.difficulty, decidedAt);
         return rated.rated;
     }
 
@@ -308,10 +327,12 @@ class Repairer {
     int undecided_ = 0;
     FastResult firstCount_;
     bool firstCountFresh_ = true;
-    size_t candidates_ = kRepairCandidates;  // cells weighed a step
-    size_t firstKept_ = 0;                   // focus cells that are weighed whatever the draw
+    size_t candidates_ = kRepairCandidates;        // cells weighed a step
+    size_t easingCandidates_ = kRepairCandidates;  // ...and while easing
+    size_t firstKept_ = 0;                         // focus cells that are weighed whatever the draw
     bool stopped_ = false;
     bool easing_ = false;  // line logic alone solves the picture; edits are weighed by rating
+    Ease ease_;            // of the picture as it stands, while easing
 };
 
 }  // namespace

@@ -25,6 +25,9 @@ constexpr int kRepairMinChanges = 3;
 // as many as keep the work of a step to about the second figure's cells of line logic.
 constexpr int kRepairCandidates = 40;
 constexpr long kRepairStepCells = 250000;
+// Most one-cell edits of a picture line logic alone solves leave it so, and the rating of one is
+// a single run of line logic: easing weighs more cells a step, every cell up to 60 x 60.
+constexpr long kRepairEasingStepCells = 4000000;
 
 struct RepairProgress {
     // Called before each edit is chosen: the edits kept so far, and the cells line logic

@@ -2,9 +2,11 @@
 // the cells it changes, the time it takes, and a check of what it made.
 //
 // Then pictures of the generator's kind at the import's largest sizes, repaired to one answer,
-// and the generator itself at a few sizes.
+// the generator itself at a few sizes, and puzzles line logic alone solves repaired to a lower
+// rating.
 //
 // repair_bench [--puzzles DIR] [--seconds N] [--only SUBSTRING] [--no-set] [--no-synthetic]
+// [--easing-only]
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -17,33 +19,17 @@
 #include "analysis/aids/scratch_puzzle.h"
 #include "bench_options.h"
 #include "child_runner.h"
+#include "easing_rows.h"
 #include "files/pzb_format.h"
 #include "model/clues.h"
 #include "model/puzzle_model.h"
 #include "puzzle_set.h"
+#include "repair_outcome_text.h"
 
 namespace vanoria {
 namespace {
 
 constexpr int kLargestSide = 100;
-
-const char* OutcomeText(RepairOutcome outcome) {
-    switch (outcome) {
-        case RepairOutcome::Repaired:
-            return "repaired";
-        case RepairOutcome::AlreadyMet:
-            return "met";
-        case RepairOutcome::NotReached:
-            return "not reached";
-        case RepairOutcome::NoAnswer:
-            return "no answer";
-        case RepairOutcome::Malformed:
-            return "malformed";
-        case RepairOutcome::Stopped:
-            return "timeout";
-    }
-    return "?";
-}
 
 // Whether the repaired picture meets its goal, counted again from scratch.
 const char* Check(const Model& model, const RepairResult& result, RepairGoal goal) {
@@ -73,7 +59,7 @@ void Run(const Model& model, RepairGoal goal, double seconds) {
     RepairPicture(model, options, result);
     const double elapsed = limit.Elapsed();
     const int cells = model.DrawSize.x * model.DrawSize.y;
-    std::printf(" | %-11s %5zu %5.2f%% %7.3f %6ld %-10s", OutcomeText(result.outcome),
+    std::printf(" | %-11s %5zu %5.2f%% %7.3f %6ld %-10s", RepairOutcomeText(result.outcome),
                 result.changes.size(), 100.0 * double(result.changes.size()) / cells, elapsed,
                 result.evaluations, Check(model, result, goal));
 }
@@ -159,20 +145,34 @@ void BenchGenerator() {
 int main(int argc, char** argv) {
     using namespace vanoria;
     BenchOptions options;
-    if (!ParseBenchOptions(
-            argc, argv,
-            "repair_bench [--puzzles DIR] [--seconds N] [--only NAME] [--no-set] [--no-synthetic]",
-            options))
+    bool easingOnly = false;
+    const auto easing = [&easingOnly](int, char** argv, int& i) {
+        if (std::string(argv[i]) != "--easing-only") return false;
+        easingOnly = true;
+        return true;
+    };
+    if (!ParseBenchOptions(argc, argv,
+                           "repair_bench [--puzzles DIR] [--seconds N] [--only NAME] [--no-set] "
+                           "[--no-synthetic] [--easing-only]",
+                           options, easing))
         return 2;
+    if (easingOnly) {
+        BenchEasing(options);
+        return 0;
+    }
     if (options.synthetic) {
         BenchDrawn(options);
         BenchGenerator();
     }
-    if (!options.set) return 0;
+    if (!options.set) {
+        BenchEasing(options);
+        return 0;
+    }
     const std::vector<PuzzleEntry> rows = AmbiguousPuzzles(options, kLargestSide);
     if (rows.empty()) return 1;
     std::printf("%-44s %7s %3s | %-11s %5s %6s %7s %6s %-10s | (the same to logic alone)\n",
                 "puzzle", "size", "col", "unique", "cells", "share", "seconds", "tried", "check");
     for (const PuzzleEntry& entry : rows) BenchPuzzle(options, entry);
+    BenchEasing(options);
     return 0;
 }

@@ -131,7 +131,7 @@ class RepairDialog : public QDialog {
         options.maxDifficulty = maxDifficulty_->value();
         options.drawing = drawing_;
         options.stop = {&RepairDialog::Poll, this};
-        options.progress = {&RepairDialog::Progress, this};
+        options.progress = {&RepairDialog::Progress, this, &RepairDialog::RatingProgress};
         SetRunning(true);
         RepairPicture(model, options, result_);
         SetRunning(false);
@@ -209,6 +209,16 @@ class RepairDialog : public QDialog {
                                     "RepairDialog", "修正しています… %1 マス変更、未確定 %2 マス")
                                     .arg(changes)
                                     .arg(undecided));
+    }
+
+    // Line logic alone solves the picture: what goes down now is its rating.
+    static void RatingProgress(void* context, int changes, long difficulty) {
+        auto& dialog = *static_cast<RepairDialog*>(context);
+        dialog.progress_->setRange(0, 0);
+        dialog.status_->setText(QCoreApplication::translate(
+                                    "RepairDialog", "難易度を下げています… %1 マス変更、難易度 %2")
+                                    .arg(changes)
+                                    .arg(difficulty));
     }
 
     void ShowRepaired() {

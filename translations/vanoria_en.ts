@@ -1919,6 +1919,10 @@ No recovery copies of unsaved changes are made.</translation>
         <source>まで </source>
         <translation>at most </translation>
     </message>
+    <message>
+        <source>難易度を下げています… %1 マス変更、難易度 %2</source>
+        <translation>Lowering the difficulty… %1 cells changed, difficulty %2</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDialog</name>

@@ -17,15 +17,46 @@ constexpr int kRatingRuns = 2;
 struct StoppableHost : HeadlessHost {
     FastStop stop;
     int PumpMessages() override { return stop.Asked() ? 1 : 0; }
+
+    // Every productive pass tells its count; a run starts by telling 0, so the second 0 is
+    // the second run, whose passes repeat what the first decided.
+    void SetDifficultyText(long value) override {
+        HeadlessHost::SetDifficultyText(value);
+        if (!decidedAt || (value == 0 && ++runsStarted > 1)) {
+            decidedAt = nullptr;
+            return;
+        }
+        if (value > 0) NoteDecided(int(value));
+    }
+
+    void NoteDecided(int pass) {
+        const int width = model->DrawSize.x;
+        for (int y = 0; y < model->DrawSize.y; ++y)
+            for (int x = 0; x < width; ++x) {
+                const DrawCell& cell = model->Cell(x, y);
+                int& at = (*decidedAt)[size_t(y) * width + x];
+                if (at == 0 && (cell.shown != 0 || cell.mark)) at = pass;
+            }
+    }
+
+    const Model* model = nullptr;
+    std::vector<int>* decidedAt = nullptr;
+    int runsStarted = 0;
 };
 
 }  // namespace
 
-DifficultyRating RateDifficulty(const Model& source, const AidPicture& picture, FastStop stop) {
+DifficultyRating RateDifficulty(const Model& source, const AidPicture& picture, FastStop stop,
+                                std::vector<int>* decidedAt) {
     auto puzzle = std::make_unique<ScratchPuzzle>();
     if (!puzzle->Make(source, picture)) return {};
     StoppableHost host;
     host.stop = stop;
+    host.model = &puzzle->model;
+    if (decidedAt) {
+        decidedAt->assign(picture.size(), 0);
+        host.decidedAt = decidedAt;
+    }
     auto state = std::make_unique<AnalysisState>(host);
     state->calcTurn = kRatingRuns;
     SetAlgorithm(puzzle->model, *state, kMenuAlgorithmAuto);

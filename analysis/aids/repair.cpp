@@ -17,6 +17,8 @@ namespace vanoria {
 namespace {
 
 constexpr int kCountLimit = 2;  // one answer or more is all a repair needs to know
+// The passes whose cells are weighed first when a picture line logic solves alone is eased.
+constexpr int kEasingLatePasses = 2;
 
 struct Edit {
     int x = 0, y = 0, color = 0;
@@ -81,6 +83,19 @@ std::vector<FastCell> Sample(std::vector<FastCell> cells, size_t count, std::mt1
     return cells;
 }
 
+// How hard a picture line logic alone solves is: its rating, then the cells its last pass
+// decides. An edit that leaves the rating but shrinks the last pass is a step towards one that
+// needs the pass no more, so the search does not end on a rating that no single edit lowers.
+struct Ease {
+    long rating = 0;
+    int lastPassCells = 0;
+    auto operator<=>(const Ease&) const = default;
+};
+
+Ease EaseOf(long rating, const std::vector<int>& decidedAt) {
+    return {rating, int(std::count(decidedAt.begin(), decidedAt.end(), int(rating)))};
+}
+
 class Repairer {
   public:
     Repairer(const RepairOptions& options, RepairResult& result, FastResult firstCount)
@@ -95,6 +110,8 @@ class Repairer {
         common_ = CommonColor(result_.before);
         const int cells = puzzle_.width * puzzle_.height;
         candidates_ = std::max<size_t>(kRepairCandidates, kRepairStepCells / std::max(1, cells));
+        easingCandidates_ =
+            std::max<size_t>(kRepairCandidates, kRepairEasingStepCells / std::max(1, cells));
         const int limit = options_.maxChanges < 0
                               ? RepairDefaultLimit(options_.goal, puzzle_.width, puzzle_.height)
                               : options_.maxChanges;
@@ -117,9 +134,9 @@ class Repairer {
     int Undecided() const { return undecided_; }
 
     // Rates the picture as it stands into the result; false when the rating was stopped.
-    bool Rate() {
+    bool Rate(std::vector<int>* decidedAt = nullptr) {
         const DifficultyRating rating =
-            RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop);
+            RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop, decidedAt);
         result_.rated = rating.rated;
         result_.difficulty = rating.difficulty;
         return rating.rated || !options_.stop.Asked();
@@ -145,10 +162,44 @@ class Repairer {
             if (counted != RepairOutcome::Repaired) return counted;
         }
         if (options_.goal == RepairGoal::Unique) return RepairOutcome::Repaired;
-        // One answer, rated too hard: edits where line logic stops make it easier.
-        if (!Rate()) return RepairOutcome::Stopped;
-        return result_.difficulty <= options_.maxDifficulty ? RepairOutcome::Repaired
-                                                            : RepairOutcome::NotReached;
+        // One answer, rated too hard: edits where line logic stops make it easier; once it
+        // stops nowhere, edits that line logic needs fewer passes for.
+        easing_ = focus.empty();
+        std::vector<int> decidedAt;
+        if (!Rate(easing_ ? &decidedAt : nullptr)) return RepairOutcome::Stopped;
+        if (easing_ && options_.progress.rating)
+            options_.progress.rating(options_.progress.context, int(result_.changes.size()),
+                                     result_.difficulty);
+        if (result_.difficulty <= options_.maxDifficulty) return RepairOutcome::Repaired;
+        if (easing_) {
+            ease_ = EaseOf(result_.difficulty, decidedAt);
+            focus = LatestDecided(decidedAt);
+        }
+        return RepairOutcome::NotReached;
+    }
+
+    // Every cell, those the last passes decided first (latest first), the number of them in
+    // firstKept_: a line decided late waits for its crossing lines, and a cell of it changed
+    // changes the clues of both.
+    std::vector<FastCell> LatestDecided(const std::vector<int>& decidedAt) {
+        const int from = int(result_.difficulty) - kEasingLatePasses + 1;
+        std::vector<std::pair<int, FastCell>> late;
+        std::vector<FastCell> rest;
+        for (int y = 0; y < puzzle_.height; ++y)
+            for (int x = 0; x < puzzle_.width; ++x) {
+                const int pass = decidedAt[size_t(y) * puzzle_.width + x];
+                if (pass >= from)
+                    late.push_back({pass, {x, y}});
+                else
+                    rest.push_back({x, y});
+            }
+        std::stable_sort(late.begin(), late.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<FastCell> cells;
+        for (const auto& entry : late) cells.push_back(entry.second);
+        firstKept_ = std::min(cells.size(), easingCandidates_ / 2);
+        cells.insert(cells.end(), rest.begin(), rest.end());
+        return cells;
     }
 
     // Repaired for one answer; else NotReached with the differing cells put first in the focus,
@@ -184,6 +235,10 @@ class Repairer {
     // The edit near the focus after which line logic leaves the fewest cells open, fewer clue
     // numbers changed breaking ties; false when there is none to try or the search stopped.
     bool Choose(const std::vector<FastCell>& focus, Edit& best) {
+        return easing_ ? ChooseEasier(focus, best) : ChooseLessOpen(focus, best);
+    }
+
+    bool ChooseLessOpen(const std::vector<FastCell>& focus, Edit& best) {
         int bestOpen = -1, bestChanges = 0;
         for (const FastCell& cell : Sample(focus, candidates_, rng_, firstKept_)) {
             if (changed_[size_t(cell.y) * puzzle_.width + cell.x]) continue;
@@ -206,6 +261,52 @@ class Repairer {
         return bestOpen >= 0;
     }
 
+    // The edit near the focus that line logic still solves alone and that is easiest, if it is
+    // easier than the picture as it stands (fewer clue numbers changed breaking ties); false
+    // when none is or the search stopped.
+    bool ChooseEasier(const std::vector<FastCell>& focus, Edit& best) {
+        Ease bestEase = ease_;
+        int bestChanges = 0;
+        bool found = false;
+        for (const FastCell& cell : Sample(focus, easingCandidates_, rng_, firstKept_)) {
+            if (changed_[size_t(cell.y) * puzzle_.width + cell.x]) continue;
+            for (int color : Alternatives(puzzle_, cell.x, cell.y, common_)) {
+                Ease ease;
+                if (!EaseAfter({cell.x, cell.y, color}, ease)) {
+                    if (!options_.stop.Asked()) continue;
+                    stopped_ = true;
+                    return false;
+                }
+                const int changes = puzzle_.ClueChanges(cell.x, cell.y, color);
+                if (ease < bestEase || (found && ease == bestEase && changes < bestChanges)) {
+                    best = {cell.x, cell.y, color};
+                    bestEase = ease;
+                    bestChanges = changes;
+                    found = true;
+                }
+            }
+        }
+        return found;
+    }
+
+    // How easy the picture is once the edit is made, when line logic alone still solves it;
+    // false when it does not, the analysis cannot rate it, or the search was stopped.
+    bool EaseAfter(const Edit& edit, Ease& ease) {
+        if (options_.stop.Asked()) return false;
+        const int old = puzzle_.At(edit.x, edit.y);
+        puzzle_.Set(edit.x, edit.y, edit.color);
+        LogicOnlyResult logic;
+        const bool alone = LogicOnly(puzzle_.model, FastStop{}, logic) && logic.undecided.empty();
+        DifficultyRating rated;
+        std::vector<int> decidedAt;
+        if (alone)
+            rated = RateDifficulty(puzzle_.model, puzzle_.picture, options_.stop, &decidedAt);
+        puzzle_.Set(edit.x, edit.y, old);
+        ++result_.evaluations;
+        if (rated.rated) ease = EaseOf(rated.difficulty, decidedAt);
+        return rated.rated;
+    }
+
     // The cells line logic leaves open once the edit is made; -1 when it cannot tell.
     int OpenAfter(const Edit& edit) {
         const int old = puzzle_.At(edit.x, edit.y);
@@ -226,9 +327,12 @@ class Repairer {
     int undecided_ = 0;
     FastResult firstCount_;
     bool firstCountFresh_ = true;
-    size_t candidates_ = kRepairCandidates;  // cells weighed a step
-    size_t firstKept_ = 0;                   // focus cells that are weighed whatever the draw
+    size_t candidates_ = kRepairCandidates;        // cells weighed a step
+    size_t easingCandidates_ = kRepairCandidates;  // ...and while easing
+    size_t firstKept_ = 0;                         // focus cells that are weighed whatever the draw
     bool stopped_ = false;
+    bool easing_ = false;  // line logic alone solves the picture; edits are weighed by rating
+    Ease ease_;            // of the picture as it stands, while easing
 };
 
 }  // namespace

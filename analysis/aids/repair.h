@@ -25,12 +25,18 @@ constexpr int kRepairMinChanges = 3;
 // as many as keep the work of a step to about the second figure's cells of line logic.
 constexpr int kRepairCandidates = 40;
 constexpr long kRepairStepCells = 250000;
+// Most one-cell edits of a picture line logic alone solves leave it so, and the rating of one is
+// a single run of line logic: easing weighs more cells a step, every cell up to 60 x 60.
+constexpr long kRepairEasingStepCells = 4000000;
 
 struct RepairProgress {
     // Called before each edit is chosen: the edits kept so far, and the cells line logic
     // leaves open.
     void (*report)(void* context, int changes, int undecided) = nullptr;
     void* context = nullptr;
+    // Called as a picture line logic alone solves is made easier: the edits kept so far and
+    // the rating they have reached.
+    void (*rating)(void* context, int changes, long difficulty) = nullptr;
 };
 
 struct RepairOptions {
@@ -71,8 +77,11 @@ struct RepairResult {
 
 // Edits the picture one cell at a time, each time keeping the edit, near where the answers
 // differ or line logic stops, after which line logic leaves the fewest cells open, until the
-// goal is met. A picture that does not reach it within the limit, or a stop, changes nothing:
-// `after` is then `before` and `changes` is empty. Returns 1 when the goal is met.
+// goal is met. A picture line logic alone solves that is rated above maxDifficulty is then
+// edited where the last passes decide, each time keeping the edit that line logic still solves
+// alone with the lowest rating, as long as the rating goes down. A picture that does not reach it
+// within the limit, or a stop, changes nothing: `after` is then `before` and `changes` is empty.
+// Returns 1 when the goal is met.
 int RepairPicture(const Model& model, const RepairOptions& options, RepairResult& result);
 
 // The cells a repair may change when options.maxChanges is below 0.

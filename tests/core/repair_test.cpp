@@ -203,5 +203,83 @@ TEST_F(RepairTest, ADifficultyGoalIsMetOrNothingChanges) {
     EXPECT_EQ(result.after, result.before);
 }
 
+// Line logic alone solves it, in twelve passes: only edits after which it needs fewer take the
+// rating lower.
+const Rows kTwelvePasses = {
+    "1100110111", "0011100100", "1000000011", "0010011001", "0101001110",
+    "0111010010", "1100101000", "0101001110", "0011110001", "0010100110",
+};
+
+TEST_F(RepairTest, APuzzleLineLogicSolvesIsMadeEasierToTheRating) {
+    test::MakePuzzle(model, kTwelvePasses);
+    LogicOnlyResult start;
+    ASSERT_EQ(LogicOnly(model, FastStop{}, start), 1);
+    ASSERT_TRUE(start.undecided.empty());
+    const DifficultyRating before = RateDifficulty(model, PictureOf(kTwelvePasses), FastStop{});
+    ASSERT_TRUE(before.rated);
+    ASSERT_EQ(before.difficulty, 12);
+    for (long most : {11L, 8L, 5L}) {
+        SCOPED_TRACE(most);
+        RepairOptions options;
+        options.goal = RepairGoal::AtMostDifficulty;
+        options.maxDifficulty = most;
+        ASSERT_EQ(Repair(kTwelvePasses, options), 1);
+        EXPECT_EQ(result.outcome, RepairOutcome::Repaired);
+        EXPECT_TRUE(result.rated);
+        EXPECT_LE(result.difficulty, most);
+        const DifficultyRating again = RateDifficulty(model, result.after, FastStop{});
+        EXPECT_TRUE(again.rated);
+        EXPECT_EQ(again.difficulty, result.difficulty);
+        EXPECT_EQ(AnswersAfter(), 1);
+        EXPECT_EQ(result.before, PictureOf(kTwelvePasses));
+        ExpectChangesAreTheDifference();
+    }
+}
+
+// A stop asked once the rating is what goes down.
+struct StopWhileEasing {
+    bool easing = false;
+    long ratings = 0;
+    static bool Poll(void* self) { return static_cast<StopWhileEasing*>(self)->easing; }
+    static void Rating(void* self, int, long) {
+        auto& stop = *static_cast<StopWhileEasing*>(self);
+        stop.easing = true;
+        ++stop.ratings;
+    }
+};
+
+TEST_F(RepairTest, EasingThatIsStoppedOrCannotGoLowEnoughChangesNothing) {
+    StopWhileEasing stop;
+    RepairOptions stopped;
+    stopped.goal = RepairGoal::AtMostDifficulty;
+    stopped.maxDifficulty = 5;
+    stopped.stop = {&StopWhileEasing::Poll, &stop};
+    stopped.progress.context = &stop;
+    stopped.progress.rating = &StopWhileEasing::Rating;
+    EXPECT_EQ(Repair(kTwelvePasses, stopped), 0);
+    EXPECT_GE(stop.ratings, 1);
+    EXPECT_EQ(result.outcome, RepairOutcome::Stopped);
+    EXPECT_TRUE(result.changes.empty());
+    EXPECT_EQ(result.after, result.before);
+
+    const struct {
+        long most;
+        int maxChanges;
+    } kOutOfReach[] = {{5, 1}, {2, 3}, {0, -1}};
+    for (const auto& c : kOutOfReach) {
+        SCOPED_TRACE(c.most);
+        RepairOptions options;
+        options.goal = RepairGoal::AtMostDifficulty;
+        options.maxDifficulty = c.most;
+        options.maxChanges = c.maxChanges;
+        EXPECT_EQ(Repair(kTwelvePasses, options), 0);
+        EXPECT_EQ(result.outcome, RepairOutcome::NotReached);
+        EXPECT_TRUE(result.rated);
+        EXPECT_GT(result.difficulty, c.most);
+        EXPECT_TRUE(result.changes.empty());
+        EXPECT_EQ(result.after, result.before);
+    }
+}
+
 }  // namespace
 }  // namespace vanoria

@@ -129,7 +129,8 @@ int RunRepair(const RepairVerbOptions& options) {
         ReportFileError(options.output, error);
         return kExitFileError;
     }
-    const nlohmann::json report = Report(result, options.goal, seconds);
+    const nlohmann::json report =
+        Report(result, options.maxDifficulty >= 0 ? "difficulty" : options.goal, seconds);
     if (options.json) {
         PrintJsonReport(report, ReportStyle::kJson, options.path);
     } else {

@@ -40,18 +40,25 @@ class RepairCliTest : public ::testing::Test {
 };
 
 TEST_F(RepairCliTest, TheRepairedPuzzleHasOneAnswerAndItsChangesAreListed) {
-    for (const char* goal : {"unique", "logic"}) {
+    const struct {
+        const char* args;
+        const char* goal;  // as the report names it
+    } cases[] = {{"--goal unique", "unique"},
+                 {"--goal logic", "logic"},
+                 {"--max-difficulty 1000", "difficulty"}};
+    for (const auto& c : cases) {
+        const std::string goal = c.goal;
         SCOPED_TRACE(goal);
-        const test::ToolResult repaired =
-            test::RunTool("repair --json --rate --goal " + std::string(goal) + " '" + input +
-                              "' -o '" + output + "'",
-                          "");
+        const test::ToolResult repaired = test::RunTool(
+            "repair --json --rate " + std::string(c.args) + " '" + input + "' -o '" + output + "'",
+            "");
         ASSERT_EQ(repaired.status, 0) << repaired.out;
         const nlohmann::json report = Json(repaired.out);
         ASSERT_TRUE(report.is_object()) << repaired.out;
+        EXPECT_EQ(report["goal"], goal);
         EXPECT_EQ(report["changes"].size(), report["changed"].get<size_t>());
         EXPECT_GE(report["changed"].get<int>(), 1);
-        if (std::string(goal) == "logic") EXPECT_TRUE(report["logicAlone"].get<bool>());
+        if (goal != "unique") EXPECT_TRUE(report["logicAlone"].get<bool>());
         EXPECT_TRUE(report["difficulty"].is_number()) << repaired.out;
 
         const test::ToolResult count =

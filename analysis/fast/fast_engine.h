@@ -51,6 +51,9 @@ struct FastOptions {
     // Where the learners' and the reflections' random choices start: 0 for the seeds the
     // engine was measured with, others to see how much a time owes to them.
     uint32_t seed = 0;
+    // How many of the learners are the search that sees the lines (conflict-driven over the
+    // cells, the line solver explaining its deductions) instead of clauses handed to CaDiCaL.
+    int lineLearners = 0;
 };
 
 // The machine's cores, at most kFastMaxThreads (1 where the count is unknown).

@@ -55,27 +55,56 @@ bool FastPortfolio::PollLearner(void* context) {
 }
 
 // On one thread the search gives up here; on more the learners start beside it. A puzzle whose
-// clauses would not fit stays with the search.
+// clauses would not fit stays with the search, unless a learner sees the lines.
 bool FastPortfolio::HandOver(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
-    self.slots_.clear();
-    self.slots_.push_back(std::make_unique<Slot>());
-    self.slots_[0]->learner.Load(self.grid_, self.root_);
-    self.slots_[0]->learner.SetSeed(self.LearnerSeed(0));
-    const long states = self.slots_[0]->learner.States();
-    if (states > kFastMaxLearnStates) return false;
-    if (self.plan_.threads < 2 || !self.StartLearners(self.LearnersBeside(states))) return true;
+    const int count = self.PrepareLearners();
+    if (count == 0) return false;
+    if (self.plan_.threads < 2 || !self.StartLearners(count)) return true;
     // The learners have the other cores now: a probing team would only slow them down.
     self.prober_.SetTeam(nullptr);
     return false;
 }
 
-// One thread is the search's; more learners than one share the memory one may have, as a
-// learner's learnt clauses grow over a long count.
-int FastPortfolio::LearnersBeside(long states) const {
+void FastPortfolio::AddSlot(bool seesLines) {
+    const int k = static_cast<int>(slots_.size());
+    slots_.push_back(std::make_unique<Slot>());
+    Slot& slot = *slots_.back();
+    slot.seesLines = seesLines;
+    if (seesLines) {
+        slot.lines.Load(grid_, root_);
+        slot.lines.SetSeed(static_cast<uint32_t>(LearnerSeed(k)));
+    } else {
+        slot.learner.Load(grid_, root_);
+        slot.learner.SetSeed(LearnerSeed(k));
+    }
+}
+
+// Loads the learners of the count and returns how many: those that see the lines first, then
+// the clause learners where their clauses fit (none when they do not).
+int FastPortfolio::PrepareLearners() {
+    slots_.clear();
+    const int most =
+        plan_.threads < 2 ? 1 : static_cast<int>(std::min<long>(plan_.threads - 1, kMaxLearners));
+    const int lines = std::clamp(plan_.lineLearners, 0, most);
+    for (int k = 0; k < lines; ++k) AddSlot(true);
+    if (lines == most) return lines;
+    AddSlot(false);
+    const long states = slots_.back()->learner.States();
+    if (states > kFastMaxLearnStates) {
+        slots_.pop_back();
+        return lines;
+    }
+    const int count = lines + LearnersBeside(states, most - lines);
+    while (static_cast<int>(slots_.size()) < count) AddSlot(false);
+    return count;
+}
+
+// More learners than one share the memory one may have, as a learner's learnt clauses grow
+// over a long count.
+int FastPortfolio::LearnersBeside(long states, int most) const {
     const long fit = kFastMaxLearnStates / std::max(states, 1L);
-    const long threads = std::min(static_cast<long>(plan_.threads) - 1, kMaxLearners);
-    return static_cast<int>(std::clamp(fit, 1L, threads));
+    return static_cast<int>(std::clamp(fit, 1L, static_cast<long>(most)));
 }
 
 // Seed 0 of the plan gives learner k seed k, the seeds the engine was measured with.
@@ -83,20 +112,19 @@ int FastPortfolio::LearnerSeed(int k) const {
     return static_cast<int>(k + (plan_.seed % kMostSeeds) * kMaxLearners);
 }
 
+FastStep FastPortfolio::CountIn(Slot& slot, FastAnswers& answers, FastStop stop) {
+    return slot.seesLines ? slot.lines.Count(plan_.limit, answers, stop)
+                          : slot.learner.Count(plan_.limit, answers, stop);
+}
+
 bool FastPortfolio::StartLearners(int count) {
-    for (int k = 1; k < count; ++k) {
-        slots_.push_back(std::make_unique<Slot>());
-        slots_[k]->learner.Load(grid_, root_);
-        slots_[k]->learner.SetSeed(LearnerSeed(k));
-    }
     for (int k = 0; k < count; ++k) {
         Slot& slot = *slots_[k];
         slot.answers.wanted = wanted_;
         slot.answers.keep = keep_;
         try {
             slot.thread = std::thread([this, &slot, k] {
-                const FastStep step =
-                    slot.learner.Count(plan_.limit, slot.answers, {&PollLearner, this});
+                const FastStep step = CountIn(slot, slot.answers, {&PollLearner, this});
                 int none = -1;
                 if (step == FastStep::Ok && !stopLearners_.load(std::memory_order_relaxed))
                     winner_.compare_exchange_strong(none, k, std::memory_order_acq_rel);
@@ -172,7 +200,7 @@ FastStep FastPortfolio::CountAlone(FastAnswers& answers) {
     fresh.keep = answers.keep;
     answers = std::move(fresh);
     learned_ = true;
-    return slots_[0]->learner.Count(plan_.limit, answers, plan_.stop);
+    return CountIn(*slots_[0], answers, plan_.stop);
 }
 
 // The search has ended, by deciding, by the caller's stop or because a learner decided.

@@ -9,6 +9,7 @@
 
 #include "analysis/fast/fast_grid.h"
 #include "analysis/fast/fast_learner.h"
+#include "analysis/fast/fast_line_learner.h"
 #include "analysis/fast/fast_probe.h"
 #include "analysis/fast/fast_reflect_finder.h"
 #include "analysis/fast/fast_reflect_learner.h"
@@ -30,6 +31,9 @@ struct FastPlan {
     // learners (negative: never).
     long reflectLearnCells = -1;
     uint32_t seed = 0;  // where the learners' and the finders' seeds start
+    // How many of the learners are the search that sees the lines (the first ones); the rest
+    // hand the clauses to CaDiCaL.
+    int lineLearners = 0;
 };
 
 class FastPortfolio {
@@ -50,7 +54,9 @@ class FastPortfolio {
   private:
     // A learner with its own copy of the puzzle, its answers and, beside the search, its thread.
     struct Slot {
+        bool seesLines = false;
         FastLearner learner;
+        FastLineLearner lines;
         FastAnswers answers;
         std::thread thread;
     };
@@ -68,8 +74,11 @@ class FastPortfolio {
     static bool PollSearch(void* context);
     static bool PollLearner(void* context);
     static bool HandOver(void* context);
-    int LearnersBeside(long states) const;
+    int LearnersBeside(long states, int most) const;
     int LearnerSeed(int k) const;
+    void AddSlot(bool seesLines);
+    int PrepareLearners();
+    FastStep CountIn(Slot& slot, FastAnswers& answers, FastStop stop);
     bool StartLearners(int count);
     void EndLearners();
     bool Reflects() const;

@@ -1,0 +1,87 @@
+// The search that sees the lines: conflict-driven learning over the cells, each line a
+// propagator that runs the line solver and explains what it deduces by the colours its cells
+// have lost, so that a conflict learns a clause over cells.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "analysis/fast/fast_cdcl.h"
+#include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_search.h"
+
+namespace vanoria {
+
+// One literal of a clause over cells: the cell takes the colour (is) or does not.
+struct FastCellLiteral {
+    int cell = 0;
+    uint8_t color = 0;
+    bool is = true;
+};
+using FastCellClause = std::vector<FastCellLiteral>;
+
+class FastLineLearner {
+  public:
+    // Copies the grid's clues, and the cells as given (what line logic and probing fixed), so
+    // that the count may then run on another thread than the grid's.
+    void Load(const FastGrid& grid, const std::vector<CellMask>& cells);
+    // Another seed takes other ways through the same search.
+    void SetSeed(uint32_t seed) { seed_ = seed; }
+    // For tests: every clause learnt, and every line's explanation as a clause, from then on,
+    // with the number of answers found (and so blocked) before it.
+    void KeepClauses(bool keep) { keep_ = keep; }
+    struct Noted {
+        FastCellClause clause;
+        int answersBefore = 0;
+    };
+    const std::vector<Noted>& Clauses() const { return noted_; }
+
+    // Counts the answers of the loaded state, at most limit of them, into answers (which must
+    // start empty). Ok when the count is complete or reached the limit, Stopped when the stop
+    // asked.
+    FastStep Count(int limit, FastAnswers& answers, FastStop stop);
+
+  private:
+    int LineLength(int line) const { return line < width_ ? height_ : width_; }
+    int CellOf(int line, int pos) const {
+        return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
+    }
+    FastLineClue Clue(int line) const {
+        return {firstRun_[line + 1] - firstRun_[line], lengths_.data() + firstRun_[line],
+                colors_.data() + firstRun_[line]};
+    }
+    int VarOf(int cell, int color) const;
+    bool Encode();
+    void Sync();
+    bool Propagate();
+    bool PropagateLine(int line);
+    CellMask MaskOf(int cell) const;
+    void Explanation(int line, std::vector<int>& lits) const;
+    void ReadAnswer(std::vector<uint8_t>& colors) const;
+    bool Block(const std::vector<uint8_t>& colors);
+    void Queue(int line);
+    void Note(int answersBefore);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<CellMask> cells_;
+    std::vector<int16_t> lengths_;
+    std::vector<uint8_t> colors_;
+    std::vector<int32_t> firstRun_;  // per line, with one more entry closing the last line
+    std::vector<int> firstVar_;      // per cell: its colours' first variable, -1 when decided
+    std::vector<int> varCell_;
+    std::vector<uint8_t> varColor_;
+    uint32_t seed_ = 0;
+    FastCdcl cdcl_;
+    FastLineSolver solver_;
+    std::vector<int> queue_;
+    std::vector<uint8_t> queued_;
+    int seenTrail_ = 0;  // the trail up to here has queued its lines
+    std::vector<CellMask> in_, out_;
+    std::vector<int> lits_;
+    bool keep_ = false;
+    std::vector<std::vector<int>> log_;
+    std::vector<Noted> noted_;
+};
+
+}  // namespace vanoria

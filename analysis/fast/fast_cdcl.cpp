@@ -38,6 +38,9 @@ long Luby(int i) {
 void FastCdcl::Reset(int vars, uint32_t seed) {
     value_.assign(vars, Value::Unset);
     level_.assign(vars, 0);
+    position_.assign(vars, 0);
+    lazyLits_.assign(vars, {});
+    lazyKnown_.assign(vars, 0);
     reason_.assign(vars, Reason{});
     phase_.assign(vars, 0);
     seen_.assign(vars, 0);
@@ -71,6 +74,8 @@ void FastCdcl::Assign(int lit, Reason reason) {
     const int var = FastVarOf(lit);
     value_[var] = (lit & 1) ? Value::False : Value::True;
     level_[var] = Level();
+    position_[var] = static_cast<int>(trail_.size());
+    lazyKnown_[var] = 0;
     reason_[var] = reason;
     trail_.push_back(lit);
 }
@@ -135,6 +140,10 @@ void FastCdcl::Imply(int lit, int explanation) {
     Assign(lit, {Reason::kExplanation, explanation});
 }
 
+void FastCdcl::ImplyLazily(int lit, int source) {
+    if (ValueOf(lit) == Value::Unset) Assign(lit, {Reason::kLazy, source});
+}
+
 bool FastCdcl::PropagateClauses() {
     while (head_ < trail_.size()) {
         const int falseLit = trail_[head_++] ^ 1;
@@ -171,7 +180,7 @@ bool FastCdcl::PropagateClauses() {
     return true;
 }
 
-void FastCdcl::ReasonLits(Reason reason, int forced, std::vector<int>& out) const {
+void FastCdcl::ReasonLits(Reason reason, int forced, std::vector<int>& out) {
     out.clear();
     if (reason.kind == Reason::kClause) {
         for (int lit : clauses_[reason.index].lits)
@@ -179,6 +188,17 @@ void FastCdcl::ReasonLits(Reason reason, int forced, std::vector<int>& out) cons
     } else if (reason.kind == Reason::kExplanation) {
         const auto [from, to] = explanations_[reason.index];
         out.assign(pool_.begin() + from, pool_.begin() + to);
+    } else if (reason.kind == Reason::kLazy) {
+        const int var = FastVarOf(forced);
+        if (!lazyKnown_[var]) {
+            lazy_.explain(lazy_.context, reason.index, forced, position_[var], lazyLits_[var]);
+            lazyKnown_[var] = 1;
+            if (log_) {
+                log_->push_back(lazyLits_[var]);
+                log_->back().push_back(forced);
+            }
+        }
+        out = lazyLits_[var];
     }
 }
 

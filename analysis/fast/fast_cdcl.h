@@ -49,6 +49,16 @@ class FastCdcl {
     // contradiction. Explanations given at a level live while it does.
     int Explain(const std::vector<int>& falseLits);
     void Imply(int lit, int explanation);
+    // The same with the explanation asked only if learning needs it: explain(context, source,
+    // lit, position) then gives the literals, each false and before position on the trail.
+    struct LazyExplainer {
+        void (*explain)(void* context, int source, int lit, int position,
+                        std::vector<int>& out) = nullptr;
+        void* context = nullptr;
+    };
+    void SetLazyExplainer(LazyExplainer explainer) { lazy_ = explainer; }
+    void ImplyLazily(int lit, int source);
+    int TrailPosition(int var) const { return position_[var]; }
     // Propagates the clauses; returns false at a conflict, which Analyse then learns from.
     bool PropagateClauses();
     void ConflictAt(int explanation) { conflict_ = {Reason::kExplanation, explanation}; }
@@ -81,7 +91,7 @@ class FastCdcl {
 
   private:
     struct Reason {
-        static constexpr int8_t kNone = 0, kClause = 1, kExplanation = 2;
+        static constexpr int8_t kNone = 0, kClause = 1, kExplanation = 2, kLazy = 3;
         int8_t kind = kNone;
         int index = 0;
     };
@@ -99,7 +109,7 @@ class FastCdcl {
     void Assign(int lit, Reason reason);
     void Watch(int index);
     // The reason's literals other than the one it forced (all false).
-    void ReasonLits(Reason reason, int forced, std::vector<int>& out) const;
+    void ReasonLits(Reason reason, int forced, std::vector<int>& out);
     void Analyse(std::vector<int>& learnt, int& backLevel);
     void Bump(int var);
     void BumpClause(Clause& c);
@@ -113,6 +123,10 @@ class FastCdcl {
 
     std::vector<Value> value_;
     std::vector<int> level_;
+    std::vector<int> position_;  // on the trail
+    // A lazy reason's literals once asked, for as long as the variable keeps that value.
+    std::vector<std::vector<int>> lazyLits_;
+    std::vector<uint8_t> lazyKnown_;
     std::vector<Reason> reason_;
     std::vector<uint8_t> phase_;
     std::vector<uint8_t> seen_;
@@ -138,6 +152,7 @@ class FastCdcl {
     std::vector<int> scratch_;
     std::vector<int> marked_;
     std::vector<std::vector<int>>* log_ = nullptr;
+    LazyExplainer lazy_;
 };
 
 }  // namespace vanoria

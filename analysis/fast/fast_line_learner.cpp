@@ -10,8 +10,10 @@
 namespace vanoria {
 namespace {
 
-// Lines solved between two polls of the stop.
-constexpr int kLinesPerPoll = 128;
+// Steps (each a propagation to the end, then a decision or a conflict) between polls of the stop.
+constexpr int kStepsPerPoll = 64;
+// Reasons kept per solve: past these, a colour's reason is found afresh.
+constexpr size_t kSharedReasons = 8;
 
 }  // namespace
 
@@ -29,6 +31,9 @@ void FastLineLearner::Load(const FastGrid& grid, const std::vector<CellMask>& ce
         colors_.insert(colors_.end(), runs.colors, runs.colors + runs.count);
     }
     firstRun_.back() = static_cast<int32_t>(lengths_.size());
+    explainer_ = FastLineExplainer();
+    for (int line = 0; line < grid.LineCount(); ++line)
+        explainer_.AddLine(Clue(line), LineLength(line));
 }
 
 int FastLineLearner::VarOf(int cell, int color) const {
@@ -82,16 +87,19 @@ CellMask FastLineLearner::MaskOf(int cell) const {
     return mask;
 }
 
-// The colours the line's cells have lost since level 0, as the literals now false.
-void FastLineLearner::Explanation(int line, std::vector<int>& lits) const {
+// The colours the stretch's cells have lost since level 0, as the literals now false.
+void FastLineLearner::Explanation(int line, FastStretch stretch, int before,
+                                  std::vector<int>& lits) const {
     lits.clear();
-    for (int pos = 0; pos < LineLength(line); ++pos) {
+    for (int pos = stretch.first; pos <= stretch.last; ++pos) {
         const int cell = CellOf(line, pos);
         if (firstVar_[cell] < 0) continue;
         const int count = std::popcount(unsigned(cells_[cell]));
         for (int k = 0; k < count; ++k) {
             const int lit = FastPositive(firstVar_[cell] + k);
-            if (cdcl_.ValueOf(lit) == FastCdcl::Value::False && cdcl_.LevelOf(FastVarOf(lit)) > 0)
+            const int var = FastVarOf(lit);
+            if (cdcl_.ValueOf(lit) == FastCdcl::Value::False && cdcl_.LevelOf(var) > 0 &&
+                cdcl_.TrailPosition(var) < before)
                 lits.push_back(lit);
         }
     }
@@ -111,6 +119,7 @@ void FastLineLearner::Sync() {
         seenTrail_ = low;
         for (int line : queue_) queued_[line] = 0;
         queue_.clear();
+        while (solveCount_ > 0 && solves_[solveCount_ - 1].from >= low) --solveCount_;
     }
     for (; seenTrail_ < cdcl_.TrailSize(); ++seenTrail_) {
         const int lit = cdcl_.TrailAt(seenTrail_);
@@ -121,27 +130,82 @@ void FastLineLearner::Sync() {
     }
 }
 
+// The cell's possibilities when the trail was position long.
+CellMask FastLineLearner::MaskBefore(int cell, int position) const {
+    if (firstVar_[cell] < 0) return cells_[cell];
+    CellMask mask = cells_[cell];
+    const int count = std::popcount(unsigned(cells_[cell]));
+    for (int k = 0; k < count; ++k) {
+        const int v = firstVar_[cell] + k;
+        if (cdcl_.ValueOf(FastPositive(v)) == FastCdcl::Value::False &&
+            cdcl_.TrailPosition(v) < position)
+            mask &= CellMask(~(1u << varColor_[v]));
+    }
+    return mask;
+}
+
+// A colour the line ruled out is explained only when learning asks: by the shortest stretch of
+// the line that rules it out from the cells as they were then, the other cells as open as at
+// the start.
+void FastLineLearner::ExplainLazily(void* context, int source, int lit, int /*position*/,
+                                    std::vector<int>& out) {
+    auto& self = *static_cast<FastLineLearner*>(context);
+    LineSolve& solve = self.solves_[source];
+    const int line = solve.line;
+    const int var = FastVarOf(lit);
+    const int cell = self.varCell_[var];
+    const int pos = line < self.width_ ? cell / self.width_ : cell % self.width_;
+    const CellMask lost = CellMask(1u << self.varColor_[var]);
+    for (const Shared& shared : solve.shared)
+        if ((shared.left[pos] & lost) == 0) {
+            out = shared.lits;
+            return;
+        }
+    const int length = self.LineLength(line);
+    for (int p = 0; p < length; ++p) {
+        const int c = self.CellOf(line, p);
+        self.then_[p] = self.MaskBefore(c, solve.from);
+        self.start_[p] = self.cells_[c];
+    }
+    const FastStretch s =
+        self.explainer_.Forcing(line, self.then_.data(), self.start_.data(), pos, lost);
+    self.Explanation(line, s, solve.from, out);
+    if (solve.shared.size() < kSharedReasons) {
+        const CellMask* left = self.explainer_.Tried();
+        solve.shared.push_back({out, std::vector<CellMask>(left, left + length)});
+    }
+}
+
+// A contradiction is explained at once, by the shortest stretch that contradicts alone.
 bool FastLineLearner::PropagateLine(int line) {
     const int length = LineLength(line);
     for (int pos = 0; pos < length; ++pos) in_[pos] = MaskOf(CellOf(line, pos));
-    if (!solver_.Solve(Clue(line), length, in_.data(), out_.data())) {
-        Explanation(line, lits_);
+    if (!explainer_.Solve(line, in_.data(), out_.data())) {
+        for (int pos = 0; pos < length; ++pos) start_[pos] = cells_[CellOf(line, pos)];
+        const FastStretch s = explainer_.Contradiction(line, in_.data(), start_.data());
+        Explanation(line, s, cdcl_.TrailSize(), lits_);
         cdcl_.ConflictAt(cdcl_.Explain(lits_));
         return false;
     }
-    int explanation = -1;
+    int source = -1;
     for (int pos = 0; pos < length; ++pos) {
-        const unsigned lost = in_[pos] & ~out_[pos];
+        const CellMask lost = in_[pos] & ~out_[pos];
         if (lost == 0) continue;
-        if (explanation < 0) {
-            Explanation(line, lits_);
-            explanation = cdcl_.Explain(lits_);
-        }
+        if (source < 0) source = NewSolve(line);
         const int cell = CellOf(line, pos);
         for (unsigned m = lost; m != 0; m &= m - 1)
-            cdcl_.Imply(FastNegative(VarOf(cell, std::countr_zero(m))), explanation);
+            cdcl_.ImplyLazily(FastNegative(VarOf(cell, std::countr_zero(m))), source);
     }
     return true;
+}
+
+int FastLineLearner::NewSolve(int line) {
+    if (solveCount_ == solves_.size()) solves_.emplace_back();
+    LineSolve& solve = solves_[solveCount_];
+    solve.line = line;
+    solve.from = cdcl_.TrailSize();
+    solve.shared.clear();
+    return static_cast<int>(solveCount_++);
 }
 
 // Clauses and lines until neither has more to say; false at a conflict.
@@ -194,15 +258,19 @@ FastStep FastLineLearner::Count(int limit, FastAnswers& answers, FastStop stop) 
     queue_.clear();
     for (int line = lines; line-- > 0;) Queue(line);
     seenTrail_ = 0;
+    solveCount_ = 0;
     cdcl_.TakeLowWater();
     in_.resize(std::max(width_, height_));
     out_.resize(in_.size());
+    start_.resize(in_.size());
+    then_.resize(in_.size());
+    cdcl_.SetLazyExplainer({&ExplainLazily, this});
     std::vector<uint8_t> colors;
     long polled = 0;
     for (;;) {
         const bool consistent = Propagate();
         if (keep_) Note(answers.count);
-        if (++polled % kLinesPerPoll == 0 && stop.Asked()) return FastStep::Stopped;
+        if (++polled % kStepsPerPoll == 0 && stop.Asked()) return FastStep::Stopped;
         if (!consistent) {
             if (!cdcl_.Resolve()) return FastStep::Ok;
             if (keep_) Note(answers.count);

@@ -8,6 +8,7 @@
 
 #include "analysis/fast/fast_cdcl.h"
 #include "analysis/fast/fast_grid.h"
+#include "analysis/fast/fast_line_explainer.h"
 #include "analysis/fast/fast_search.h"
 
 namespace vanoria {
@@ -55,8 +56,12 @@ class FastLineLearner {
     void Sync();
     bool Propagate();
     bool PropagateLine(int line);
+    int NewSolve(int line);
     CellMask MaskOf(int cell) const;
-    void Explanation(int line, std::vector<int>& lits) const;
+    void Explanation(int line, FastStretch stretch, int before, std::vector<int>& lits) const;
+    static void ExplainLazily(void* context, int line, int lit, int position,
+                              std::vector<int>& out);
+    CellMask MaskBefore(int cell, int position) const;
     void ReadAnswer(std::vector<uint8_t>& colors) const;
     bool Block(const std::vector<uint8_t>& colors);
     void Queue(int line);
@@ -73,12 +78,26 @@ class FastLineLearner {
     std::vector<uint8_t> varColor_;
     uint32_t seed_ = 0;
     FastCdcl cdcl_;
-    FastLineSolver solver_;
+    FastLineExplainer explainer_;
     std::vector<int> queue_;
     std::vector<uint8_t> queued_;
     int seenTrail_ = 0;  // the trail up to here has queued its lines
-    std::vector<CellMask> in_, out_;
+    std::vector<CellMask> in_, out_, start_, then_;
     std::vector<int> lits_;
+    // One line's solve that ruled colours out, from a trail of from literals on; the reasons
+    // found for them so far, each with what its stretch left every cell, so that one serves
+    // every colour it rules out.
+    struct Shared {
+        std::vector<int> lits;
+        std::vector<CellMask> left;
+    };
+    struct LineSolve {
+        int line = 0;
+        int from = 0;
+        std::vector<Shared> shared;
+    };
+    std::vector<LineSolve> solves_;
+    size_t solveCount_ = 0;
     bool keep_ = false;
     std::vector<std::vector<int>> log_;
     std::vector<Noted> noted_;

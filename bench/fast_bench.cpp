@@ -3,7 +3,7 @@
 //
 // fast_bench [--puzzles DIR] [--seconds N] [--only SUBSTRING] [--no-set] [--no-synthetic]
 //            [--threads N] [--hand-over BRANCHES] [--max-answers N] [--seeds N]
-//            [--line-learners N] [--no-photo] [--photo-seeds N]
+//            [--line-learners N] [--reflect-cells N] [--no-photo] [--photo-seeds N]
 // With --seeds N every puzzle runs N times, the engine's seeds 0 to N - 1: the time shown is the
 // slowest run's, the median beside it.
 // Each puzzle runs in its own child so that its peak memory is its own and a crash or a
@@ -44,6 +44,7 @@ struct EngineChoice {
     int maxAnswers = kFastDefaultAnswers;  // two tell one answer from several
     int seeds = 1;
     int lineLearners = 0;          // learners that see the lines, the first of the portfolio's
+    long reflectCells = -2;        // open cells from which reflection runs (-2: the engine's)
     bool photo = true;             // the photo-like family after the drawn puzzles
     int photoSeeds = kPhotoSeeds;  // its seeds 1 to this, per size and colour count
 };
@@ -51,6 +52,7 @@ EngineChoice engineChoice;
 
 struct Outcome {
     int answers = -1;  // -1: not decided (timeout or crash)
+    int found = 0;     // answers found, also by a count the limit stopped
     bool learned = false;
     bool limitReached = false;
     bool stopped = false;
@@ -90,6 +92,7 @@ int AnalyseInChild(const Job& job, Outcome& out) {
     options.threads = engineChoice.threads;
     options.seed = job.engineSeed;
     options.lineLearners = engineChoice.lineLearners;
+    if (engineChoice.reflectCells >= -1) options.reflectCells = engineChoice.reflectCells;
     if (engineChoice.handOver >= -1)
         options.handOverBranches = options.besideBranches = engineChoice.handOver;
     FastResult result;
@@ -100,6 +103,7 @@ int AnalyseInChild(const Job& job, Outcome& out) {
     out.learned = result.learned;
     out.limitReached = result.limitReached;
     out.answers = result.stopped ? -1 : result.answers;
+    out.found = result.answers;
     if (!job.solution.empty() && result.answers == 1)
         out.matchesSolution =
             SameAsAnswerFile(job.solution, result.width, result.height, [&result](int x, int y) {
@@ -146,6 +150,9 @@ std::string MedianText(const Outcome& o) {
 }
 
 std::string Verdict(const Outcome& o) {
+    // A timeout with an answer found says so: the second was missing.
+    if (o.answers < 0 && o.stopped && o.found > 0)
+        return "timeout(" + std::to_string(o.found) + ")";
     if (o.answers < 0) return o.stopped ? "timeout" : "crash";
     if (o.answers == 0) return o.learned ? "none*" : "none";
     std::string verdict = o.answers == 1 ? "unique" : "multiple";
@@ -166,6 +173,10 @@ bool TakeEngineOption(int argc, char** argv, int& i) {
     if (i + 1 >= argc) return false;
     if (std::strcmp(argv[i], "--line-learners") == 0) {
         engineChoice.lineLearners = std::max(0, std::atoi(argv[++i]));
+        return true;
+    }
+    if (std::strcmp(argv[i], "--reflect-cells") == 0) {
+        engineChoice.reflectCells = std::atol(argv[++i]);
         return true;
     }
     if (std::strcmp(argv[i], "--photo-seeds") == 0) {
@@ -343,7 +354,7 @@ int main(int argc, char** argv) {
             argc, argv,
             "fast_bench [--puzzles DIR] [--seconds N] [--only S] [--no-set] "
             "[--no-synthetic] [--threads N] [--hand-over BRANCHES] [--max-answers N] [--seeds N] "
-            "[--line-learners N] [--no-photo] [--photo-seeds N]",
+            "[--line-learners N] [--reflect-cells N] [--no-photo] [--photo-seeds N]",
             options, &TakeEngineOption))
         return 2;
     BenchTally t;

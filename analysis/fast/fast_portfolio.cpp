@@ -147,15 +147,32 @@ void FastPortfolio::EndLearners() {
 
 // Black-and-white pictures that probing leaves mostly open: the search goes a cell at a time,
 // and the learner alone may take minutes.
-bool FastPortfolio::Reflects() const {
+bool FastPortfolio::Reflects() {
     const long kept = static_cast<long>(plan_.limit) * grid_.CellCount();
-    return plan_.threads > 1 && kept <= kReflectKeptBytes && grid_.Undecided() > 0 &&
-           (ReflectsAlone() || ReflectsLearning()) && OneColor(grid_);
+    if (plan_.threads < 2 || kept > kReflectKeptBytes || grid_.Undecided() == 0 || !OneColor(grid_))
+        return false;
+    reflectsAlone_ = ReflectsAlone();
+    return reflectsAlone_ || ReflectsLearning();
 }
 
-// So open that their clauses would not fit a learner.
+// So open that their clauses would not fit a learner; or open enough for a finder guiding a
+// learner where there are too few threads for one, or where the learner's clauses would not
+// fit (photographs reduced to black and white: the search finds no first answer in a minute).
 bool FastPortfolio::ReflectsAlone() const {
+    const long open = grid_.Undecided();
+    if (ReflectsLarge()) return true;
+    if (plan_.reflectLearnCells < 0 || open < plan_.reflectLearnCells) return false;
+    return plan_.threads < kReflectLearnThreads || !LearnerFits();
+}
+
+bool FastPortfolio::ReflectsLarge() const {
     return plan_.reflectCells >= 0 && grid_.Undecided() >= plan_.reflectCells;
+}
+
+bool FastPortfolio::LearnerFits() const {
+    FastLearner sizing;
+    sizing.Load(grid_, root_);
+    return sizing.States() <= kFastMaxLearnStates;
 }
 
 // The finder beside the learners, on a thread of its own.
@@ -167,8 +184,11 @@ bool FastPortfolio::ReflectsLearning() const {
 // The finder alone takes every core but the search's: a probing team would only slow it down,
 // and the search alone goes on as it would have.
 void FastPortfolio::StartFinder() {
-    const bool learns = !ReflectsAlone();
-    finder_ = std::make_unique<Finder>(learns ? 0 : plan_.threads - 2, learns);
+    const bool learns = !reflectsAlone_;
+    // Helpers share a reflection's steps on the largest pictures only: on a 120 x 120 one the
+    // steps are too short for them, and six made it two to three times slower than none.
+    const bool helped = !learns && ReflectsLarge();
+    finder_ = std::make_unique<Finder>(helped ? plan_.threads - 2 : 0, learns);
     const uint32_t seed = 1 + (plan_.seed % kMostSeeds) * kReflectSeedStep;
     if (learns)
         finder_->learner.Load(grid_, seed);

@@ -81,8 +81,10 @@ class FastPortfolio {
     FastStep CountIn(Slot& slot, FastAnswers& answers, FastStop stop);
     bool StartLearners(int count);
     void EndLearners();
-    bool Reflects() const;
+    bool Reflects();
     bool ReflectsAlone() const;
+    bool LearnerFits() const;
+    bool ReflectsLarge() const;
     bool ReflectsLearning() const;
     void StartFinder();
     FastStep CountAlone(FastAnswers& answers);
@@ -101,6 +103,7 @@ class FastPortfolio {
     std::atomic<bool> stopLearners_{false};
     std::atomic<int> winner_{-1};  // the slot of the first learner that decided
     bool learned_ = false;
+    bool reflectsAlone_ = false;  // the finder looks without a learner of its own
 };
 
 }  // namespace vanoria

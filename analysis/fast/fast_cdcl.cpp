@@ -129,17 +129,6 @@ int FastCdcl::Explain(const std::vector<int>& falseLits) {
     return static_cast<int>(explanations_.size()) - 1;
 }
 
-void FastCdcl::Imply(int lit, int explanation) {
-    if (ValueOf(lit) != Value::Unset) return;
-    if (log_) {
-        const auto [from, to] = explanations_[explanation];
-        std::vector<int> clause(pool_.begin() + from, pool_.begin() + to);
-        clause.push_back(lit);
-        log_->push_back(std::move(clause));
-    }
-    Assign(lit, {Reason::kExplanation, explanation});
-}
-
 void FastCdcl::ImplyLazily(int lit, int source) {
     if (ValueOf(lit) == Value::Unset) Assign(lit, {Reason::kLazy, source});
 }

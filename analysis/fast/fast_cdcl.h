@@ -44,13 +44,12 @@ class FastCdcl {
     int TrailSize() const { return static_cast<int>(trail_.size()); }
     int TrailAt(int k) const { return trail_[k]; }
 
-    // The outside propagator's deductions: lit follows from the explanation's literals (each
-    // false now). An explanation may serve several literals; conflict reports one that forces a
-    // contradiction. Explanations given at a level live while it does.
+    // The outside propagator's contradiction: the explanation's literals (each false now) cannot
+    // all stay false. An explanation given at a level lives while it does.
     int Explain(const std::vector<int>& falseLits);
-    void Imply(int lit, int explanation);
-    // The same with the explanation asked only if learning needs it: explain(context, source,
-    // lit, position) then gives the literals, each false and before position on the trail.
+    // The outside propagator's deductions, explained only if learning asks: explain(context,
+    // source, lit, position) then gives the literals that forced lit, each false and before
+    // position on the trail.
     struct LazyExplainer {
         void (*explain)(void* context, int source, int lit, int position,
                         std::vector<int>& out) = nullptr;

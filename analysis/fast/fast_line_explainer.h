@@ -18,8 +18,13 @@ struct FastStretch {
 
 class FastLineExplainer {
   public:
-    // A line's runs with their real colours.
+    // A line's runs with their real colours; lines are numbered in the order added.
     void AddLine(const FastLineClue& clue, int length);
+    void Clear() {
+        lines_.clear();
+        lengths_.clear();
+        planeColors_.clear();
+    }
 
     // Line logic on the line's cells (masks of real colours, each a subset of the line's
     // colours and blank); false when no placement fits.

@@ -1,7 +1,8 @@
 // A variable per open cell and colour it may take, true when the cell has that colour; each
 // cell exactly one colour by clauses. A line's cells' possibilities are the colours whose
-// variables are not false; what the line solver rules out is false because of every colour the
-// line's cells have lost, and a line that fits no placement is a conflict for the same reason.
+// variables are not false; what the line solver rules out is false because of the colours lost
+// in a stretch of the line that rules it out alone, and a line that fits no placement is a
+// conflict because of those lost in a stretch that contradicts alone.
 #include "analysis/fast/fast_line_learner.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ void FastLineLearner::Load(const FastGrid& grid, const std::vector<CellMask>& ce
         colors_.insert(colors_.end(), runs.colors, runs.colors + runs.count);
     }
     firstRun_.back() = static_cast<int32_t>(lengths_.size());
-    explainer_ = FastLineExplainer();
+    explainer_.Clear();
     for (int line = 0; line < grid.LineCount(); ++line)
         explainer_.AddLine(Clue(line), LineLength(line));
 }

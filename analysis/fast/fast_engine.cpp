@@ -92,6 +92,7 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     plan.reflectLearnCells = options.reflectLearnCells;
     plan.seed = options.seed;
     plan.lineLearners = options.lineLearners;
+    plan.finders = options.finders;
     FastAnswers answers;
     answers.wanted = options.drawing;
     answers.keep = options.keepAnswers;

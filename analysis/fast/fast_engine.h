@@ -54,6 +54,9 @@ struct FastOptions {
     // How many of the learners are the search that sees the lines (conflict-driven over the
     // cells, the line solver explaining its deductions) instead of clauses handed to CaDiCaL.
     int lineLearners = 0;
+    // Finders by reflection alone beside the search, at most 3 (0: the engine's choice, more
+    // than one only where no learner's clauses fit).
+    int finders = 0;
 };
 
 // The machine's cores, at most kFastMaxThreads (1 where the count is unknown).

@@ -19,6 +19,9 @@ constexpr long kReflectKeptBytes = 8L << 20;
 // reflections' much further: a finder goes through seeds of its own, one a reflection).
 constexpr uint32_t kMostSeeds = 1000;
 constexpr uint32_t kReflectSeedStep = 1000;
+// Finders alone at most (beside the search), and how far apart their seeds start.
+constexpr int kMostFinders = 3;
+constexpr uint32_t kFinderSeedStep = 100;
 // Threads from which reflection with a learner starts: the search's, the learners' and its own.
 constexpr int kReflectLearnThreads = 2 + kMaxLearners;
 
@@ -43,7 +46,7 @@ FastPortfolio::~FastPortfolio() {
 bool FastPortfolio::PollSearch(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
     if (self.winner_.load(std::memory_order_acquire) >= 0) return true;
-    if (self.finderDecided_.load(std::memory_order_acquire)) return true;
+    if (self.finderWinner_.load(std::memory_order_acquire) >= 0) return true;
     return self.plan_.stop.poll && self.plan_.stop.poll(self.plan_.stop.context);
 }
 
@@ -51,7 +54,7 @@ bool FastPortfolio::PollLearner(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
     return self.stopLearners_.load(std::memory_order_relaxed) ||
            self.winner_.load(std::memory_order_relaxed) >= 0 ||
-           self.finderDecided_.load(std::memory_order_relaxed);
+           self.finderWinner_.load(std::memory_order_relaxed) >= 0;
 }
 
 // On one thread the search gives up here; on more the learners start beside it. A puzzle whose
@@ -142,7 +145,8 @@ void FastPortfolio::EndLearners() {
     stopLearners_.store(true, std::memory_order_relaxed);
     for (auto& slot : slots_)
         if (slot->thread.joinable()) slot->thread.join();
-    if (finder_ && finder_->thread.joinable()) finder_->thread.join();
+    for (auto& finder : finders_)
+        if (finder->thread.joinable()) finder->thread.join();
 }
 
 // Black-and-white pictures that probing leaves mostly open: the search goes a cell at a time,
@@ -183,33 +187,49 @@ bool FastPortfolio::ReflectsLearning() const {
 
 // The finder alone takes every core but the search's: a probing team would only slow it down,
 // and the search alone goes on as it would have.
-void FastPortfolio::StartFinder() {
+void FastPortfolio::StartFinders() {
     const bool learns = !reflectsAlone_;
     // Helpers share a reflection's steps on the largest pictures only: on a 120 x 120 one the
     // steps are too short for them, and six made it two to three times slower than none.
     const bool helped = !learns && ReflectsLarge();
-    finder_ = std::make_unique<Finder>(helped ? plan_.threads - 2 : 0, learns);
-    const uint32_t seed = 1 + (plan_.seed % kMostSeeds) * kReflectSeedStep;
+    const int count = FinderCount(learns, helped);
+    for (int k = 0; k < count; ++k)
+        if (!StartFinder(k, learns, helped)) break;
+    if (!learns && !finders_.empty()) prober_.SetTeam(nullptr);
+}
+
+// More finders alone, each from seeds of its own, where no learner's clauses fit: the threads
+// would wait otherwise.
+int FastPortfolio::FinderCount(bool learns, bool helped) const {
+    if (learns || helped || plan_.threads < 3) return 1;
+    if (plan_.finders > 0) return std::min({plan_.finders, plan_.threads - 1, kMostFinders});
+    return LearnerFits() ? 1 : std::min(plan_.threads - 1, kMostFinders);
+}
+
+bool FastPortfolio::StartFinder(int k, bool learns, bool helped) {
+    finders_.push_back(std::make_unique<Finder>(helped ? plan_.threads - 2 : 0, learns));
+    Finder& f = *finders_.back();
+    const uint32_t seed = 1 + (plan_.seed % kMostSeeds) * kReflectSeedStep + k * kFinderSeedStep;
     if (learns)
-        finder_->learner.Load(grid_, seed);
+        f.learner.Load(grid_, seed);
     else
-        finder_->finder.Load(grid_, seed);
-    finder_->answers.wanted = wanted_;
-    finder_->answers.keep = keep_;
+        f.finder.Load(grid_, seed);
+    f.answers.wanted = wanted_;
+    f.answers.keep = keep_;
     try {
-        finder_->thread = std::thread([this] {
+        f.thread = std::thread([this, &f, k] {
             const FastStop poll{&PollLearner, this};
-            const FastStep step = finder_->learns
-                                      ? finder_->learner.Find(plan_.limit, finder_->answers, poll)
-                                      : finder_->finder.Find(plan_.limit, finder_->answers, poll);
+            const FastStep step = f.learns ? f.learner.Find(plan_.limit, f.answers, poll)
+                                           : f.finder.Find(plan_.limit, f.answers, poll);
+            int none = -1;
             if (step == FastStep::Ok && !stopLearners_.load(std::memory_order_relaxed))
-                finderDecided_.store(true, std::memory_order_release);
+                finderWinner_.compare_exchange_strong(none, k, std::memory_order_acq_rel);
         });
     } catch (const std::system_error&) {
-        finder_.reset();
-        return;
+        finders_.pop_back();
+        return false;
     }
-    if (!learns) prober_.SetTeam(nullptr);
+    return true;
 }
 
 // The learner counts from the start again: the answers the search found go.
@@ -233,14 +253,15 @@ FastStep FastPortfolio::CountBeside(FastStep searchStep, FastAnswers& answers) {
         learned_ = true;
         return FastStep::Ok;
     }
-    if (finderDecided_.load(std::memory_order_acquire)) {
-        answers = std::move(finder_->answers);
+    if (const int found = finderWinner_.load(std::memory_order_acquire); found >= 0) {
+        answers = std::move(finders_[found]->answers);
         return FastStep::Ok;
     }
     // A stopped count reports the answers it did find, whichever engine found more.
     for (auto& slot : slots_)
         if (slot->answers.count > answers.count) answers = std::move(slot->answers);
-    if (finder_ && finder_->answers.count > answers.count) answers = std::move(finder_->answers);
+    for (auto& finder : finders_)
+        if (finder->answers.count > answers.count) answers = std::move(finder->answers);
     return FastStep::Stopped;
 }
 
@@ -249,9 +270,9 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     learned_ = false;
     stopLearners_ = false;
     winner_ = -1;
-    finderDecided_ = false;
+    finderWinner_ = -1;
     slots_.clear();
-    finder_.reset();
+    finders_.clear();
     wanted_ = answers.wanted;
     keep_ = answers.keep;
     grid_.SetStop(plan.stop);
@@ -260,7 +281,7 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     if (root == FastStep::Contradiction) return FastStep::Ok;
     root_.resize(grid_.CellCount());
     for (int i = 0; i < grid_.CellCount(); ++i) root_[i] = grid_.Mask(i);
-    if (Reflects()) StartFinder();
+    if (Reflects()) StartFinders();
     grid_.SetStop({&PollSearch, this});
     // Counting to a high limit, the search may find answers all along: the learners start (or
     // take over) only once it went so many branches without one.

@@ -34,6 +34,7 @@ struct FastPlan {
     // How many of the learners are the search that sees the lines (the first ones); the rest
     // hand the clauses to CaDiCaL.
     int lineLearners = 0;
+    int finders = 0;  // finders by reflection alone (0: more than one only where no learner fits)
 };
 
 class FastPortfolio {
@@ -86,7 +87,9 @@ class FastPortfolio {
     bool LearnerFits() const;
     bool ReflectsLarge() const;
     bool ReflectsLearning() const;
-    void StartFinder();
+    void StartFinders();
+    int FinderCount(bool learns, bool helped) const;
+    bool StartFinder(int k, bool learns, bool helped);
     FastStep CountAlone(FastAnswers& answers);
     FastStep CountBeside(FastStep searchStep, FastAnswers& answers);
 
@@ -98,8 +101,8 @@ class FastPortfolio {
     std::vector<uint8_t> wanted_;
     int keep_ = 0;
     std::vector<std::unique_ptr<Slot>> slots_;
-    std::unique_ptr<Finder> finder_;
-    std::atomic<bool> finderDecided_{false};
+    std::vector<std::unique_ptr<Finder>> finders_;
+    std::atomic<int> finderWinner_{-1};  // the first finder that decided
     std::atomic<bool> stopLearners_{false};
     std::atomic<int> winner_{-1};  // the slot of the first learner that decided
     bool learned_ = false;

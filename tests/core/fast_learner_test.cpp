@@ -151,6 +151,7 @@ struct EngineSetting {
     long reflectLearnCells = -1;
     uint32_t seed = 0;
     int lineLearners = 0;
+    int finders = 0;
 };
 
 // The search alone, the learning layer taking over at once or after answers the search found
@@ -176,6 +177,8 @@ constexpr EngineSetting kSettings[] = {
     {"the search that sees the lines, late, on seed 4", 1, 3, -1, -1, 4, 1},
     {"portfolio of the search that sees the lines and two learners", 4, 0, -1, -1, 0, 1},
     {"portfolio of two searches that see the lines", 3, 0, -1, -1, 2, 2},
+    {"search and three finders by reflection alone", 4, -1, -1, 0, 0, 0, 3},
+    {"search, learners and three finders on seed 4", 4, 0, -1, 0, 4, 0, 3},
 };
 
 // Every setting's count of the small random pictures against the exhaustive count.
@@ -198,6 +201,7 @@ void ExpectEverySettingExact(Model& model, int kLimit) {
             options.reflectLearnCells = setting.reflectLearnCells;
             options.seed = setting.seed;
             options.lineLearners = setting.lineLearners;
+            options.finders = setting.finders;
             options.drawing = FastDrawingOf(model);
             FastResult result;
             FastAnalyse(model, options, result);
@@ -272,6 +276,7 @@ TEST_F(FastLearnerTest, StopEndsEverySetting) {
         options.reflectLearnCells = setting.reflectLearnCells;
         options.seed = setting.seed;
         options.lineLearners = setting.lineLearners;
+        options.finders = setting.finders;
         options.stop = {&StopAfter::Poll, &stop};
         FastResult result;
         FastAnalyse(model, options, result);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/fast/fast_cdcl.h"
+#include "analysis/fast/fast_clue_copy.h"
 #include "analysis/fast/fast_grid.h"
 #include "analysis/fast/fast_line_explainer.h"
 #include "analysis/fast/fast_search.h"
@@ -21,7 +22,7 @@ struct FastCellLiteral {
 };
 using FastCellClause = std::vector<FastCellLiteral>;
 
-class FastLineLearner {
+class FastLineLearner : private FastClueCopy {
   public:
     // Copies the grid's clues, and the cells as given (what line logic and probing fixed), so
     // that the count may then run on another thread than the grid's.
@@ -43,14 +44,6 @@ class FastLineLearner {
     FastStep Count(int limit, FastAnswers& answers, FastStop stop);
 
   private:
-    int LineLength(int line) const { return line < width_ ? height_ : width_; }
-    int CellOf(int line, int pos) const {
-        return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
-    }
-    FastLineClue Clue(int line) const {
-        return {firstRun_[line + 1] - firstRun_[line], lengths_.data() + firstRun_[line],
-                colors_.data() + firstRun_[line]};
-    }
     int VarOf(int cell, int color) const;
     bool Encode();
     void Sync();
@@ -67,13 +60,7 @@ class FastLineLearner {
     void Queue(int line);
     void Note(int answersBefore);
 
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<CellMask> cells_;
-    std::vector<int16_t> lengths_;
-    std::vector<uint8_t> colors_;
-    std::vector<int32_t> firstRun_;  // per line, with one more entry closing the last line
-    std::vector<int> firstVar_;      // per cell: its colours' first variable, -1 when decided
+    std::vector<int> firstVar_;  // per cell: its colours' first variable, -1 when decided
     std::vector<int> varCell_;
     std::vector<uint8_t> varColor_;
     uint32_t seed_ = 0;

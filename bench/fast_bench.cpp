@@ -3,6 +3,7 @@
 //
 // fast_bench [--puzzles DIR] [--seconds N] [--only SUBSTRING] [--no-set] [--no-synthetic]
 //            [--threads N] [--hand-over BRANCHES] [--max-answers N] [--seeds N]
+//            [--line-learners N] [--reflect-cells N] [--no-photo] [--photo-seeds N]
 // With --seeds N every puzzle runs N times, the engine's seeds 0 to N - 1: the time shown is the
 // slowest run's, the median beside it.
 // Each puzzle runs in its own child so that its peak memory is its own and a crash or a
@@ -24,6 +25,7 @@
 #include "files/pzb_format.h"
 #include "model/clues.h"
 #include "model/puzzle_model.h"
+#include "photo_puzzles.h"
 #include "puzzle_set.h"
 
 namespace vanoria {
@@ -41,11 +43,16 @@ struct EngineChoice {
     long handOver = -2;                    // the engine's own choice
     int maxAnswers = kFastDefaultAnswers;  // two tell one answer from several
     int seeds = 1;
+    int lineLearners = 0;          // learners that see the lines, the first of the portfolio's
+    long reflectCells = -2;        // open cells from which reflection runs (-2: the engine's)
+    bool photo = true;             // the photo-like family after the drawn puzzles
+    int photoSeeds = kPhotoSeeds;  // its seeds 1 to this, per size and colour count
 };
 EngineChoice engineChoice;
 
 struct Outcome {
     int answers = -1;  // -1: not decided (timeout or crash)
+    int found = 0;     // answers found, also by a count the limit stopped
     bool learned = false;
     bool limitReached = false;
     bool stopped = false;
@@ -59,6 +66,7 @@ struct Outcome {
 struct Job {
     std::string path, solution;
     const DrawnStyle* style = nullptr;
+    const PhotoPicture* photo = nullptr;
     int colours = 0;
     uint32_t seed = 0;
     uint32_t engineSeed = 0;
@@ -71,6 +79,8 @@ int AnalyseInChild(const Job& job, Outcome& out) {
     if (!ModelAllocate(model)) return kNoModel;
     if (job.style) {
         DrawPuzzle(model, *job.style, job.colours, job.seed);
+    } else if (job.photo) {
+        DrawPhotoPuzzle(model, *job.photo);
     } else if (!PzbLoad(job.path, model)) {
         return kNoFile;
     }
@@ -81,6 +91,8 @@ int AnalyseInChild(const Job& job, Outcome& out) {
     options.stop = {&TimeLimit::Poll, &limit};
     options.threads = engineChoice.threads;
     options.seed = job.engineSeed;
+    options.lineLearners = engineChoice.lineLearners;
+    if (engineChoice.reflectCells >= -1) options.reflectCells = engineChoice.reflectCells;
     if (engineChoice.handOver >= -1)
         options.handOverBranches = options.besideBranches = engineChoice.handOver;
     FastResult result;
@@ -91,6 +103,7 @@ int AnalyseInChild(const Job& job, Outcome& out) {
     out.learned = result.learned;
     out.limitReached = result.limitReached;
     out.answers = result.stopped ? -1 : result.answers;
+    out.found = result.answers;
     if (!job.solution.empty() && result.answers == 1)
         out.matchesSolution =
             SameAsAnswerFile(job.solution, result.width, result.height, [&result](int x, int y) {
@@ -137,6 +150,9 @@ std::string MedianText(const Outcome& o) {
 }
 
 std::string Verdict(const Outcome& o) {
+    // A timeout with an answer found says so: the second was missing.
+    if (o.answers < 0 && o.stopped && o.found > 0)
+        return "timeout(" + std::to_string(o.found) + ")";
     if (o.answers < 0) return o.stopped ? "timeout" : "crash";
     if (o.answers == 0) return o.learned ? "none*" : "none";
     std::string verdict = o.answers == 1 ? "unique" : "multiple";
@@ -150,7 +166,23 @@ std::string Verdict(const Outcome& o) {
 }
 
 bool TakeEngineOption(int argc, char** argv, int& i) {
+    if (std::strcmp(argv[i], "--no-photo") == 0) {
+        engineChoice.photo = false;
+        return true;
+    }
     if (i + 1 >= argc) return false;
+    if (std::strcmp(argv[i], "--line-learners") == 0) {
+        engineChoice.lineLearners = std::max(0, std::atoi(argv[++i]));
+        return true;
+    }
+    if (std::strcmp(argv[i], "--reflect-cells") == 0) {
+        engineChoice.reflectCells = std::atol(argv[++i]);
+        return true;
+    }
+    if (std::strcmp(argv[i], "--photo-seeds") == 0) {
+        engineChoice.photoSeeds = std::clamp(std::atoi(argv[++i]), 1, kPhotoSeeds);
+        return true;
+    }
     if (std::strcmp(argv[i], "--threads") == 0) {
         engineChoice.threads = std::atoi(argv[++i]);
         return true;
@@ -270,6 +302,48 @@ void BenchSynthetic(const BenchOptions& options, BenchTally& t) {
         }
 }
 
+// One size and colour count of the photo-like family: how many of its seeds were decided, and
+// the median and the slowest time over them (each the worst over the engine's seeds), an
+// undecided puzzle counting as the limit.
+std::string PhotoGroupLine(const PhotoPicture& group, std::vector<double>& times, int decided) {
+    std::sort(times.begin(), times.end());
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "%d colour%s %4dx%-4d %3d/%-3zu decided  median %8.3f s  worst %8.3f s",
+                  group.colours, group.colours > 1 ? "s" : " ", group.side, group.side, decided,
+                  times.size(), times[times.size() / 2], times.back());
+    return line;
+}
+
+void BenchPhoto(const BenchOptions& options, BenchTally& t) {
+    std::printf("\n%-48s %9s %-9s %8s %8s\n", "photo-like", "size", "fast", "seconds", "MiB");
+    std::vector<std::string> summary;
+    for (int colours = 1; colours <= kPhotoMostColours; ++colours)
+        for (int side = kPhotoSmallest; side <= kPhotoLargest; side += kPhotoSizeStep) {
+            std::vector<double> times;
+            int decided = 0;
+            PhotoPicture picture{side, colours, 1};
+            for (int seed = 1; seed <= engineChoice.photoSeeds; ++seed) {
+                picture.seed = static_cast<uint32_t>(seed);
+                if (!Selected(options, PhotoName(picture))) continue;
+                Job job;
+                job.photo = &picture;
+                job.seconds = options.seconds;
+                const Outcome o = Analyse(job);
+                t.peakKiB = std::max(t.peakKiB, o.peakKiB);
+                times.push_back(o.answers >= 0 ? o.seconds : options.seconds);
+                decided += o.answers >= 0;
+                std::printf("%-48s %9s %-9s %8.3f %8.1f%s\n", PhotoName(picture).c_str(),
+                            SizeText(side, side, colours).c_str(), Verdict(o).c_str(), o.seconds,
+                            MiB(o.peakKiB), MedianText(o).c_str());
+                std::fflush(stdout);
+            }
+            if (!times.empty()) summary.push_back(PhotoGroupLine(picture, times, decided));
+        }
+    if (!summary.empty()) std::printf("\nphoto-like family, by colours and size:\n");
+    for (const std::string& line : summary) std::printf("%s\n", line.c_str());
+}
+
 }  // namespace
 }  // namespace vanoria
 
@@ -279,7 +353,8 @@ int main(int argc, char** argv) {
     if (!ParseBenchOptions(
             argc, argv,
             "fast_bench [--puzzles DIR] [--seconds N] [--only S] [--no-set] "
-            "[--no-synthetic] [--threads N] [--hand-over BRANCHES] [--max-answers N] [--seeds N]",
+            "[--no-synthetic] [--threads N] [--hand-over BRANCHES] [--max-answers N] [--seeds N] "
+            "[--line-learners N] [--reflect-cells N] [--no-photo] [--photo-seeds N]",
             options, &TakeEngineOption))
         return 2;
     BenchTally t;
@@ -294,6 +369,7 @@ int main(int argc, char** argv) {
     if (options.synthetic) {
         BenchSynthetic(options, t);
         BenchHalfFilled(options, t);
+        if (engineChoice.photo) BenchPhoto(options, t);
     }
     PrintPeak(t);
     return t.wrong ? 1 : 0;

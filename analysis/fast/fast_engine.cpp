@@ -91,6 +91,8 @@ int FastAnalyse(const Model& model, const FastOptions& options, FastResult& resu
     plan.reflectCells = options.reflectCells;
     plan.reflectLearnCells = options.reflectLearnCells;
     plan.seed = options.seed;
+    plan.lineLearners = options.lineLearners;
+    plan.finders = options.finders;
     FastAnswers answers;
     answers.wanted = options.drawing;
     answers.keep = options.keepAnswers;

@@ -51,6 +51,12 @@ struct FastOptions {
     // Where the learners' and the reflections' random choices start: 0 for the seeds the
     // engine was measured with, others to see how much a time owes to them.
     uint32_t seed = 0;
+    // How many of the learners are the search that sees the lines (conflict-driven over the
+    // cells, the line solver explaining its deductions) instead of clauses handed to CaDiCaL.
+    int lineLearners = 0;
+    // Finders by reflection alone beside the search, at most 3 (0: the engine's choice, more
+    // than one only where no learner's clauses fit).
+    int finders = 0;
 };
 
 // The machine's cores, at most kFastMaxThreads (1 where the count is unknown).

@@ -158,19 +158,7 @@ FastLearner::FastLearner() = default;
 FastLearner::~FastLearner() = default;
 
 void FastLearner::Load(const FastGrid& grid, const std::vector<CellMask>& cells) {
-    width_ = grid.Width();
-    height_ = grid.Height();
-    cells_ = cells;
-    lengths_.clear();
-    colors_.clear();
-    firstRun_.assign(grid.LineCount() + 1, 0);
-    for (int line = 0; line < grid.LineCount(); ++line) {
-        firstRun_[line] = static_cast<int32_t>(lengths_.size());
-        const FastLineRuns runs = grid.Runs(line);
-        lengths_.insert(lengths_.end(), runs.lengths, runs.lengths + runs.count);
-        colors_.insert(colors_.end(), runs.colors, runs.colors + runs.count);
-    }
-    firstRun_.back() = static_cast<int32_t>(lengths_.size());
+    LoadClues(grid, cells);
 }
 
 bool FastLearner::LineMasks(int line, std::vector<CellMask>& masks) const {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/fast/fast_clue_copy.h"
 #include "analysis/fast/fast_grid.h"
 #include "analysis/fast/fast_search.h"
 
@@ -26,7 +27,7 @@ struct FastCube {
     int least = 1;       // the count gives up below this many cells assumed
 };
 
-class FastLearner {
+class FastLearner : private FastClueCopy {
   public:
     FastLearner();
     ~FastLearner();
@@ -58,23 +59,9 @@ class FastLearner {
 
     FastStep CountIn(int limit, FastAnswers& answers, FastStop stop);
     int Assume(Encoding& e, int size) const;
-    int LineLength(int line) const { return line < width_ ? height_ : width_; }
-    int CellOf(int line, int pos) const {
-        return line < width_ ? pos * width_ + line : (line - width_) * width_ + pos;
-    }
     // The line's cells into masks; false when every one is decided.
     bool LineMasks(int line, std::vector<CellMask>& masks) const;
-    FastLineRuns Runs(int line) const {
-        return {firstRun_[line + 1] - firstRun_[line], lengths_.data() + firstRun_[line],
-                colors_.data() + firstRun_[line]};
-    }
 
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<CellMask> cells_;
-    std::vector<int16_t> lengths_;
-    std::vector<uint8_t> colors_;
-    std::vector<int32_t> firstRun_;  // per line, with one more entry closing the last line
     int seed_ = 0;
     FastCube cube_;
 };

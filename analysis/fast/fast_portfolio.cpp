@@ -19,6 +19,9 @@ constexpr long kReflectKeptBytes = 8L << 20;
 // reflections' much further: a finder goes through seeds of its own, one a reflection).
 constexpr uint32_t kMostSeeds = 1000;
 constexpr uint32_t kReflectSeedStep = 1000;
+// Finders alone at most (beside the search), and how far apart their seeds start.
+constexpr int kMostFinders = 3;
+constexpr uint32_t kFinderSeedStep = 100;
 // Threads from which reflection with a learner starts: the search's, the learners' and its own.
 constexpr int kReflectLearnThreads = 2 + kMaxLearners;
 
@@ -43,7 +46,7 @@ FastPortfolio::~FastPortfolio() {
 bool FastPortfolio::PollSearch(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
     if (self.winner_.load(std::memory_order_acquire) >= 0) return true;
-    if (self.finderDecided_.load(std::memory_order_acquire)) return true;
+    if (self.finderWinner_.load(std::memory_order_acquire) >= 0) return true;
     return self.plan_.stop.poll && self.plan_.stop.poll(self.plan_.stop.context);
 }
 
@@ -51,31 +54,60 @@ bool FastPortfolio::PollLearner(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
     return self.stopLearners_.load(std::memory_order_relaxed) ||
            self.winner_.load(std::memory_order_relaxed) >= 0 ||
-           self.finderDecided_.load(std::memory_order_relaxed);
+           self.finderWinner_.load(std::memory_order_relaxed) >= 0;
 }
 
 // On one thread the search gives up here; on more the learners start beside it. A puzzle whose
-// clauses would not fit stays with the search.
+// clauses would not fit stays with the search, unless a learner sees the lines.
 bool FastPortfolio::HandOver(void* context) {
     auto& self = *static_cast<FastPortfolio*>(context);
-    self.slots_.clear();
-    self.slots_.push_back(std::make_unique<Slot>());
-    self.slots_[0]->learner.Load(self.grid_, self.root_);
-    self.slots_[0]->learner.SetSeed(self.LearnerSeed(0));
-    const long states = self.slots_[0]->learner.States();
-    if (states > kFastMaxLearnStates) return false;
-    if (self.plan_.threads < 2 || !self.StartLearners(self.LearnersBeside(states))) return true;
+    const int count = self.PrepareLearners();
+    if (count == 0) return false;
+    if (self.plan_.threads < 2 || !self.StartLearners(count)) return true;
     // The learners have the other cores now: a probing team would only slow them down.
     self.prober_.SetTeam(nullptr);
     return false;
 }
 
-// One thread is the search's; more learners than one share the memory one may have, as a
-// learner's learnt clauses grow over a long count.
-int FastPortfolio::LearnersBeside(long states) const {
+void FastPortfolio::AddSlot(bool seesLines) {
+    const int k = static_cast<int>(slots_.size());
+    slots_.push_back(std::make_unique<Slot>());
+    Slot& slot = *slots_.back();
+    slot.seesLines = seesLines;
+    if (seesLines) {
+        slot.lines.Load(grid_, root_);
+        slot.lines.SetSeed(static_cast<uint32_t>(LearnerSeed(k)));
+    } else {
+        slot.learner.Load(grid_, root_);
+        slot.learner.SetSeed(LearnerSeed(k));
+    }
+}
+
+// Loads the learners of the count and returns how many: those that see the lines first, then
+// the clause learners where their clauses fit (none when they do not).
+int FastPortfolio::PrepareLearners() {
+    slots_.clear();
+    const int most =
+        plan_.threads < 2 ? 1 : static_cast<int>(std::min<long>(plan_.threads - 1, kMaxLearners));
+    const int lines = std::clamp(plan_.lineLearners, 0, most);
+    for (int k = 0; k < lines; ++k) AddSlot(true);
+    if (lines == most) return lines;
+    AddSlot(false);
+    const long states = slots_.back()->learner.States();
+    if (states > kFastMaxLearnStates) {
+        slots_.pop_back();
+        return lines;
+    }
+    const int count = lines + LearnersBeside(states, most - lines);
+    while (static_cast<int>(slots_.size()) < count) AddSlot(false);
+    return count;
+}
+
+// More learners than one share the memory one may have, as a learner's learnt clauses grow
+// over a long count.
+int FastPortfolio::LearnersBeside(long states, int most) const {
     const long fit = kFastMaxLearnStates / std::max(states, 1L);
-    const long threads = std::min(static_cast<long>(plan_.threads) - 1, kMaxLearners);
-    return static_cast<int>(std::clamp(fit, 1L, threads));
+    return static_cast<int>(std::clamp(fit, 1L, static_cast<long>(most)));
 }
 
 // Seed 0 of the plan gives learner k seed k, the seeds the engine was measured with.
@@ -83,20 +115,19 @@ int FastPortfolio::LearnerSeed(int k) const {
     return static_cast<int>(k + (plan_.seed % kMostSeeds) * kMaxLearners);
 }
 
+FastStep FastPortfolio::CountIn(Slot& slot, FastAnswers& answers, FastStop stop) {
+    return slot.seesLines ? slot.lines.Count(plan_.limit, answers, stop)
+                          : slot.learner.Count(plan_.limit, answers, stop);
+}
+
 bool FastPortfolio::StartLearners(int count) {
-    for (int k = 1; k < count; ++k) {
-        slots_.push_back(std::make_unique<Slot>());
-        slots_[k]->learner.Load(grid_, root_);
-        slots_[k]->learner.SetSeed(LearnerSeed(k));
-    }
     for (int k = 0; k < count; ++k) {
         Slot& slot = *slots_[k];
         slot.answers.wanted = wanted_;
         slot.answers.keep = keep_;
         try {
             slot.thread = std::thread([this, &slot, k] {
-                const FastStep step =
-                    slot.learner.Count(plan_.limit, slot.answers, {&PollLearner, this});
+                const FastStep step = CountIn(slot, slot.answers, {&PollLearner, this});
                 int none = -1;
                 if (step == FastStep::Ok && !stopLearners_.load(std::memory_order_relaxed))
                     winner_.compare_exchange_strong(none, k, std::memory_order_acq_rel);
@@ -114,20 +145,38 @@ void FastPortfolio::EndLearners() {
     stopLearners_.store(true, std::memory_order_relaxed);
     for (auto& slot : slots_)
         if (slot->thread.joinable()) slot->thread.join();
-    if (finder_ && finder_->thread.joinable()) finder_->thread.join();
+    for (auto& finder : finders_)
+        if (finder->thread.joinable()) finder->thread.join();
 }
 
 // Black-and-white pictures that probing leaves mostly open: the search goes a cell at a time,
 // and the learner alone may take minutes.
-bool FastPortfolio::Reflects() const {
+bool FastPortfolio::Reflects() {
     const long kept = static_cast<long>(plan_.limit) * grid_.CellCount();
-    return plan_.threads > 1 && kept <= kReflectKeptBytes && grid_.Undecided() > 0 &&
-           (ReflectsAlone() || ReflectsLearning()) && OneColor(grid_);
+    if (plan_.threads < 2 || kept > kReflectKeptBytes || grid_.Undecided() == 0 || !OneColor(grid_))
+        return false;
+    reflectsAlone_ = ReflectsAlone();
+    return reflectsAlone_ || ReflectsLearning();
 }
 
-// So open that their clauses would not fit a learner.
+// So open that their clauses would not fit a learner; or open enough for a finder guiding a
+// learner where there are too few threads for one, or where the learner's clauses would not
+// fit (photographs reduced to black and white: the search finds no first answer in a minute).
 bool FastPortfolio::ReflectsAlone() const {
+    const long open = grid_.Undecided();
+    if (ReflectsLarge()) return true;
+    if (plan_.reflectLearnCells < 0 || open < plan_.reflectLearnCells) return false;
+    return plan_.threads < kReflectLearnThreads || !LearnerFits();
+}
+
+bool FastPortfolio::ReflectsLarge() const {
     return plan_.reflectCells >= 0 && grid_.Undecided() >= plan_.reflectCells;
+}
+
+bool FastPortfolio::LearnerFits() const {
+    FastLearner sizing;
+    sizing.Load(grid_, root_);
+    return sizing.States() <= kFastMaxLearnStates;
 }
 
 // The finder beside the learners, on a thread of its own.
@@ -138,30 +187,49 @@ bool FastPortfolio::ReflectsLearning() const {
 
 // The finder alone takes every core but the search's: a probing team would only slow it down,
 // and the search alone goes on as it would have.
-void FastPortfolio::StartFinder() {
-    const bool learns = !ReflectsAlone();
-    finder_ = std::make_unique<Finder>(learns ? 0 : plan_.threads - 2, learns);
-    const uint32_t seed = 1 + (plan_.seed % kMostSeeds) * kReflectSeedStep;
+void FastPortfolio::StartFinders() {
+    const bool learns = !reflectsAlone_;
+    // Helpers share a reflection's steps on the largest pictures only: on a 120 x 120 one the
+    // steps are too short for them, and six made it two to three times slower than none.
+    const bool helped = !learns && ReflectsLarge();
+    const int count = FinderCount(learns, helped);
+    for (int k = 0; k < count; ++k)
+        if (!StartFinder(k, learns, helped)) break;
+    if (!learns && !finders_.empty()) prober_.SetTeam(nullptr);
+}
+
+// More finders alone, each from seeds of its own, where no learner's clauses fit: the threads
+// would wait otherwise.
+int FastPortfolio::FinderCount(bool learns, bool helped) const {
+    if (learns || helped || plan_.threads < 3) return 1;
+    if (plan_.finders > 0) return std::min({plan_.finders, plan_.threads - 1, kMostFinders});
+    return LearnerFits() ? 1 : std::min(plan_.threads - 1, kMostFinders);
+}
+
+bool FastPortfolio::StartFinder(int k, bool learns, bool helped) {
+    finders_.push_back(std::make_unique<Finder>(helped ? plan_.threads - 2 : 0, learns));
+    Finder& f = *finders_.back();
+    const uint32_t seed = 1 + (plan_.seed % kMostSeeds) * kReflectSeedStep + k * kFinderSeedStep;
     if (learns)
-        finder_->learner.Load(grid_, seed);
+        f.learner.Load(grid_, seed);
     else
-        finder_->finder.Load(grid_, seed);
-    finder_->answers.wanted = wanted_;
-    finder_->answers.keep = keep_;
+        f.finder.Load(grid_, seed);
+    f.answers.wanted = wanted_;
+    f.answers.keep = keep_;
     try {
-        finder_->thread = std::thread([this] {
+        f.thread = std::thread([this, &f, k] {
             const FastStop poll{&PollLearner, this};
-            const FastStep step = finder_->learns
-                                      ? finder_->learner.Find(plan_.limit, finder_->answers, poll)
-                                      : finder_->finder.Find(plan_.limit, finder_->answers, poll);
+            const FastStep step = f.learns ? f.learner.Find(plan_.limit, f.answers, poll)
+                                           : f.finder.Find(plan_.limit, f.answers, poll);
+            int none = -1;
             if (step == FastStep::Ok && !stopLearners_.load(std::memory_order_relaxed))
-                finderDecided_.store(true, std::memory_order_release);
+                finderWinner_.compare_exchange_strong(none, k, std::memory_order_acq_rel);
         });
     } catch (const std::system_error&) {
-        finder_.reset();
-        return;
+        finders_.pop_back();
+        return false;
     }
-    if (!learns) prober_.SetTeam(nullptr);
+    return true;
 }
 
 // The learner counts from the start again: the answers the search found go.
@@ -172,7 +240,7 @@ FastStep FastPortfolio::CountAlone(FastAnswers& answers) {
     fresh.keep = answers.keep;
     answers = std::move(fresh);
     learned_ = true;
-    return slots_[0]->learner.Count(plan_.limit, answers, plan_.stop);
+    return CountIn(*slots_[0], answers, plan_.stop);
 }
 
 // The search has ended, by deciding, by the caller's stop or because a learner decided.
@@ -185,14 +253,15 @@ FastStep FastPortfolio::CountBeside(FastStep searchStep, FastAnswers& answers) {
         learned_ = true;
         return FastStep::Ok;
     }
-    if (finderDecided_.load(std::memory_order_acquire)) {
-        answers = std::move(finder_->answers);
+    if (const int found = finderWinner_.load(std::memory_order_acquire); found >= 0) {
+        answers = std::move(finders_[found]->answers);
         return FastStep::Ok;
     }
     // A stopped count reports the answers it did find, whichever engine found more.
     for (auto& slot : slots_)
         if (slot->answers.count > answers.count) answers = std::move(slot->answers);
-    if (finder_ && finder_->answers.count > answers.count) answers = std::move(finder_->answers);
+    for (auto& finder : finders_)
+        if (finder->answers.count > answers.count) answers = std::move(finder->answers);
     return FastStep::Stopped;
 }
 
@@ -201,9 +270,9 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     learned_ = false;
     stopLearners_ = false;
     winner_ = -1;
-    finderDecided_ = false;
+    finderWinner_ = -1;
     slots_.clear();
-    finder_.reset();
+    finders_.clear();
     wanted_ = answers.wanted;
     keep_ = answers.keep;
     grid_.SetStop(plan.stop);
@@ -212,7 +281,7 @@ FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     if (root == FastStep::Contradiction) return FastStep::Ok;
     root_.resize(grid_.CellCount());
     for (int i = 0; i < grid_.CellCount(); ++i) root_[i] = grid_.Mask(i);
-    if (Reflects()) StartFinder();
+    if (Reflects()) StartFinders();
     grid_.SetStop({&PollSearch, this});
     // Counting to a high limit, the search may find answers all along: the learners start (or
     // take over) only once it went so many branches without one.

@@ -9,6 +9,7 @@
 
 #include "analysis/fast/fast_grid.h"
 #include "analysis/fast/fast_learner.h"
+#include "analysis/fast/fast_line_learner.h"
 #include "analysis/fast/fast_probe.h"
 #include "analysis/fast/fast_reflect_finder.h"
 #include "analysis/fast/fast_reflect_learner.h"
@@ -30,6 +31,10 @@ struct FastPlan {
     // learners (negative: never).
     long reflectLearnCells = -1;
     uint32_t seed = 0;  // where the learners' and the finders' seeds start
+    // How many of the learners are the search that sees the lines (the first ones); the rest
+    // hand the clauses to CaDiCaL.
+    int lineLearners = 0;
+    int finders = 0;  // finders by reflection alone (0: more than one only where no learner fits)
 };
 
 class FastPortfolio {
@@ -50,7 +55,9 @@ class FastPortfolio {
   private:
     // A learner with its own copy of the puzzle, its answers and, beside the search, its thread.
     struct Slot {
+        bool seesLines = false;
         FastLearner learner;
+        FastLineLearner lines;
         FastAnswers answers;
         std::thread thread;
     };
@@ -68,14 +75,21 @@ class FastPortfolio {
     static bool PollSearch(void* context);
     static bool PollLearner(void* context);
     static bool HandOver(void* context);
-    int LearnersBeside(long states) const;
+    int LearnersBeside(long states, int most) const;
     int LearnerSeed(int k) const;
+    void AddSlot(bool seesLines);
+    int PrepareLearners();
+    FastStep CountIn(Slot& slot, FastAnswers& answers, FastStop stop);
     bool StartLearners(int count);
     void EndLearners();
-    bool Reflects() const;
+    bool Reflects();
     bool ReflectsAlone() const;
+    bool LearnerFits() const;
+    bool ReflectsLarge() const;
     bool ReflectsLearning() const;
-    void StartFinder();
+    void StartFinders();
+    int FinderCount(bool learns, bool helped) const;
+    bool StartFinder(int k, bool learns, bool helped);
     FastStep CountAlone(FastAnswers& answers);
     FastStep CountBeside(FastStep searchStep, FastAnswers& answers);
 
@@ -87,11 +101,12 @@ class FastPortfolio {
     std::vector<uint8_t> wanted_;
     int keep_ = 0;
     std::vector<std::unique_ptr<Slot>> slots_;
-    std::unique_ptr<Finder> finder_;
-    std::atomic<bool> finderDecided_{false};
+    std::vector<std::unique_ptr<Finder>> finders_;
+    std::atomic<int> finderWinner_{-1};  // the first finder that decided
     std::atomic<bool> stopLearners_{false};
     std::atomic<int> winner_{-1};  // the slot of the first learner that decided
     bool learned_ = false;
+    bool reflectsAlone_ = false;  // the finder looks without a learner of its own
 };
 
 }  // namespace vanoria

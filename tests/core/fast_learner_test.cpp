@@ -150,12 +150,15 @@ struct EngineSetting {
     long reflectCells = -1;
     long reflectLearnCells = -1;
     uint32_t seed = 0;
+    int lineLearners = 0;
+    int finders = 0;
 };
 
 // The search alone, the learning layer taking over at once or after answers the search found
 // (which it counts again), both side by side, and the finder by reflection beside the search
-// on every black-and-white picture, alone or guiding a learner of its own; and some of them on
-// other seeds, which change the learners' and the reflections' ways but never the count.
+// on every black-and-white picture, alone or guiding a learner of its own; the search that sees
+// the lines taking over alone or beside the clause learners; and some of them on other seeds,
+// which change the learners' and the reflections' ways but never the count.
 constexpr EngineSetting kSettings[] = {
     {"search", 1, -1},
     {"learning", 1, 0},
@@ -170,6 +173,12 @@ constexpr EngineSetting kSettings[] = {
     {"learning on seed 4", 1, 0, -1, -1, 4},
     {"portfolio of three learners on seed 4", 4, 0, -1, -1, 4},
     {"search, learners and reflection with a learner on seed 4", 5, 0, 0, 0, 4},
+    {"the search that sees the lines", 1, 0, -1, -1, 0, 1},
+    {"the search that sees the lines, late, on seed 4", 1, 3, -1, -1, 4, 1},
+    {"portfolio of the search that sees the lines and two learners", 4, 0, -1, -1, 0, 1},
+    {"portfolio of two searches that see the lines", 3, 0, -1, -1, 2, 2},
+    {"search and three finders by reflection alone", 4, -1, -1, 0, 0, 0, 3},
+    {"search, learners and three finders on seed 4", 4, 0, -1, 0, 4, 0, 3},
 };
 
 // Every setting's count of the small random pictures against the exhaustive count.
@@ -191,6 +200,8 @@ void ExpectEverySettingExact(Model& model, int kLimit) {
             options.reflectCells = setting.reflectCells;
             options.reflectLearnCells = setting.reflectLearnCells;
             options.seed = setting.seed;
+            options.lineLearners = setting.lineLearners;
+            options.finders = setting.finders;
             options.drawing = FastDrawingOf(model);
             FastResult result;
             FastAnalyse(model, options, result);
@@ -264,6 +275,8 @@ TEST_F(FastLearnerTest, StopEndsEverySetting) {
         options.reflectCells = setting.reflectCells;
         options.reflectLearnCells = setting.reflectLearnCells;
         options.seed = setting.seed;
+        options.lineLearners = setting.lineLearners;
+        options.finders = setting.finders;
         options.stop = {&StopAfter::Poll, &stop};
         FastResult result;
         FastAnalyse(model, options, result);

@@ -10,8 +10,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <cstring>
@@ -20,6 +22,7 @@
 #include "modal_driver.h"
 #include "model/clues.h"
 #include "model/sjis.h"
+#include "shell/collection_window.h"
 #include "shell/help_viewer.h"
 #include "shell/language.h"
 #include "shell/menu_ids.h"
@@ -81,6 +84,11 @@ QStringList WidgetTexts(QWidget* window) {
         if (auto* combo = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < combo->count(); ++i) AddText(texts, where, combo->itemText(i));
         AddText(texts, where, w->toolTip());
+        // A list's headings and its first row: the other rows say the same in other numbers.
+        if (auto* tree = qobject_cast<QTreeWidget*>(w))
+            for (QTreeWidgetItem* item : {tree->headerItem(), tree->topLevelItem(0)})
+                for (int column = 0; item && column < item->columnCount(); ++column)
+                    AddText(texts, where, item->text(column));
         if (auto* bar = qobject_cast<QMenuBar*>(w))
             for (QAction* pull : bar->actions()) {
                 AddText(texts, where, pull->text());
@@ -176,6 +184,16 @@ class LanguageWalkTest : public QObject {
                 if (top != window && top->isVisible())
                     for (const QString& text : WidgetTexts(top)) seen << mode + " " + text;
             action->trigger();
+        }
+        // The collection window reads its folder beside it, and is closed rather than hidden.
+        if (QAction* action = window->Action(kCmdCollection); action && action->isEnabled()) {
+            action->trigger();
+            QPointer<CollectionWindow> collection = TheCollectionWindow();
+            QVERIFY(collection);
+            QTRY_VERIFY(!collection->Reading());
+            for (const QString& text : WidgetTexts(collection)) seen << mode + " " + text;
+            collection->close();
+            QTRY_VERIFY(!collection);
         }
         // F1 and the rules: the help pages in the language shown.
         for (int id : {kCmdAbout, kCmdRules}) {

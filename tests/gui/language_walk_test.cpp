@@ -84,11 +84,9 @@ QStringList WidgetTexts(QWidget* window) {
         if (auto* combo = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < combo->count(); ++i) AddText(texts, where, combo->itemText(i));
         AddText(texts, where, w->toolTip());
-        // A list's headings and its first row: the other rows say the same in other numbers.
         if (auto* tree = qobject_cast<QTreeWidget*>(w))
-            for (QTreeWidgetItem* item : {tree->headerItem(), tree->topLevelItem(0)})
-                for (int column = 0; item && column < item->columnCount(); ++column)
-                    AddText(texts, where, item->text(column));
+            for (int column = 0; column < tree->columnCount(); ++column)
+                AddText(texts, where, tree->headerItem()->text(column));
         if (auto* bar = qobject_cast<QMenuBar*>(w))
             for (QAction* pull : bar->actions()) {
                 AddText(texts, where, pull->text());
@@ -191,7 +189,15 @@ class LanguageWalkTest : public QObject {
             QPointer<CollectionWindow> collection = TheCollectionWindow();
             QVERIFY(collection);
             QTRY_VERIFY(!collection->Reading());
-            for (const QString& text : WidgetTexts(collection)) seen << mode + " " + text;
+            // The folder and the files' names are the machine's, not the program's words; the
+            // other rows say what the first one says in other numbers.
+            const QString folder = collection->findChild<QLabel*>(QStringLiteral("folder"))->text();
+            for (const QString& text : WidgetTexts(collection))
+                if (!text.endsWith(QStringLiteral(": ") + folder)) seen << mode + " " + text;
+            QTreeWidgetItem* row = collection->List()->topLevelItem(0);
+            for (int column = 0; row && column < row->columnCount(); ++column)
+                if (column != CollectionWindow::kName)
+                    AddText(seen, mode + " " + collection->objectName(), row->text(column));
             collection->close();
             QTRY_VERIFY(!collection);
         }

@@ -312,7 +312,7 @@ class CollectionWindowTest : public QObject {
         QVERIFY(!folder.isEmpty());
         MainWindow* window = Open(kModePicture);
         QVERIFY(window);
-        QPointer<CollectionWindow> collection = OpenCollection(window);
+        QPointer<CollectionWindow> collection = OpenCollection(window, ShippedCollectionFolder());
         QVERIFY(collection);
         collection->ShowFolder(folder);
         QVERIFY(collection->Reading());
@@ -327,7 +327,7 @@ class CollectionWindowTest : public QObject {
     void openingWaitsForTheAnalysis() {
         MainWindow* window = Open(kModePicture);
         QVERIFY(window);
-        CollectionWindow* collection = OpenCollection(window);
+        CollectionWindow* collection = OpenCollection(window, ShippedCollectionFolder());
         QVERIFY(collection);
         int beeps = 0;
         SetWarningBeepHook([&beeps] { ++beeps; });

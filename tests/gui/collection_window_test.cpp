@@ -366,6 +366,11 @@ class CollectionWindowTest : public QObject {
         QTRY_COMPARE(window->Mode(), int(kModeSolving));
         QTest::mouseClick(window->Picture()->viewport(), Qt::RightButton, {}, CellCentre(4, 0));
         QCOMPARE(item->text(CollectionWindow::kProgress), QStringLiteral("8 %"));
+        // Undo and redo reach the row as the strokes do.
+        window->Action(kCmdUndo)->trigger();
+        QCOMPARE(item->text(CollectionWindow::kProgress), QStringLiteral("4 %"));
+        window->Action(kCmdRedo)->trigger();
+        QCOMPARE(item->text(CollectionWindow::kProgress), QStringLiteral("8 %"));
         SolveByHand(window, *collection->EntryOf(0), 5);
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(item->text(CollectionWindow::kState), QStringLiteral("解いた"));

@@ -12,6 +12,7 @@
 #include "collection/collection_index.h"
 #include "collection/puzzle_key.h"
 #include "files/disk/regular_file.h"
+#include "files/formats/exchange_puzzle.h"
 
 namespace vanoria {
 namespace {
@@ -57,8 +58,9 @@ CollectionEntry ReadCollectionEntry(const std::string& path, FastStop stop) {
     }
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > static_cast<std::uintmax_t>(kCollectionFileLimit)) {
-        entry.reason = "the file is too large for a puzzle";
+    // Listed with the loader's reason without reading it: no format needs more for 320 x 320.
+    if (!error && size > static_cast<std::uintmax_t>(kMaxTextPuzzleBytes)) {
+        entry.reason = FileTooLargeReason();
         return entry;
     }
     auto model = std::make_unique<Model>();

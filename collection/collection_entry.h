@@ -12,10 +12,6 @@
 
 namespace vanoria {
 
-// Puzzle files larger than this are listed with their reason, not read: none of the formats
-// needs more for 320 x 320 cells.
-constexpr long long kCollectionFileLimit = 8ll << 20;
-
 struct CollectionEntry {
     std::string path;
     bool readable = false;

@@ -2,6 +2,8 @@
 // line that is not as written makes the whole file untrusted.
 #include "collection/collection_index.h"
 
+#include <stdio.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -73,6 +75,28 @@ bool ParseRecord(std::string_view line, CollectionIndex& index) {
     return index.emplace(std::string(words[0]), record).second;
 }
 
+// Why OpenPrivateFile or the read refused the index, worded for the index.
+std::string ReadFailure(int error) {
+    switch (error) {
+        case EFBIG:
+            return "the index is too large";
+        case ELOOP:
+            return "the index is a symbolic link";
+        case EINVAL:
+            return "not a regular file";
+        case EPERM:
+            return "the index is another user's or writable by others";
+        default:
+            return std::strerror(error);
+    }
+}
+
+IndexReadResult Damaged(const PrivateFolder& own, std::string reason) {
+    const bool moved =
+        renameat(own.Descriptor(), kCollectionIndexName, own.Descriptor(), kDamagedIndexName) == 0;
+    return {IndexState::kDamaged, std::move(reason), moved};
+}
+
 char CellChar(const DrawCell& cell) {
     if (cell.progress) return kDigits[cell.progress];
     return cell.progressMark ? kMarked : kOpen;
@@ -131,16 +155,12 @@ IndexReadResult ReadCollectionIndex(const std::string& folder, CollectionIndex& 
         return {IndexState::kFolderRefused, FolderRefusalText(own.Refusal())};
     }
     std::string text;
-    errno = 0;
     if (!ReadPrivateFile(own, kCollectionIndexName, kCollectionIndexLimit, text)) {
         if (errno == ENOENT) return {IndexState::kMissing, {}};
-        return {IndexState::kDamaged, errno ? std::strerror(errno) : "the index is too large"};
+        return Damaged(own, ReadFailure(errno));
     }
     std::string error;
-    if (!ParseCollectionIndex(text, index, error)) {
-        (void)ReplacePrivateFile(own, kDamagedIndexName, text);
-        return {IndexState::kDamaged, error};
-    }
+    if (!ParseCollectionIndex(text, index, error)) return Damaged(own, error);
     return {IndexState::kRead, {}};
 }
 

@@ -13,7 +13,7 @@ namespace vanoria {
 struct Model;
 
 constexpr char kCollectionIndexName[] = "collection-index.txt";
-// A damaged index is kept here before the next record replaces it.
+// An index that cannot be read is moved here, so that no record written after it replaces it.
 constexpr char kDamagedIndexName[] = "collection-index.damaged.txt";
 // An index larger than this is not read: no real collection comes near it.
 constexpr std::size_t kCollectionIndexLimit = 16u << 20;
@@ -41,9 +41,12 @@ enum class IndexState { kRead, kMissing, kDamaged, kFolderRefused };
 struct IndexReadResult {
     IndexState state = IndexState::kMissing;
     std::string reason;  // for kDamaged and kFolderRefused, in English
+    // kDamaged: the file now stands as kDamagedIndexName. When it could not be moved, nothing
+    // may write the index: the write would replace the player's records.
+    bool setAside = false;
 };
-// A missing, damaged or unreadable index is read as empty; the bytes of a damaged one are
-// copied to kDamagedIndexName.
+// A missing, damaged or unreadable index is read as empty; a damaged or unreadable one (a
+// link, another user's, too large, a read error) is moved to kDamagedIndexName.
 IndexReadResult ReadCollectionIndex(const std::string& folder, CollectionIndex& index);
 // Replaces the index whole; the folder is made when missing. 1, or 0 with the reason.
 int WriteCollectionIndex(const std::string& folder, const CollectionIndex& index,

@@ -57,6 +57,20 @@ constexpr Wording kWordings[] = {
     {"unknown file type.*", QT_TRANSLATE_NOOP("ReasonWords", "知らない種類のファイルです")},
     {"no format to write", QT_TRANSLATE_NOOP("ReasonWords", "書き出す形式がありません")},
     {"not a text file.*", QT_TRANSLATE_NOOP("ReasonWords", "テキストファイルではありません")},
+    // The index of the players' collection.
+    {"the index is cut short",
+     QT_TRANSLATE_NOOP("ReasonWords", "記録のファイルが途中で切れています")},
+    {"the index is damaged at line (\\d+)",
+     QT_TRANSLATE_NOOP("ReasonWords", "記録のファイルの %1 行目が壊れています")},
+    {"the index is empty", QT_TRANSLATE_NOOP("ReasonWords", "記録のファイルが空です")},
+    {"the index is too large", QT_TRANSLATE_NOOP("ReasonWords", "記録のファイルが大きすぎます")},
+    {"the index is a symbolic link",
+     QT_TRANSLATE_NOOP("ReasonWords", "記録のファイルがシンボリックリンクです")},
+    {"the index is another user's or writable by others",
+     QT_TRANSLATE_NOOP("ReasonWords",
+                       "記録のファイルがほかのユーザーのものか、ほかのユーザーも書き込めます")},
+    {"no data folder \\(HOME is not set\\)",
+     QT_TRANSLATE_NOOP("ReasonWords", "データフォルダがありません（HOME がありません）")},
     // The system's words for the common faults.
     {"Permission denied", QT_TRANSLATE_NOOP("ReasonWords", "使う権限がありません")},
     {"No such file or directory",
@@ -66,6 +80,7 @@ constexpr Wording kWordings[] = {
     {"Is a directory", QT_TRANSLATE_NOOP("ReasonWords", "フォルダです")},
     {"Disk quota exceeded", QT_TRANSLATE_NOOP("ReasonWords", "使える容量を超えました")},
     {"File name too long", QT_TRANSLATE_NOOP("ReasonWords", "ファイル名が長すぎます")},
+    {"Input/output error", QT_TRANSLATE_NOOP("ReasonWords", "ディスクの読み書きに失敗しました")},
     {"Too many levels of symbolic links",
      QT_TRANSLATE_NOOP("ReasonWords", "シンボリックリンクが多すぎます")},
     // A PZB file.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <map>
 
 #include "collection/puzzle_key.h"
 #include "dialogs/dialog_messages.h"
@@ -25,9 +26,14 @@ struct Session {
     CollectionIndex index;
     bool loaded = false;
     bool writeFailureTold = false;
-    std::string path;  // the document's path while it is the collection's puzzle
+    // The index could not be read nor moved aside: writing it would replace the records.
+    bool writeRefused = false;
+    std::string path;       // the document's path while it is the collection's puzzle
+    std::string entryPath;  // the row's path of that puzzle
     std::string key;
     bool keepsInFile = true;
+    // By row path: what the files that keep their progress held when opened or saved last.
+    std::map<std::string, std::string> fileProgress;
     std::function<void(const std::string&)> listener;
 };
 
@@ -41,6 +47,12 @@ bool Playing() {
     const Session& session = TheSession();
     return !session.path.empty() && App().currentPath == session.path &&
            CurrentMode() == kModeSolving && App().model.DrawGrid;
+}
+
+// The document is the collection's puzzle, in any mode.
+bool Current() {
+    const Session& session = TheSession();
+    return !session.path.empty() && App().currentPath == session.path;
 }
 
 void Changed(const std::string& key) {
@@ -70,20 +82,40 @@ CollectionIndex& TheCollectionIndex(QWidget* owner) {
     Session& session = TheSession();
     if (session.loaded) return session.index;
     session.loaded = true;
-    const IndexReadResult read = ReadCollectionIndex(CollectionDataFolder(), session.index);
-    if (read.state == IndexState::kDamaged || read.state == IndexState::kFolderRefused) {
+    const std::string folder = CollectionDataFolder();
+    const IndexReadResult read = ReadCollectionIndex(folder, session.index);
+    const QString reason = JapaneseReason(read.reason);
+    const auto path = [&folder](const char* name) {
+        return QString::fromStdString(folder + "/" + name);
+    };
+    session.writeRefused = read.state == IndexState::kDamaged && !read.setAside;
+    if (read.state == IndexState::kDamaged && read.setAside) {
         ShowDialogMessage(
-            owner,
-            QCoreApplication::translate("CollectionSession",
-                                        "解いた記録が読めないので、空として読みました。\n%1\n%2")
-                .arg(QString::fromStdString(CollectionDataFolder() + "/" + kCollectionIndexName),
-                     JapaneseReason(read.reason)));
+            owner, QCoreApplication::translate("CollectionSession",
+                                               "解いた記録が読めないので、空として読みました。"
+                                               "元のファイルは次の名前で残してあります。\n%1\n%2")
+                       .arg(path(kDamagedIndexName), reason));
+    } else if (session.writeRefused) {
+        ShowDialogMessage(owner,
+                          QCoreApplication::translate(
+                              "CollectionSession",
+                              "解いた記録が読めないので、空として読みました。"
+                              "元のファイルを残すため、プログラムを終えるまで記録を書きません。"
+                              "\n%1\n%2")
+                              .arg(path(kCollectionIndexName), reason));
+    } else if (read.state == IndexState::kFolderRefused) {
+        ShowDialogMessage(owner, QCoreApplication::translate(
+                                     "CollectionSession",
+                                     "解いた記録が読めないので、空として読みました。\n%1\n%2")
+                                     .arg(path(kCollectionIndexName), reason));
     }
     return session.index;
 }
 
 int SaveCollectionIndex(QWidget* owner) {
     Session& session = TheSession();
+    // The user was told when the index was read.
+    if (session.writeRefused) return 0;
     std::string error;
     if (WriteCollectionIndex(CollectionDataFolder(), session.index, error)) return 1;
     if (!session.writeFailureTold) {
@@ -100,12 +132,22 @@ void ForgetCollectionIndex() {
     session.index.clear();
     session.loaded = false;
     session.writeFailureTold = false;
+    session.writeRefused = false;
     session.path.clear();
+    session.fileProgress.clear();
 }
 
 bool FileKeepsProgress(const CollectionEntry& entry) {
     return entry.format == PuzzleFormat::kPzb &&
            QFileInfo(QString::fromStdString(entry.path)).isWritable();
+}
+
+std::string CollectionProgress(const CollectionEntry& entry, const CollectionRecord* record) {
+    const Session& session = TheSession();
+    if (Current() && entry.path == session.entryPath) return ProgressOf(App().model);
+    if (!FileKeepsProgress(entry)) return record ? record->progress : std::string();
+    const auto kept = session.fileProgress.find(entry.path);
+    return kept == session.fileProgress.end() ? entry.fileProgress : kept->second;
 }
 
 int PlayCollectionPuzzle(QWidget* owner, const CollectionEntry& entry) {
@@ -118,8 +160,10 @@ int PlayCollectionPuzzle(QWidget* owner, const CollectionEntry& entry) {
     const auto found = index.find(key);
     StartFrom(entry, found == index.end() ? nullptr : &found->second);
     session.path = App().currentPath;
+    session.entryPath = entry.path;
     session.key = key;
     session.keepsInFile = FileKeepsProgress(entry);
+    if (session.keepsInFile) session.fileProgress[entry.path] = ProgressOf(App().model);
     window->EnterMode(kModeSolving);
     RepaintStopwatch();
     window->raise();
@@ -128,12 +172,17 @@ int PlayCollectionPuzzle(QWidget* owner, const CollectionEntry& entry) {
 }
 
 void EndCollectionPuzzle() {
-    TheSession().path.clear();
+    Session& session = TheSession();
+    if (session.path.empty()) return;
+    session.path.clear();
+    // The row shows what its file or the index keeps again.
+    Changed(session.key);
 }
 
 void CollectionPuzzleEdited() {
     Session& session = TheSession();
-    if (!Playing() || session.keepsInFile) return;
+    if (!Playing()) return;
+    if (session.keepsInFile) return Changed(session.key);
     CollectionRecord& record = session.index[session.key];
     std::string progress = ProgressOf(App().model);
     if (progress == record.progress) return;
@@ -141,6 +190,12 @@ void CollectionPuzzleEdited() {
     record.elapsedSeconds = App().model.elapsedSeconds;
     SaveCollectionIndex(TheMainWindow());
     Changed(session.key);
+}
+
+void CollectionPuzzleSaved() {
+    Session& session = TheSession();
+    if (Current() && session.keepsInFile)
+        session.fileProgress[session.entryPath] = ProgressOf(App().model);
 }
 
 void CollectionPuzzleSolved(int32_t seconds) {

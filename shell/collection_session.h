@@ -29,6 +29,10 @@ void ForgetCollectionIndex();
 // index keeps it.
 bool FileKeepsProgress(const CollectionEntry& entry);
 
+// The progress the row shows: the document's while it is the row's file, else what the file
+// held when last read or saved, or what the index keeps.
+std::string CollectionProgress(const CollectionEntry& entry, const CollectionRecord* record);
+
 // Opens the row's puzzle, asking about unsaved changes first, and starts solving it with the
 // progress the file or the index holds. 1 when it is the document.
 int PlayCollectionPuzzle(QWidget* owner, const CollectionEntry& entry);
@@ -39,6 +43,9 @@ void EndCollectionPuzzle();
 // After each edit and undo: the progress of a puzzle opened from the collection goes into the
 // index when its file cannot keep it.
 void CollectionPuzzleEdited();
+// The document was written to its file: a puzzle opened from the collection keeps its
+// progress there now.
+void CollectionPuzzleSaved();
 // A correct answer at STOP: the puzzle is solved, and the time is its best when it is.
 void CollectionPuzzleSolved(int32_t seconds);
 

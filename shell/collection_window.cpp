@@ -21,6 +21,8 @@
 #include "play/hand_solving.h"
 #include "shell/collection_session.h"
 #include "shell/collection_thumbnail.h"
+#include "shell/main_window.h"
+#include "views/warning_beep.h"
 
 namespace vanoria {
 namespace {
@@ -50,17 +52,19 @@ QString DifficultyText(const CollectionEntry& entry) {
     return QCoreApplication::translate("CollectionWindow", "未計算");
 }
 
+// A solved puzzle has no progress to show: what its file still holds is an older game.
 QString ProgressText(const CollectionEntry& entry, const CollectionRecord* record) {
-    const std::string& progress =
-        FileKeepsProgress(entry) ? entry.fileProgress : (record ? record->progress : std::string());
     const int cells = entry.width * entry.height;
     if (cells <= 0) return {};
+    if (record && record->solved) return QStringLiteral("-");
+    const std::string progress = CollectionProgress(entry, record);
     return QStringLiteral("%1 %").arg(TouchedCells(progress) * kPercent / cells);
 }
 
 }  // namespace
 
-CollectionWindow::CollectionWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+CollectionWindow::CollectionWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), hiddenIcon_(QPixmap::fromImage(HiddenThumbnail(kThumbnail))) {
     setObjectName(QStringLiteral("collectionWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QCoreApplication::translate("CollectionWindow", "コレクション"));
@@ -120,6 +124,7 @@ CollectionWindow::CollectionWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
 CollectionWindow::~CollectionWindow() {
     SetCollectionRecordListener({});
     if (stopAsked_) stopAsked_->store(true);
+    // The thread, a child of the window, goes with it once it has stopped.
     if (reader_) reader_->wait();
 }
 
@@ -173,6 +178,7 @@ void CollectionWindow::StartReader(const std::string& folder) {
             post([this, i, entry] { EntryRead(int(i), entry); });
         }
     });
+    reader_->setParent(this);
     connect(reader_, &QThread::finished, this, [this, stop] {
         if (stop == stopAsked_) ReaderDone();
     });
@@ -190,7 +196,7 @@ void CollectionWindow::Listed(std::vector<std::string> files, QString error) {
     for (const std::string& file : files) {
         auto* item = new QTreeWidgetItem(list_);
         item->setText(kName, QFileInfo(QFile::decodeName(file.c_str())).fileName());
-        item->setIcon(kPicture, QIcon(QPixmap::fromImage(HiddenThumbnail(kThumbnail))));
+        item->setIcon(kPicture, hiddenIcon_);
     }
     progress_->setRange(0, int(files.size()));
     progress_->setValue(0);
@@ -251,7 +257,9 @@ void CollectionWindow::ShowRow(int row) {
     const CollectionRecord* record = found == index.end() ? nullptr : &found->second;
     const bool solved = record && record->solved;
     item->setIcon(kPicture,
-                  QIcon(QPixmap::fromImage(CollectionThumbnail(*entry, solved, kThumbnail))));
+                  solved
+                      ? QIcon(QPixmap::fromImage(CollectionThumbnail(*entry, solved, kThumbnail)))
+                      : hiddenIcon_);
     item->setText(kSize, QStringLiteral("%1 x %2").arg(entry->width).arg(entry->height));
     item->setText(
         kColors, entry->colors <= 1
@@ -274,6 +282,13 @@ void CollectionWindow::OpenRow(int row) {
     const std::shared_ptr<const CollectionEntry> entry =
         row >= 0 && row < int(entries_.size()) ? entries_[std::size_t(row)] : nullptr;
     if (!entry || !entry->readable) return;
+    // The analysis works on the document: it cannot be replaced now.
+    if (MainWindow* window = TheMainWindow(); window && window->AnalysisBusy()) {
+        WarningBeep();
+        status_->setText(
+            QCoreApplication::translate("CollectionWindow", "解析中は問題を開けません"));
+        return;
+    }
     PlayCollectionPuzzle(this, *entry);
 }
 

@@ -3,6 +3,7 @@
 // until it is solved. A row opened starts solving it.
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 #include <atomic>
 #include <memory>
@@ -71,6 +72,8 @@ class CollectionWindow : public QWidget {
     int read_ = 0;
     bool listFailed_ = false;
     QThread* reader_ = nullptr;
+    // The placeholder of every unsolved row, drawn once.
+    QIcon hiddenIcon_;
     std::shared_ptr<std::atomic<bool>> stopAsked_;
 };
 

@@ -404,13 +404,13 @@ bool MainWindow::AnalysisBusy() const {
 void MainWindow::DocumentEdited() {
     UpdateTitle();
     CheckResultsCurrent();
-    CollectionPuzzleEdited();
 }
 
 void MainWindow::HistoryChanged() {
     RefreshMenuStates();
     UpdateTitle();
     CheckResultsCurrent();
+    // Strokes, keys, resets, undo and redo all end here.
     CollectionPuzzleEdited();
 }
 

@@ -49,7 +49,10 @@ class DesktopFileHost : public FileCommandHost {
         if (repairAfterImport_) RepairWhenOpened();
         repairAfterImport_ = false;
     }
-    void DocumentSaved() override { HistoryMarkSaved(App().history); }
+    void DocumentSaved() override {
+        HistoryMarkSaved(App().history);
+        CollectionPuzzleSaved();
+    }
     int RunSaveCommand(QWidget* owner) override {
         const int saved = FileCommandHost::RunSaveCommand(owner);
         if (MainWindow* w = TheMainWindow()) w->RebuildRecentMenu();

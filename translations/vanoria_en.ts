@@ -112,6 +112,22 @@
         <translation>The record of solved puzzles cannot be written.
 %1</translation>
     </message>
+    <message>
+        <source>解いた記録が読めないので、空として読みました。元のファイルは次の名前で残してあります。
+%1
+%2</source>
+        <translation>The record of solved puzzles could not be read and was taken as empty. The file is kept under this name:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>解いた記録が読めないので、空として読みました。元のファイルを残すため、プログラムを終えるまで記録を書きません。
+%1
+%2</source>
+        <translation>The record of solved puzzles could not be read and was taken as empty. To keep the file as it is, no record is written until the program ends.
+%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CollectionWindow</name>
@@ -218,6 +234,10 @@
     <message>
         <source>%1 色</source>
         <translation>%1 colours</translation>
+    </message>
+    <message>
+        <source>解析中は問題を開けません</source>
+        <translation>A puzzle cannot be opened during an analysis</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1794,38 @@ Choose a smaller print scale or larger paper.</translation>
     <message>
         <source>ほかのプログラムがこのファイルをセーブしています</source>
         <translation>the file is being saved by another program</translation>
+    </message>
+    <message>
+        <source>記録のファイルが途中で切れています</source>
+        <translation>the index is cut short</translation>
+    </message>
+    <message>
+        <source>記録のファイルの %1 行目が壊れています</source>
+        <translation>the index is damaged at line %1</translation>
+    </message>
+    <message>
+        <source>記録のファイルが空です</source>
+        <translation>the index is empty</translation>
+    </message>
+    <message>
+        <source>記録のファイルが大きすぎます</source>
+        <translation>the index is too large</translation>
+    </message>
+    <message>
+        <source>記録のファイルがシンボリックリンクです</source>
+        <translation>the index is a symbolic link</translation>
+    </message>
+    <message>
+        <source>記録のファイルがほかのユーザーのものか、ほかのユーザーも書き込めます</source>
+        <translation>the index belongs to another user or others may write it</translation>
+    </message>
+    <message>
+        <source>データフォルダがありません（HOME がありません）</source>
+        <translation>no data folder (HOME is not set)</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きに失敗しました</source>
+        <translation>input/output error</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@ int ReadUpTo(int fd, std::size_t limit, std::string& out) {
         if (n < 0) return 0;
         if (n == 0) return 1;
         out.append(block, std::size_t(n));
-        if (out.size() > limit) return 0;
+        if (out.size() > limit) return errno = EFBIG, 0;
     }
 }
 

@@ -55,7 +55,8 @@ int CreatePrivateFile(const PrivateFolder& folder, const std::string& name);
 int OpenPrivateFile(const PrivateFolder& folder, const std::string& name);
 // 1 when the open file is one OpenPrivateFile accepts; else 0 with errno as it says.
 int IsPrivateFile(int fd);
-// Reads `name` whole when OpenPrivateFile accepts it and it holds at most `limit` bytes; 1 then.
+// Reads `name` whole when OpenPrivateFile accepts it and it holds at most `limit` bytes; 1 then,
+// else 0 with errno (EFBIG for a larger file).
 int ReadPrivateFile(const PrivateFolder& folder, const std::string& name, std::size_t limit,
                     std::string& out);
 // Replaces `name` whole: the bytes go to a new private file renamed over it, so that whatever

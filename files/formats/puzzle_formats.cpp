@@ -238,7 +238,7 @@ int ReadCounting(PuzzleFormat format, std::string_view bytes, Model& model, std:
         return 0;
     }
     if (bytes.size() > kMaxTextPuzzleBytes) {
-        error = "the file is larger than " + std::to_string(kMaxTextPuzzleBytes >> 20) + " MB";
+        error = FileTooLargeReason();
         return 0;
     }
     ExchangePuzzle puzzle;
@@ -249,6 +249,10 @@ int ReadCounting(PuzzleFormat format, std::string_view bytes, Model& model, std:
 }
 
 }  // namespace
+
+std::string FileTooLargeReason() {
+    return "the file is larger than " + std::to_string(kMaxTextPuzzleBytes >> 20) + " MB";
+}
 
 int ReadPuzzleBytes(PuzzleFormat format, std::string_view bytes, Model& model, std::string& error) {
     return ReadCounting(format, bytes, model, error, nullptr);

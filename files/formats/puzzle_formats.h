@@ -31,6 +31,8 @@ struct PuzzleLoadReport {
     int puzzleCount = 1;  // puzzles the file holds; the first is the one read
 };
 
+// Why a file larger than kMaxTextPuzzleBytes is not read as a puzzle.
+std::string FileTooLargeReason();
 // Reads `bytes` as `format`; on failure (0) `error` holds one line and the model is unchanged.
 int ReadPuzzleBytes(PuzzleFormat format, std::string_view bytes, Model& model, std::string& error);
 // Reads the whole file (up to a limit) and reads it as `forced`, or as what DetectPuzzleFormat

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -17,6 +18,7 @@
 #include "collection/collection_index.h"
 #include "collection/puzzle_key.h"
 #include "files/disk/private_folder.h"
+#include "files/formats/exchange_puzzle.h"
 #include "files/formats/puzzle_formats.h"
 #include "files/pzb_format.h"
 #include "folder_refusals.h"
@@ -134,6 +136,76 @@ TEST_F(CollectionTest, ADamagedIndexIsReadAsEmptyWithItsReason) {
     EXPECT_EQ(ReadCollectionIndex(data.string(), index).state, IndexState::kMissing);
 }
 
+// Whatever keeps the index from being read, the file is moved aside before a record could
+// replace it, and a record written afterwards leaves it there.
+TEST_F(CollectionTest, AnIndexThatCannotBeReadIsMovedAsideWhole) {
+    const std::string records = "vanoria collection index 1\n0123456789abcdef 1 75 0 -\n";
+    const fs::path elsewhere = folder / "synced-index.txt";
+    const fs::path index = data / kCollectionIndexName;
+    const fs::path aside = data / kDamagedIndexName;
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"damaged", [&] { WriteText(index, records + "garbage\n"); },
+         "the index is damaged at line 3"},
+        {"a link", [&] { fs::create_symlink(elsewhere, index); }, "the index is a symbolic link"},
+        {"writable by others",
+         [&] {
+             WriteText(index, records);
+             fs::permissions(index, fs::perms::others_write, fs::perm_options::add);
+         },
+         "the index is another user's or writable by others"},
+        {"too large",
+         [&] {
+             WriteText(index, records);
+             fs::resize_file(index, kCollectionIndexLimit + 1);
+         },
+         "the index is too large"},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(index.c_str(), 0600), 0); }, "not a regular file"},
+    };
+    WriteText(elsewhere, records);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        CollectionIndex empty;
+        std::string error;
+        ASSERT_TRUE(WriteCollectionIndex(data.string(), empty, error)) << error;
+        fs::remove(index);
+        c.make();
+        const auto before = fs::symlink_status(index).type();
+        const std::string bytes = before == fs::file_type::regular ? ReadText(index) : "";
+        CollectionIndex read;
+        const IndexReadResult result = ReadCollectionIndex(data.string(), read);
+        EXPECT_EQ(result.state, IndexState::kDamaged);
+        EXPECT_EQ(result.reason, c.reason);
+        EXPECT_TRUE(result.setAside);
+        EXPECT_TRUE(read.empty());
+        read["fedcba9876543210"] = {true, 9, 0, ""};
+        ASSERT_TRUE(WriteCollectionIndex(data.string(), read, error)) << error;
+        EXPECT_EQ(fs::symlink_status(aside).type(), before);
+        if (before == fs::file_type::regular) {
+            EXPECT_EQ(ReadText(aside), bytes);
+        }
+        EXPECT_EQ(ReadText(elsewhere), records);
+        EXPECT_EQ(ReadCollectionIndex(data.string(), read).state, IndexState::kRead);
+    }
+}
+
+// When the file cannot be moved aside, the reader says so: nothing may write the index then.
+TEST_F(CollectionTest, AnIndexThatCannotBeMovedAsideIsSaidToBe) {
+    CollectionIndex index;
+    std::string error;
+    ASSERT_TRUE(WriteCollectionIndex(data.string(), index, error)) << error;
+    fs::create_directories(data / kDamagedIndexName / "kept");
+    WriteText(data / kCollectionIndexName, "damaged\n");
+    const IndexReadResult result = ReadCollectionIndex(data.string(), index);
+    EXPECT_EQ(result.state, IndexState::kDamaged);
+    EXPECT_FALSE(result.setAside);
+    EXPECT_EQ(ReadText(data / kCollectionIndexName), "damaged\n");
+}
+
 TEST_F(CollectionTest, AnIndexInAFolderOthersMayWriteIsNotUsed) {
     fs::create_directories(data);
     fs::permissions(data, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
@@ -209,6 +281,12 @@ TEST_F(CollectionTest, RowsAreReadFromEveryFormatAndDamagedFilesGiveTheirReason)
         EXPECT_FALSE(entry.readable);
         EXPECT_FALSE(entry.reason.empty());
     }
+    // A file larger than any puzzle is refused unread, with the loader's own reason.
+    WriteText(folder / "large.pzb", "");
+    fs::resize_file(folder / "large.pzb", kMaxTextPuzzleBytes + 1);
+    const CollectionEntry large = ReadCollectionEntry((folder / "large.pzb").string(), {});
+    EXPECT_FALSE(large.readable);
+    EXPECT_EQ(large.reason, "the file is larger than 8 MB");
     EXPECT_FALSE(ListCollectionFolder((folder / "none").string(), files, error));
     EXPECT_FALSE(error.empty());
 }

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 
 #include "collection/collection_index.h"
@@ -21,6 +23,7 @@
 #include "shell/collection_thumbnail.h"
 #include "shell/collection_window.h"
 #include "shell/menu_ids.h"
+#include "views/warning_beep.h"
 
 using namespace vanoria;
 using namespace vanoria::test;
@@ -82,8 +85,9 @@ class CollectionWindowTest : public QObject {
         return collection;
     }
 
-    // The answer coloured cell by cell with the mouse, and STOP.
-    void SolveByHand(MainWindow* window, const CollectionEntry& entry) {
+    // The answer coloured cell by cell with the mouse, and STOP at `seconds`: the time is set
+    // with no event between it and the press, so the stopwatch cannot tick in between.
+    void SolveByHand(MainWindow* window, const CollectionEntry& entry, int32_t seconds) {
         window->resize(900, 800);
         QTRY_VERIFY(window->Picture()->viewport()->width() >= entry.width * Editor().EditMag());
         for (int color = 1; color < kColorCount; ++color) {
@@ -98,8 +102,21 @@ class CollectionWindowTest : public QObject {
                 }
             }
         }
+        App().model.elapsedSeconds = seconds;
         QTest::mousePress(TheStopwatch(), Qt::LeftButton, {}, kStopCentre);
         QTest::mouseRelease(TheStopwatch(), Qt::LeftButton, {}, kStopCentre);
+    }
+
+    // Copies of a shipped puzzle, enough for the reading to go on while the test acts.
+    QString LargeFolder() {
+        constexpr int kCopies = 400;
+        const QString folder = program_.Folder() + "/large";
+        if (QDir(folder).exists()) return folder;
+        QDir().mkpath(folder);
+        const QString source = ShippedCollectionFolder() + "/30-25x25.pzb";
+        for (int i = 0; i < kCopies; ++i)
+            if (!QFile::copy(source, folder + QString::asprintf("/%03d.pzb", i))) return {};
+        return folder;
     }
 
   private slots:
@@ -132,8 +149,12 @@ class CollectionWindowTest : public QObject {
         QCOMPARE(list->topLevelItemCount(), kShippedPuzzles);
         QCOMPARE(collection->findChild<QLabel*>("status")->text(), QStringLiteral("30 個の問題"));
         const QImage hidden = Hidden();
+        const qint64 placeholder =
+            list->topLevelItem(0)->icon(CollectionWindow::kPicture).cacheKey();
         for (int row = 0; row < kShippedPuzzles; ++row) {
             QTreeWidgetItem* item = list->topLevelItem(row);
+            // One placeholder picture for every hidden row.
+            QCOMPARE(item->icon(CollectionWindow::kPicture).cacheKey(), placeholder);
             const CollectionEntry* entry = collection->EntryOf(row);
             QVERIFY(entry && entry->readable);
             Model model;
@@ -174,8 +195,7 @@ class CollectionWindowTest : public QObject {
             DoubleClickRow(list, 0);
             QTRY_COMPARE(window->Mode(), int(kModeSolving));
             QCOMPARE(App().currentPath, path);
-            App().model.elapsedSeconds = seconds;
-            SolveByHand(window, entry);
+            SolveByHand(window, entry, seconds);
             QCOMPARE(messages_.size(), 1);
             QVERIFY(messages_.takeFirst().startsWith(QStringLiteral("正解です。")));
         }
@@ -265,12 +285,8 @@ class CollectionWindowTest : public QObject {
     // the rows read stay, the others show their names only.
     void readingStopsAtTheStopButton() {
         constexpr int kCopies = 400;
-        const QString folder = program_.Folder() + "/large";
-        QDir().mkpath(folder);
-        const QString source = ShippedCollectionFolder() + "/30-25x25.pzb";
-        QVERIFY(QFile::exists(source));
-        for (int i = 0; i < kCopies; ++i)
-            QVERIFY(QFile::copy(source, folder + QString::asprintf("/%03d.pzb", i)));
+        const QString folder = LargeFolder();
+        QVERIFY(!folder.isEmpty());
         MainWindow* window = Open(kModePicture);
         QVERIFY(window);
         CollectionWindow* collection = OpenCollection(window);
@@ -290,8 +306,81 @@ class CollectionWindowTest : public QObject {
         QVERIFY(!collection->findChild<QPushButton*>("stopReading")->isEnabled());
     }
 
-    // A file that is no puzzle is a row with its reason; a damaged index is read as empty and
-    // the user is told, and the next record replaces it.
+    // Closed while it reads, the window stops its reader and takes it along.
+    void closingMidReadEndsTheReader() {
+        const QString folder = LargeFolder();
+        QVERIFY(!folder.isEmpty());
+        MainWindow* window = Open(kModePicture);
+        QVERIFY(window);
+        QPointer<CollectionWindow> collection = OpenCollection(window, ShippedCollectionFolder());
+        QVERIFY(collection);
+        collection->ShowFolder(folder);
+        QVERIFY(collection->Reading());
+        QPointer<QThread> reader = collection->findChild<QThread*>();
+        QVERIFY(reader);
+        collection->close();
+        QTRY_VERIFY(!collection);
+        QVERIFY(!reader);
+    }
+
+    // During an analysis the document cannot be replaced: Enter on a row beeps and says why.
+    void openingWaitsForTheAnalysis() {
+        MainWindow* window = Open(kModePicture);
+        QVERIFY(window);
+        CollectionWindow* collection = OpenCollection(window, ShippedCollectionFolder());
+        QVERIFY(collection);
+        int beeps = 0;
+        SetWarningBeepHook([&beeps] { ++beeps; });
+        window->SetAnalysisBusy(true);
+        QTreeWidget* list = collection->List();
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::keyClick(list, Qt::Key_Return);
+        window->SetAnalysisBusy(false);
+        SetWarningBeepHook({});
+        QCOMPARE(beeps, 1);
+        QCOMPARE(collection->findChild<QLabel*>("status")->text(),
+                 QStringLiteral("解析中は問題を開けません"));
+        QCOMPARE(window->Mode(), int(kModePicture));
+        QVERIFY(App().currentPath.empty());
+    }
+
+    // A PZB file keeps its own progress: the row follows the cells as they are played, and a
+    // solved puzzle shows no percentage beside 解いた, whatever its file still holds.
+    void theProgressColumnFollowsThePlayedFile() {
+        const QString folder = program_.Folder() + "/played";
+        QDir().mkpath(folder);
+        const std::string path = WritePictureFile(folder, "cross.pzb", kCross);
+        Model model;
+        std::string error;
+        QVERIFY(ModelAllocateForRead(model));
+        QVERIFY(LoadAnyPuzzle(path, model, error));
+        model.Cell(0, 0).progressMark = 1;
+        QVERIFY(PzbSave(path, model));
+        MainWindow* window = Open(kModePicture);
+        QVERIFY(window);
+        CollectionWindow* collection = OpenCollection(window, folder);
+        QVERIFY(collection);
+        QTreeWidgetItem* item = collection->List()->topLevelItem(0);
+        QCOMPARE(item->text(CollectionWindow::kProgress), QStringLiteral("4 %"));
+        DoubleClickRow(collection->List(), 0);
+        QTRY_COMPARE(window->Mode(), int(kModeSolving));
+        QTest::mouseClick(window->Picture()->viewport(), Qt::RightButton, {}, CellCentre(4, 0));
+        QCOMPARE(item->text(CollectionWindow::kProgress), QStringLiteral("8 %"));
+        // Undo and redo reach the row as the strokes do.
+        window->Action(kCmdUndo)->trigger();
+        QCOMPARE(item->text(CollectionWindow::kProgress), QStringLiteral("4 %"));
+        window->Action(kCmdRedo)->trigger();
+        QCOMPARE(item->text(CollectionWindow::kProgress), QStringLiteral("8 %"));
+        SolveByHand(window, *collection->EntryOf(0), 5);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(item->text(CollectionWindow::kState), QStringLiteral("解いた"));
+        QCOMPARE(item->text(CollectionWindow::kProgress), QStringLiteral("-"));
+        window->Action(kCmdNew)->trigger();
+        QCOMPARE(item->text(CollectionWindow::kProgress), QStringLiteral("-"));
+    }
+
+    // A file that is no puzzle is a row with its reason; a damaged index is read as empty, the
+    // user is told why and where it is kept, and the next record leaves it there.
     void damagedFileAndIndexAreShown() {
         const QString folder = program_.Folder() + "/damaged";
         QDir().mkpath(folder);
@@ -313,11 +402,11 @@ class CollectionWindowTest : public QObject {
         QVERIFY(window);
         CollectionWindow* collection = OpenCollection(window, folder);
         QVERIFY(collection);
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].startsWith(
-                     QStringLiteral("解いた記録が読めないので、空として読みました。")),
-                 qPrintable(messages_[0]));
-        QVERIFY2(messages_[0].contains(QStringLiteral("2")), qPrintable(messages_[0]));
+        QCOMPARE(messages_,
+                 QStringList{QStringLiteral("解いた記録が読めないので、空として読みました。"
+                                            "元のファイルは次の名前で残してあります。\n") +
+                             data + "/" + kDamagedIndexName +
+                             QStringLiteral("\n記録のファイルの 2 行目が壊れています")});
         QTreeWidget* list = collection->List();
         QCOMPARE(list->topLevelItemCount(), 2);
         QVERIFY2(list->topLevelItem(0)
@@ -331,12 +420,50 @@ class CollectionWindowTest : public QObject {
         QVERIFY(App().currentPath.empty());
         DoubleClickRow(list, 1);
         QTRY_COMPARE(window->Mode(), int(kModeSolving));
-        App().model.elapsedSeconds = 12;
-        SolveByHand(window, *collection->EntryOf(1));
+        SolveByHand(window, *collection->EntryOf(1), 12);
         QCOMPARE(list->topLevelItem(1)->text(CollectionWindow::kBest), QStringLiteral("00:00:12"));
         ForgetCollectionIndex();
         QCOMPARE(int(TheCollectionIndex(nullptr).size()), 1);
         QCOMPARE(messages_.size(), 2);
+        QFile kept(data + "/" + kDamagedIndexName);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("vanoria collection index 1\nbroken line\n"));
+    }
+
+    // An index that can be neither read nor moved aside is never written over: the user is
+    // told, and a solve leaves the file as it was.
+    void anIndexThatCannotBeMovedIsNotWritten() {
+        const QString folder = program_.Folder() + "/unmoved";
+        QDir().mkpath(folder);
+        WritePictureFile(folder, "cross.pzb", kCross);
+        const QString data = program_.dir.filePath("data/vanoria");
+        QVERIFY(QDir().mkpath(data + "/" + kDamagedIndexName + "/kept"));
+        QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray held = "vanoria collection index 1\nbroken line\n";
+        QFile index(data + "/" + kCollectionIndexName);
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write(held);
+        index.close();
+        QVERIFY(index.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+
+        MainWindow* window = Open(kModePicture);
+        QVERIFY(window);
+        CollectionWindow* collection = OpenCollection(window, folder);
+        QVERIFY(collection);
+        QCOMPARE(messages_,
+                 QStringList{QStringLiteral("解いた記録が読めないので、空として読みました。"
+                                            "元のファイルを残すため、プログラムを終えるまで記録を"
+                                            "書きません。\n") +
+                             data + "/" + kCollectionIndexName +
+                             QStringLiteral("\n記録のファイルの 2 行目が壊れています")});
+        DoubleClickRow(collection->List(), 0);
+        QTRY_COMPARE(window->Mode(), int(kModeSolving));
+        SolveByHand(window, *collection->EntryOf(0), 3);
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(collection->List()->topLevelItem(0)->text(CollectionWindow::kState),
+                 QStringLiteral("解いた"));
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        QCOMPARE(index.readAll(), held);
     }
 };
 

@@ -638,6 +638,16 @@ class FileCommandsTest : public QObject {
              "安全のための控えを置く場所がありません。ファイルのフォルダ /srv/x には置けません"
              "（使う権限がありません）。キャッシュフォルダ /c にも置けません（ほかのユーザーのもの"
              "です）"},
+            {"the index is cut short", "記録のファイルが途中で切れています"},
+            {"the index is damaged at line 12", "記録のファイルの 12 行目が壊れています"},
+            {"the index is empty", "記録のファイルが空です"},
+            {"the index is too large", "記録のファイルが大きすぎます"},
+            {"the index is a symbolic link", "記録のファイルがシンボリックリンクです"},
+            {"the index is another user's or writable by others",
+             "記録のファイルがほかのユーザーのものか、ほかのユーザーも書き込めます"},
+            {"Input/output error", "ディスクの読み書きに失敗しました"},
+            {"no data folder (HOME is not set)", "データフォルダがありません（HOME がありません）"},
+            {"the file is larger than 8 MB", "ファイルが 8 MB より大きいです"},
             {"a reason worded later", "ファイルに問題があります（a reason worded later）"},
             {"", ""},
         };

@@ -10,8 +10,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <cstring>
@@ -20,6 +22,7 @@
 #include "modal_driver.h"
 #include "model/clues.h"
 #include "model/sjis.h"
+#include "shell/collection_window.h"
 #include "shell/help_viewer.h"
 #include "shell/language.h"
 #include "shell/menu_ids.h"
@@ -81,6 +84,9 @@ QStringList WidgetTexts(QWidget* window) {
         if (auto* combo = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < combo->count(); ++i) AddText(texts, where, combo->itemText(i));
         AddText(texts, where, w->toolTip());
+        if (auto* tree = qobject_cast<QTreeWidget*>(w))
+            for (int column = 0; column < tree->columnCount(); ++column)
+                AddText(texts, where, tree->headerItem()->text(column));
         if (auto* bar = qobject_cast<QMenuBar*>(w))
             for (QAction* pull : bar->actions()) {
                 AddText(texts, where, pull->text());
@@ -176,6 +182,24 @@ class LanguageWalkTest : public QObject {
                 if (top != window && top->isVisible())
                     for (const QString& text : WidgetTexts(top)) seen << mode + " " + text;
             action->trigger();
+        }
+        // The collection window reads its folder beside it, and is closed rather than hidden.
+        if (QAction* action = window->Action(kCmdCollection); action && action->isEnabled()) {
+            action->trigger();
+            QPointer<CollectionWindow> collection = TheCollectionWindow();
+            QVERIFY(collection);
+            QTRY_VERIFY(!collection->Reading());
+            // The folder and the files' names are the machine's, not the program's words; the
+            // other rows say what the first one says in other numbers.
+            const QString folder = collection->findChild<QLabel*>(QStringLiteral("folder"))->text();
+            for (const QString& text : WidgetTexts(collection))
+                if (!text.endsWith(QStringLiteral(": ") + folder)) seen << mode + " " + text;
+            QTreeWidgetItem* row = collection->List()->topLevelItem(0);
+            for (int column = 0; row && column < row->columnCount(); ++column)
+                if (column != CollectionWindow::kName)
+                    AddText(seen, mode + " " + collection->objectName(), row->text(column));
+            collection->close();
+            QTRY_VERIFY(!collection);
         }
         // F1 and the rules: the help pages in the language shown.
         for (int id : {kCmdAbout, kCmdRules}) {

@@ -12,6 +12,7 @@
 #include "play/hand_solving.h"
 #include "play/stopwatch_accessible.h"
 #include "resources/resource_pictures.h"
+#include "views/device_pixels.h"
 #include "views/drag_outline.h"
 #include "views/editor_state.h"
 #include "views/view_colors.h"
@@ -59,11 +60,22 @@ StopwatchWindow::~StopwatchWindow() {
     delete outline_;
 }
 
+void StopwatchWindow::FollowDeviceRatio() {
+    const double ratio = devicePixelRatioF() * scale_;
+    if (ratio == pictureRatio_) return;
+    pictureRatio_ = ratio;
+    upDevice_ = LoadBitmapForRatio(QStringLiteral("LogicStopWatchUp"), ratio);
+    downDevice_ = LoadBitmapForRatio(QStringLiteral("LogicStopWatchDown"), ratio);
+}
+
 void StopwatchWindow::paintEvent(QPaintEvent*) {
+    FollowDeviceRatio();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The pictures are drawn for the screen and the font: copied pixel for pixel.
+    UseDevicePixels(painter, devicePixelRatioF());
+    painter.drawImage(0, 0, stopPressed_ ? downDevice_ : upDevice_);
+    painter.resetTransform();
     painter.scale(scale_, scale_);
-    painter.drawImage(0, 0, stopPressed_ ? down_ : up_);
     const Model* model = Editor().model;
     painter.setFont(font_);
     painter.setBackgroundMode(Qt::OpaqueMode);

@@ -42,9 +42,15 @@ class StopwatchWindow : public QWidget {
     QRect OutlineAt(QPoint point) const;
     bool OverStop(QPoint point) const;
     void FollowFont();
+    // The pictures drawn for the screen's ratio times the font's scale.
+    void FollowDeviceRatio();
 
+    // The pictures' own size is the window's at scale 1.
     QImage up_;
     QImage down_;
+    QImage upDevice_;
+    QImage downDevice_;
+    double pictureRatio_ = 0;
     QFont font_;
     double scale_ = 1;
     QBasicTimer timer_;

@@ -1,5 +1,7 @@
 // Draws the program's pictures, cursors and icon as PNG files into the folder given on the
-// command line (run by the build, so that every picture can be read as code).
+// command line (run by the build, so that every picture can be read as code). Each picture but
+// the icon is drawn again at 2x and 3x for sharp screens ("name@2x.png"): the same drawing in
+// the same coordinates on a canvas with more pixels to each of them.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -19,8 +21,10 @@ const QColor kInk(32, 32, 48);
 const QColor kPaint[] = {QColor(220, 40, 40), QColor(40, 110, 220), QColor(40, 170, 70),
                          QColor(250, 190, 30)};
 
-QImage Canvas(int w, int h, QColor fill) {
-    QImage image(w, h, QImage::Format_ARGB32);
+// The canvas has `scale` pixels to each unit the drawing uses; a painter on it scales by itself.
+QImage Canvas(int w, int h, QColor fill, int scale = 1) {
+    QImage image(w * scale, h * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
@@ -53,8 +57,8 @@ QFont Font(int pixels, bool bold = true) {
     return font;
 }
 
-QImage NumberButton() {
-    QImage image = Canvas(50, 50, kSilver);
+QImage NumberButton(int scale) {
+    QImage image = Canvas(50, 50, kSilver, scale);
     QPainter p(&image);
     DrawGrid(p, 18, 18, 3, 9, nullptr);
     p.setPen(kInk);
@@ -89,8 +93,8 @@ void Pencil(QPainter& p, QPointF tip, double length, double width) {
     p.restore();
 }
 
-QImage PictureButton() {
-    QImage image = Canvas(50, 50, kSilver);
+QImage PictureButton(int scale) {
+    QImage image = Canvas(50, 50, kSilver, scale);
     QPainter p(&image);
     const char* heart[] = {"11011", "11111", "01110", "00100", "00000"};
     DrawGrid(p, 5, 5, 5, 7, heart);
@@ -98,8 +102,8 @@ QImage PictureButton() {
     return image;
 }
 
-QImage AnswerButton() {
-    QImage image = Canvas(50, 50, kSilver);
+QImage AnswerButton(int scale) {
+    QImage image = Canvas(50, 50, kSilver, scale);
     QPainter p(&image);
     const char* cells[] = {"0220", "2222", "0330", "0330"};
     DrawGrid(p, 6, 6, 4, 8, cells);
@@ -109,8 +113,8 @@ QImage AnswerButton() {
     return image;
 }
 
-QImage CancelButton() {
-    QImage image = Canvas(50, 50, kSilver);
+QImage CancelButton(int scale) {
+    QImage image = Canvas(50, 50, kSilver, scale);
     QPainter p(&image);
     Smooth(p);
     p.setBrush(QColor(250, 250, 250));
@@ -123,8 +127,8 @@ QImage CancelButton() {
 }
 
 // The six drawing tools, 24 x 24 on silver.
-QImage ToolButton(const std::function<void(QPainter&)>& draw) {
-    QImage image = Canvas(24, 24, kSilver);
+QImage ToolButton(const std::function<void(QPainter&)>& draw, int scale) {
+    QImage image = Canvas(24, 24, kSilver, scale);
     QPainter p(&image);
     p.setPen(QPen(kInk, 2));
     p.setBrush(Qt::NoBrush);
@@ -143,13 +147,13 @@ const VersionWords kJapaneseWords = {"カラーロジック", "作成・解析�
 const VersionWords kEnglishWords = {"Colour Logic", "Make, solve, play",
                                     "An editor for colour picture-logic puzzles"};
 
-QImage LogicVersion(const VersionWords& words) {
-    QImage image = Canvas(320, 230, Qt::white);
+QImage LogicVersion(const VersionWords& words, int scale) {
+    QImage image = Canvas(320, 230, Qt::white, scale);
     QPainter p(&image);
     QLinearGradient sky(0, 0, 0, 230);
     sky.setColorAt(0, QColor(40, 70, 150));
     sky.setColorAt(1, QColor(120, 170, 230));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, 320, 230), sky);
     const char* picture[] = {"00111100", "01222210", "12233221", "12333321",
                              "12233221", "01222210", "00111100", "00044000"};
     p.fillRect(QRect(18, 38, 108, 108), QColor(255, 255, 255, 200));
@@ -169,8 +173,8 @@ QImage LogicVersion(const VersionWords& words) {
 }
 
 // A red oval with a grey display window and a STOP button below it.
-QImage StopWatch(bool pressed) {
-    QImage image = Canvas(111, 62, QColor(192, 192, 192));
+QImage StopWatch(bool pressed, int scale) {
+    QImage image = Canvas(111, 62, QColor(192, 192, 192), scale);
     QPainter p(&image);
     Smooth(p);
     p.setPen(QPen(QColor(120, 20, 20), 2));
@@ -209,8 +213,8 @@ QImage Icon(int size) {
 }
 
 // Cursors are 32 x 32 with transparency; the hot spots are in resource_pictures.cpp.
-QImage ArrowCursor(const QString& badge, QColor badgeColor) {
-    QImage image = Canvas(32, 32, Qt::transparent);
+QImage ArrowCursor(const QString& badge, QColor badgeColor, int scale) {
+    QImage image = Canvas(32, 32, Qt::transparent, scale);
     QPainter p(&image);
     Smooth(p);
     QPolygonF arrow({QPointF(0.5, 0.5), QPointF(0.5, 17), QPointF(4.5, 13), QPointF(7.5, 19.5),
@@ -227,15 +231,18 @@ QImage ArrowCursor(const QString& badge, QColor badgeColor) {
     return image;
 }
 
-QImage MagicCursor() {
-    QImage image = Canvas(32, 32, Qt::transparent);
+QImage MagicCursor(int scale) {
+    QImage image = Canvas(32, 32, Qt::transparent, scale);
     QPainter p(&image);
     Pencil(p, QPointF(0.5, 31.5), 20, 7);
     return image;
 }
 
-bool Save(const QString& folder, const char* name, const QImage& image) {
-    QString path = folder + "/" + QString::fromUtf8(name).toLower() + ".png";
+// The scales every picture is drawn at; the program picks the one for the screen's ratio.
+constexpr int kScales[] = {1, 2, 3};
+
+bool Save(const QString& folder, const QString& name, const QImage& image) {
+    QString path = folder + "/" + name.toLower() + ".png";
     if (image.save(path, "PNG")) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
@@ -266,32 +273,43 @@ int main(int argc, char** argv) {
     };
     auto line = [](QPainter& p) { Smooth(p).drawLine(QPointF(4, 20), QPointF(20, 4)); };
 
-    struct Picture {
-        const char* name;
-        QImage image;
-    } pictures[] = {
-        {"NumUpBmp", NumberButton()},
-        {"PicUpBmp", PictureButton()},
-        {"AnsUpBmp", AnswerButton()},
-        {"CanUpBmp", CancelButton()},
-        {"PencilUpBmp", ToolButton(pen)},
-        {"RectUpBmp", ToolButton(rect)},
-        {"RectFillUpBmp", ToolButton(rectFill)},
-        {"CircleUpBmp", ToolButton(circle)},
-        {"CircleFillUpBmp", ToolButton(circleFill)},
-        {"LineUpBmp", ToolButton(line)},
-        {"LogicVersion", LogicVersion(kJapaneseWords)},
-        {"LogicVersion_en", LogicVersion(kEnglishWords)},
-        {"LogicStopWatchUp", StopWatch(false)},
-        {"LogicStopWatchDown", StopWatch(true)},
-        {"LOGIC_ICON", Icon(64)},
-        {"LOGIC_ICON_256", Icon(256)},
-        {"NumInsertCursor", ArrowCursor("+", QColor(30, 140, 60))},
-        {"NumDeleteCursor", ArrowCursor(QString::fromUtf8("−"), QColor(200, 40, 40))},
-        {"NumEditCursor", ArrowCursor("#", QColor(40, 90, 200))},
-        {"DrawMagicCursor", MagicCursor()},
+    using Draw = std::function<QImage(int)>;
+    auto tool = [](std::function<void(QPainter&)> draw) {
+        return [draw](int scale) { return ToolButton(draw, scale); };
     };
-    bool ok = true;
-    for (const Picture& picture : pictures) ok = Save(folder, picture.name, picture.image) && ok;
+    auto cursor = [](QString badge, QColor color) {
+        return [badge, color](int scale) { return ArrowCursor(badge, color, scale); };
+    };
+    const struct Picture {
+        const char* name;
+        Draw draw;
+    } pictures[] = {
+        {"NumUpBmp", NumberButton},
+        {"PicUpBmp", PictureButton},
+        {"AnsUpBmp", AnswerButton},
+        {"CanUpBmp", CancelButton},
+        {"PencilUpBmp", tool(pen)},
+        {"RectUpBmp", tool(rect)},
+        {"RectFillUpBmp", tool(rectFill)},
+        {"CircleUpBmp", tool(circle)},
+        {"CircleFillUpBmp", tool(circleFill)},
+        {"LineUpBmp", tool(line)},
+        {"LogicVersion", [](int scale) { return LogicVersion(kJapaneseWords, scale); }},
+        {"LogicVersion_en", [](int scale) { return LogicVersion(kEnglishWords, scale); }},
+        {"LogicStopWatchUp", [](int scale) { return StopWatch(false, scale); }},
+        {"LogicStopWatchDown", [](int scale) { return StopWatch(true, scale); }},
+        {"NumInsertCursor", cursor("+", QColor(30, 140, 60))},
+        {"NumDeleteCursor", cursor(QString::fromUtf8("−"), QColor(200, 40, 40))},
+        {"NumEditCursor", cursor("#", QColor(40, 90, 200))},
+        {"DrawMagicCursor", MagicCursor},
+    };
+    bool ok = Save(folder, "LOGIC_ICON", Icon(64)) && Save(folder, "LOGIC_ICON_256", Icon(256));
+    for (const Picture& picture : pictures) {
+        for (int scale : kScales) {
+            const QString name = scale == 1 ? QString::fromUtf8(picture.name)
+                                            : QStringLiteral("%1@%2x").arg(picture.name).arg(scale);
+            ok = Save(folder, name, picture.draw(scale)) && ok;
+        }
+    }
     return ok ? 0 : 1;
 }

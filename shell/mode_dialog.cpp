@@ -19,6 +19,7 @@
 #include "shell/bevel.h"
 #include "shell/mode_dialog_accessible.h"
 #include "views/accessible_events.h"
+#include "views/device_pixels.h"
 
 namespace vanoria {
 namespace {
@@ -74,11 +75,30 @@ QLabel* Caption(QWidget* parent, int i) {
 
 }  // namespace
 
-// One button's picture, up or pressed, with the dotted frame while it has the focus.
+// A button's up and pressed faces in the device pixels of `ratio`; null ones without its picture.
+struct ModeFaces {
+    QImage up, down;
+};
+
+ModeFaces MakeModeFaces(const QString& name, const ButtonColors& colors, double ratio) {
+    const QSize side = DeviceSize(QSize(kButtonSize, kButtonSize), ratio);
+    const int stack = StackCreate("ToolCommandStack", side.width(), side.height());
+    const int loaded = StackAddBitmap(stack, LoadBitmapForRatio(name, ratio));
+    ModeFaces faces;
+    QImage picture;
+    if (StackGet(stack, loaded, &picture))
+        faces = {MakeButtonUp(picture, colors), MakeButtonDown(picture, colors)};
+    StackRemove(stack, loaded);
+    StackDelete(stack);
+    return faces;
+}
+
+// One button's picture, up or pressed, with the dotted frame while it has the focus. The faces
+// are made for the screen the dialog is on.
 class ModeTile : public QWidget {
   public:
-    ModeTile(QWidget* parent, QImage up, QImage down)
-        : QWidget(parent), up_(std::move(up)), down_(std::move(down)) {
+    ModeTile(QWidget* parent, QString name, const ButtonColors& colors)
+        : QWidget(parent), name_(std::move(name)), colors_(colors) {
         setFixedSize(kTileSize, kTileSize);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -95,8 +115,16 @@ class ModeTile : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        const double ratio = devicePixelRatioF();
+        if (ratio != facesRatio_) {
+            faces_ = MakeModeFaces(name_, colors_, ratio);
+            facesRatio_ = ratio;
+        }
         QPainter painter(this);
-        painter.drawImage(kTileInset, kTileInset, pressed_ ? down_ : up_);
+        UseDevicePixels(painter, ratio);
+        const QPoint inset = DevicePoint(QPointF(kTileInset, kTileInset), ratio);
+        painter.drawImage(inset, pressed_ ? faces_.down : faces_.up);
+        painter.resetTransform();
         if (!focused_) return;
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
@@ -106,8 +134,10 @@ class ModeTile : public QWidget {
     }
 
   private:
-    QImage up_;
-    QImage down_;
+    QString name_;
+    ButtonColors colors_;
+    ModeFaces faces_;
+    double facesRatio_ = 0;
     bool pressed_ = false;
     bool focused_ = false;
 };
@@ -130,20 +160,9 @@ ModeDialog::ModeDialog(QWidget* owner, int initialMode, std::optional<QPoint> pl
 }
 
 void ModeDialog::LoadFaces() {
-    const int stack = StackCreate("ToolCommandStack", kButtonSize, kButtonSize);
     const ButtonColors colors = ButtonColorsFrom(palette());
-    for (int i = 0; i < kModeButtonCount; ++i) {
-        QImage bitmap = LoadBitmapResource(QString::fromUtf8(kButtons[i].namePart) + "UpBmp");
-        const int loaded = StackAddBitmap(stack, bitmap);
-        QImage picture;
-        if (StackGet(stack, loaded, &picture))
-            tiles_[i] =
-                new ModeTile(this, MakeButtonUp(picture, colors), MakeButtonDown(picture, colors));
-        else
-            tiles_[i] = new ModeTile(this, {}, {});
-        StackRemove(stack, loaded);
-    }
-    StackDelete(stack);
+    for (int i = 0; i < kModeButtonCount; ++i)
+        tiles_[i] = new ModeTile(this, QString::fromUtf8(kButtons[i].namePart) + "UpBmp", colors);
 }
 
 void ModeDialog::BuildLayout() {

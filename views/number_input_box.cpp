@@ -2,10 +2,14 @@
 // three buttons.
 #include "views/number_input_box.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+
+#include "views/caption_button.h"
 
 #include "views/number_input.h"
 #include "views/warning_beep.h"
@@ -28,37 +32,66 @@ bool TypesRefusedChar(const QKeyEvent& key) {
     return false;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* caption, const char* spoken, int id, int left) {
-    auto* button = new QPushButton(QCoreApplication::translate("NumberInputBox", caption), parent);
-    button->setObjectName(QString::number(id));
-    button->setAccessibleName(QCoreApplication::translate("NumberInputBox", spoken));
-    button->setGeometry(left, 0, kInputButtonWidth, kInputHeight);
+struct InputButton {
+    const char* caption;
+    const char* spoken;
+    int id;
+};
+const InputButton kButtons[] = {
+    {QT_TRANSLATE_NOOP("NumberInputBox", "前"), QT_TRANSLATE_NOOP("NumberInputBox", "前の線"),
+     kInputPrevious},
+    {QT_TRANSLATE_NOOP("NumberInputBox", "後"), QT_TRANSLATE_NOOP("NumberInputBox", "次の線"),
+     kInputNext},
+    {QT_TRANSLATE_NOOP("NumberInputBox", "終"), QT_TRANSLATE_NOOP("NumberInputBox", "入力を終える"),
+     kInputFinish},
+};
+constexpr QSize kLeastButton(kInputButtonWidth, kInputHeight);
+
+QString Caption(const InputButton& b) {
+    return QCoreApplication::translate("NumberInputBox", b.caption);
+}
+
+// Each button takes the room its caption needs, at least the usual 30 x 24 pixels.
+int AddButton(QWidget* parent, const InputButton& b, int left) {
+    auto* button = new CaptionButton(Caption(b), kLeastButton, parent);
+    button->setObjectName(QString::number(b.id));
+    button->setAccessibleName(QCoreApplication::translate("NumberInputBox", b.spoken));
+    button->setGeometry(QRect(QPoint(left, 0), button->sizeHint()));
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, parent, [id] { NumberInputCommand(id); });
-    return button;
+    QObject::connect(button, &QPushButton::clicked, parent,
+                     [id = b.id] { NumberInputCommand(id); });
+    return left + button->width();
 }
 
 }  // namespace
+
+QSize NumberInputBoxSize() {
+    QSize size(kInputEditWidth, kInputHeight);
+    for (const InputButton& b : kButtons) {
+        const QSize button = CaptionButtonSize(Caption(b), kLeastButton,
+                                               QApplication::fontMetrics(), QApplication::style());
+        size = QSize(size.width() + button.width(), std::max(size.height(), button.height()));
+    }
+    return size;
+}
 
 NumberInputBox::NumberInputBox(QWidget* toolbox) : QWidget(toolbox), edit_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("KivNemwaInputNumClass"));
     setAccessibleName(QCoreApplication::translate("NumberInputBox", "数字の入力"));
     setWindowTitle(QStringLiteral(" "));
-    setGeometry(kInputLeft, kInputTop, kInputEditWidth + 3 * kInputButtonWidth, kInputHeight);
     edit_->setObjectName(QStringLiteral("1000"));
     edit_->setAccessibleName(QCoreApplication::translate("NumberInputBox", "線の数字"));
     edit_->setAccessibleDescription(QCoreApplication::translate(
         "NumberInputBox", "数字を空白かコンマで区切って入力し、Enter で次の線へ進みます"));
-    edit_->setGeometry(0, 0, kInputEditWidth, kInputHeight);
     edit_->installEventFilter(this);
-    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "前"),
-              QT_TRANSLATE_NOOP("NumberInputBox", "前の線"), kInputPrevious, kInputEditWidth);
-    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "後"),
-              QT_TRANSLATE_NOOP("NumberInputBox", "次の線"), kInputNext,
-              kInputEditWidth + kInputButtonWidth);
-    AddButton(this, QT_TRANSLATE_NOOP("NumberInputBox", "終"),
-              QT_TRANSLATE_NOOP("NumberInputBox", "入力を終える"), kInputFinish,
-              kInputEditWidth + 2 * kInputButtonWidth);
+    int right = kInputEditWidth;
+    int height = kInputHeight;
+    for (const InputButton& b : kButtons) {
+        right = AddButton(this, b, right);
+        height = std::max(height, findChild<QPushButton*>(QString::number(b.id))->height());
+    }
+    edit_->setGeometry(0, 0, kInputEditWidth, height);
+    setGeometry(kInputLeft, kInputTop, right, height);
 }
 
 NumberInputBox::~NumberInputBox() {

@@ -2,6 +2,7 @@
 // "1019" 前, "1018" 後 and "1" 終.
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 class QLineEdit;
@@ -21,6 +22,10 @@ class NumberInputBox : public QWidget {
   private:
     QLineEdit* edit_;
 };
+
+// The window's size in the application's font: the edit field and buttons as large as their
+// captions need.
+QSize NumberInputBoxSize();
 
 // A command of the input window (its buttons and Enter); unknown ids are ignored.
 void NumberInputCommand(int id);

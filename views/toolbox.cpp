@@ -8,7 +8,10 @@
 #include "imaging/bitmap_stack.h"
 #include "imaging/button_pictures.h"
 #include "resources/resource_pictures.h"
+#include "views/device_pixels.h"
 #include "views/editor_state.h"
+#include "views/number_input.h"
+#include "views/number_input_box.h"
 #include "views/tool_shapes.h"
 #include "views/toolbox_accessible.h"
 #include "views/toolbox_state.h"
@@ -26,8 +29,12 @@ constexpr int kToolSide = 24;
 const char* const kToolNames[kToolCount] = {"Pencil", "Rect",       "RectFill",
                                             "Circle", "CircleFill", "Line"};
 
+// The gap between the number input window and the position box.
+constexpr int kInputGap = 25;
+
 int WidthForMode(int mode) {
-    const int left = mode == kModePicture ? 403 : mode == kModeNumberInput ? 549 : 234;
+    const int input = kInputLeft + NumberInputBoxSize().width() + kInputGap;
+    const int left = mode == kModePicture ? 403 : mode == kModeNumberInput ? input : 234;
     return left + kPositionBoxWidth;
 }
 
@@ -36,13 +43,19 @@ bool PopupSetting() {
     return s && s->ToolBoxPopup;
 }
 
-// The up and down faces of each tool from its "%sUpBmp" picture; a missing picture leaves the
-// tool without faces, and it can still be chosen by its place.
-void LoadToolFaces(ToolboxState& t, const ButtonColors& colors) {
-    t.stack = StackCreate("ToolCommand2Stack", kToolSide, kToolSide);
+// The up and down faces of each tool from its "%sUpBmp" picture, in the device pixels of
+// `ratio`; a missing picture leaves the tool without faces, and it can still be chosen by its
+// place.
+void LoadToolFaces(ToolboxState& t, const ButtonColors& colors, double ratio) {
+    if (t.stack) StackDelete(t.stack);
+    const QSize side = DeviceSize(QSize(kToolSide, kToolSide), ratio);
+    t.stack = StackCreate("ToolCommand2Stack", side.width(), side.height());
+    t.faceColors = colors;
+    t.facesRatio = ratio;
     for (int i = 0; i < kToolCount; ++i) {
         t.upFace[i] = t.downFace[i] = 0;
-        const QImage bitmap = LoadBitmapResource(QStringLiteral("%1UpBmp").arg(kToolNames[i]));
+        const QImage bitmap =
+            LoadBitmapForRatio(QStringLiteral("%1UpBmp").arg(kToolNames[i]), ratio);
         if (!t.stack || bitmap.isNull()) continue;
         const int loaded = StackAddBitmap(t.stack, bitmap);
         QImage picture;
@@ -93,7 +106,7 @@ void CreateToolbox(QWidget* client) {
     const bool popup = PopupSetting();
     if (t.strip && t.builtPopup == popup) return;
     DestroyToolbox();
-    LoadToolFaces(t, ButtonColorsFrom(client->palette()));
+    LoadToolFaces(t, ButtonColorsFrom(client->palette()), client->devicePixelRatioF());
     popup ? BuildFloating(t, client) : BuildDocked(t, client);
     t.builtPopup = popup;
 }
@@ -115,12 +128,15 @@ void RepaintToolbox() {
 void RecolorToolbox() {
     ToolboxState& t = Toolbox();
     if (!t.strip) return;
-    if (t.stack) StackDelete(t.stack);
-    t.stack = 0;
     // The application's palette: the strip's own may not have taken the new one yet.
-    LoadToolFaces(t, ButtonColorsFrom(QGuiApplication::palette()));
+    LoadToolFaces(t, ButtonColorsFrom(QGuiApplication::palette()), t.facesRatio);
     if (t.popup) t.popup->update();
     RepaintToolbox();
+}
+
+void FollowToolFacesRatio(double ratio) {
+    ToolboxState& t = Toolbox();
+    if (ratio != t.facesRatio) LoadToolFaces(t, t.faceColors, ratio);
 }
 
 int ToolboxMargin() {

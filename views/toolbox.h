@@ -32,6 +32,8 @@ void DestroyToolbox();
 void RepaintToolbox();
 // The tools' faces drawn again in the palette's colours (after the palette changed), and shown.
 void RecolorToolbox();
+// The tools' faces made again for a screen of another pixel ratio (nothing for the same one).
+void FollowToolFacesRatio(double ratio);
 int ToolboxMargin();
 // The strip, or null (the number input is its child).
 QWidget* ToolboxWindow();

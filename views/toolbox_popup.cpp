@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "views/device_pixels.h"
+#include "views/device_raster.h"
 #include "views/drag_outline.h"
 #include "views/editor_state.h"
 #include "views/raster_ops.h"
@@ -31,10 +33,13 @@ ToolboxPopup::~ToolboxPopup() {
 
 void ToolboxPopup::paintEvent(QPaintEvent*) {
     const ViewColors c = CurrentViewColors();
-    QImage image(size(), QImage::Format_RGB32);
-    FillBox(image, kHandleBlue, 0, 0, width(), height());
-    DrawBevel(image, 0, 0, width(), height(), 2, c.highlight, c.shadow);
-    QPainter(this).drawImage(0, 0, image);
+    const double ratio = devicePixelRatioF();
+    QImage image = DeviceBuffer(size(), ratio);
+    image.fill(kHandleBlue);
+    DrawLogicalBevel(image, ratio, 0, 0, width(), height(), 2, c.highlight, c.shadow);
+    QPainter painter(this);
+    UseDevicePixels(painter, ratio);
+    painter.drawImage(0, 0, image);
 }
 
 void ToolboxPopup::moveEvent(QMoveEvent*) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "imaging/button_pictures.h"
 #include "views/toolbox.h"
 
 namespace vanoria {
@@ -17,6 +18,9 @@ struct ToolboxState {
     int stack = 0;  // "ToolCommand2Stack"
     int upFace[kToolCount] = {};
     int downFace[kToolCount] = {};
+    // What the faces in the stack were made for.
+    ButtonColors faceColors;
+    double facesRatio = 1.0;
     QString positionText;
 };
 

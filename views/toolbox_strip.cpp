@@ -8,6 +8,8 @@
 #include "imaging/bitmap_stack.h"
 #include "views/cell_tiles.h"
 #include "views/clue_view.h"
+#include "views/device_pixels.h"
+#include "views/device_raster.h"
 #include "views/edit_steps.h"
 #include "views/editor_state.h"
 #include "views/picture_view.h"
@@ -29,41 +31,49 @@ constexpr int kToolsLeft = 234, kToolsRight = 378, kToolStep = 24;
 constexpr int kPositionBoxOffset = 90, kPositionBoxWidth = 65;
 constexpr int kPaintColors = 15;
 
-void Raised(QImage& image, const ViewColors& c, int l, int t, int w, int h) {
-    DrawBevel(image, l, t, w, h, 2, c.highlight, c.shadow);
+// The strip's back buffer in device pixels with the ratio it is drawn at; every area below is
+// placed in logical pixels.
+struct StripBuffer {
+    QImage image;
+    double ratio = 1.0;
+};
+
+void Raised(StripBuffer& b, const ViewColors& c, int l, int t, int w, int h) {
+    DrawLogicalBevel(b.image, b.ratio, l, t, w, h, 2, c.highlight, c.shadow);
 }
 
-void Sunken(QImage& image, const ViewColors& c, int l, int t, int w, int h) {
-    DrawBevel(image, l, t, w, h, 2, c.shadow, c.highlight);
+void Sunken(StripBuffer& b, const ViewColors& c, int l, int t, int w, int h) {
+    DrawLogicalBevel(b.image, b.ratio, l, t, w, h, 2, c.shadow, c.highlight);
 }
 
 const uint32_t* Colors() {
     return Editor().model ? Editor().model->ColorTable : kStartColors;
 }
 
-void PaintColorBox(QImage& image, const ViewColors& c) {
-    Sunken(image, c, kColorBoxLeft, kRowTop, 24, 24);
-    Raised(image, c, 27, 5, 20, 20);
-    FillBox(image, RgbFromColorRef(Colors()[Editor().currentColor & 0xF]), 29, 7, 45, 23);
+void PaintColorBox(StripBuffer& b, const ViewColors& c) {
+    Sunken(b, c, kColorBoxLeft, kRowTop, 24, 24);
+    Raised(b, c, 27, 5, 20, 20);
+    FillLogicalBox(b.image, b.ratio, RgbFromColorRef(Colors()[Editor().currentColor & 0xF]), 29, 7,
+                   45, 23);
 }
 
-void PaintPalette(QImage& image, const ViewColors& c) {
+void PaintPalette(StripBuffer& b, const ViewColors& c) {
     for (int i = 1; i <= kPaintColors; ++i) {
         const int left = kPaletteLeft + kPaletteStep * (i - 1);
-        FillBox(image, RgbFromColorRef(Colors()[i]), left, kRowTop, left + kPaletteStep,
-                kRowBottom);
+        FillLogicalBox(b.image, b.ratio, RgbFromColorRef(Colors()[i]), left, kRowTop,
+                       left + kPaletteStep, kRowBottom);
     }
-    Raised(image, c, kPaletteLeft, kRowTop, 150, kRowHeight);
+    Raised(b, c, kPaletteLeft, kRowTop, 150, kRowHeight);
 }
 
-void PaintTools(QImage& image) {
+void PaintTools(StripBuffer& b) {
     const ToolboxState& t = Toolbox();
     for (int i = 0; i < kToolCount; ++i) {
         const int face = i == Editor().currentTool ? t.downFace[i] : t.upFace[i];
         QImage picture;
         if (face && StackGet(t.stack, face, &picture))
-            CopyTile(image, picture.convertToFormat(QImage::Format_RGB32),
-                     kToolsLeft + kToolStep * i, kRowTop);
+            CopyTile(b.image, picture.convertToFormat(QImage::Format_RGB32),
+                     DeviceEdge(kToolsLeft + kToolStep * i, b.ratio), DeviceEdge(kRowTop, b.ratio));
     }
 }
 
@@ -148,16 +158,22 @@ QRect ToolboxStrip::PositionBoxRect() {
 
 void ToolboxStrip::paintEvent(QPaintEvent*) {
     const ViewColors c = CurrentViewColors();
-    QImage image(size(), QImage::Format_RGB32);
-    FillBox(image, c.face, 0, 0, width(), height());
-    Raised(image, c, 0, 0, width(), kToolboxHeight);
-    PaintPalette(image, c);
-    if (Editor().mode == kModePicture) PaintTools(image);
-    PaintColorBox(image, c);
+    StripBuffer b{DeviceBuffer(size(), devicePixelRatioF()), devicePixelRatioF()};
+    b.image.fill(c.face);
+    Raised(b, c, 0, 0, width(), kToolboxHeight);
+    PaintPalette(b, c);
+    if (Editor().mode == kModePicture) {
+        FollowToolFacesRatio(b.ratio);
+        PaintTools(b);
+    }
+    PaintColorBox(b, c);
     const int box = ToolboxWidth() - kPositionBoxOffset;
-    Sunken(image, c, box, kRowTop, kPositionBoxWidth, kRowHeight);
+    Sunken(b, c, box, kRowTop, kPositionBoxWidth, kRowHeight);
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    UseDevicePixels(painter, b.ratio);
+    painter.drawImage(0, 0, b.image);
+    // The words are drawn by the painter at the screen's resolution.
+    painter.resetTransform();
     painter.setPen(QColor::fromRgb(c.text));
     painter.drawText(QRect(box + 2, kRowTop + 2, kPositionBoxWidth - 4, kRowHeight - 4),
                      Qt::AlignCenter, Toolbox().positionText);

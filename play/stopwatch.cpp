@@ -113,6 +113,12 @@ void StopwatchWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+QRect StopwatchWindow::StopRect() const {
+    const QRect button = kStopButton.adjusted(0, 0, 1, 1);  // both ends belong to it
+    return QRectF(QPointF(button.topLeft()) * scale_, QSizeF(button.size()) * scale_)
+        .toAlignedRect();
+}
+
 bool StopwatchWindow::OverStop(QPoint point) const {
     return kStopButton.contains(QPoint(int(point.x() / scale_), int(point.y() / scale_)));
 }

@@ -26,6 +26,8 @@ class StopwatchWindow : public QWidget {
     // is larger than the usual 12 pixels, never smaller. kStopButton and kTimeOrigin are in
     // the pictures' pixels.
     double Scale() const { return scale_; }
+    // The STOP button in the window's pixels, at the window's scale.
+    QRect StopRect() const;
     bool Moving() const { return moving_; }
     int TimerId() const { return timer_.timerId(); }
 

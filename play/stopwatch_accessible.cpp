@@ -42,17 +42,18 @@ class StopwatchAccessible : public QAccessibleWidget {
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
-        return StopwatchWindow::kStopButton.contains(p) ? child(0) : nullptr;
+        return Watch()->StopRect().contains(p) ? child(0) : nullptr;
     }
 
   private:
-    static PaintedPart StopPart() {
+    StopwatchWindow* Watch() const { return static_cast<StopwatchWindow*>(widget()); }
+    PaintedPart StopPart() const {
         PaintedPart part;
         part.name = [] { return QCoreApplication::translate("StopwatchAccessible", "STOP"); };
         part.description = [] {
             return QCoreApplication::translate("StopwatchAccessible", "押すと答えを調べます");
         };
-        part.rect = [] { return StopwatchWindow::kStopButton; };
+        part.rect = [watch = Watch()] { return watch->StopRect(); };
         return part;
     }
 

@@ -68,8 +68,8 @@ int AddButton(QWidget* parent, const InputButton& b, int left) {
 QSize NumberInputBoxSize() {
     QSize size(kInputEditWidth, kInputHeight);
     for (const InputButton& b : kButtons) {
-        const QSize button = CaptionButtonSize(Caption(b), kLeastButton,
-                                               QApplication::fontMetrics(), QApplication::style());
+        const QSize button = CaptionButtonSize(
+            Caption(b), kLeastButton, QFontMetrics(QApplication::font()), QApplication::style());
         size = QSize(size.width() + button.width(), std::max(size.height(), button.height()));
     }
     return size;

@@ -1,6 +1,7 @@
 // The program's dialogs and small windows with the application's font at its usual size and half
 // as big again: every label, button, check box and radio button gets the room it asks for, and
 // each lies inside its window. Built twice, for the Japanese texts and the longer English ones.
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -265,6 +266,22 @@ class DialogFitTest : public QObject {
         QTRY_VERIFY(watch->Scale() >= grown - 0.01);
         QVERIFY(watch->width() >= int(kStopwatchPicture.width() * watch->Scale()));
         QVERIFY(watch->height() >= int(kStopwatchPicture.height() * watch->Scale()));
+        // A screen reader finds STOP where it is drawn.
+        QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(watch);
+        QVERIFY(clock && clock->childCount() == 1);
+        const QRect spoken = clock->child(0)->rect().translated(-watch->mapToGlobal(QPoint()));
+        const QRectF drawn(QPointF(StopwatchWindow::kStopButton.topLeft()) * watch->Scale(),
+                           QPointF(StopwatchWindow::kStopButton.bottomRight()) * watch->Scale());
+        QVERIFY2(spoken.contains(drawn.center().toPoint()) &&
+                     spoken.width() >= int(drawn.width()) && spoken.height() >= int(drawn.height()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(spoken.x())
+                                .arg(spoken.y())
+                                .arg(spoken.width())
+                                .arg(spoken.height())));
+        QCOMPARE(clock->childAt(watch->mapToGlobal(spoken.center()).x(),
+                                watch->mapToGlobal(spoken.center()).y()),
+                 clock->child(0));
         // A press and release on the far corner of STOP checks the answer, which says so.
         const QPointF corner = QPointF(StopwatchWindow::kStopButton.bottomRight()) * watch->Scale();
         bool checked = false;

@@ -155,6 +155,10 @@ int ToolboxWidth() {
     return Toolbox().width;
 }
 
+const uint32_t* ToolboxColors() {
+    return Editor().model ? Editor().model->ColorTable : kStartColors;
+}
+
 int16_t GetCurrentColor() {
     return Editor().currentColor;
 }

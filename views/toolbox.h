@@ -12,6 +12,7 @@ namespace vanoria {
 constexpr int kToolboxHeight = 30;
 constexpr int kToolboxHandle = 7;  // the pop-up's handle above the strip
 constexpr int kToolCount = 6;
+constexpr int kToolboxSwatches = 15;  // the palette colours 1..15 the strip offers
 
 // What a change of the current colour's RGB asks of windows the toolbox does not know.
 struct ToolboxListener {
@@ -44,6 +45,8 @@ int ToolboxWidth();
 int16_t GetCurrentColor();
 // Redraws the current-colour box when the colour changed and the toolbox exists.
 void SetCurrentColor(int16_t color);
+// The colours the strip shows: the puzzle's, or the starting ones before there is a puzzle.
+const uint32_t* ToolboxColors();
 int16_t GetCurrentTool();
 // The text of the position box (the cursor cell while solving).
 void SetToolboxPositionText(const QString& text);

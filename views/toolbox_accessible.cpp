@@ -14,7 +14,6 @@
 namespace vanoria {
 namespace {
 
-constexpr int kPaletteColors = 15;
 constexpr int64_t kPartKey = 256;  // an area's parts are told apart by their index below it
 
 const char* const kToolWords[kToolCount] = {
@@ -33,23 +32,19 @@ struct Part {
     int index = 0;  // the colour 1..15 or the tool
 };
 
-const uint32_t* Colors() {
-    return Editor().model ? Editor().model->ColorTable : kStartColors;
-}
-
 bool ShowsTools() {
     return Editor().mode == kModePicture;
 }
 
 // The parts in order: colour box, palette, tools (drawing mode only), position box.
 int PartCount() {
-    return 1 + kPaletteColors + (ShowsTools() ? kToolCount : 0) + 1;
+    return 1 + kToolboxSwatches + (ShowsTools() ? kToolCount : 0) + 1;
 }
 
 Part PartAt(int index) {
     if (index == 0) return {Area::ColorBox};
-    if (index <= kPaletteColors) return {Area::Swatch, index};
-    const int tool = index - kPaletteColors - 1;
+    if (index <= kToolboxSwatches) return {Area::Swatch, index};
+    const int tool = index - kToolboxSwatches - 1;
     if (ShowsTools() && tool < kToolCount) return {Area::Tool, tool};
     return {Area::Position};
 }
@@ -59,10 +54,10 @@ int IndexOfPart(Part part) {
         case Area::ColorBox:
             return 0;
         case Area::Swatch:
-            return part.index >= 1 && part.index <= kPaletteColors ? part.index : -1;
+            return part.index >= 1 && part.index <= kToolboxSwatches ? part.index : -1;
         case Area::Tool:
             if (!ShowsTools() || part.index < 0 || part.index >= kToolCount) return -1;
-            return kPaletteColors + 1 + part.index;
+            return kToolboxSwatches + 1 + part.index;
         case Area::Position:
             return PartCount() - 1;
     }
@@ -87,9 +82,9 @@ QString PartName(Part part) {
     switch (part.area) {
         case Area::ColorBox:
             return QCoreApplication::translate("ToolboxAccessible", "現在の色: %1")
-                .arg(ColorWords(Colors(), Editor().currentColor));
+                .arg(ColorWords(ToolboxColors(), Editor().currentColor));
         case Area::Swatch:
-            return ColorWords(Colors(), part.index);
+            return ColorWords(ToolboxColors(), part.index);
         case Area::Tool:
             return QCoreApplication::translate("ToolboxAccessible", kToolWords[part.index]);
         case Area::Position: {

@@ -29,7 +29,6 @@ constexpr int kColorBoxLeft = 25, kColorBoxRight = 49;
 constexpr int kPaletteLeft = 59, kPaletteRight = 209, kPaletteStep = 10;
 constexpr int kToolsLeft = 234, kToolsRight = 378, kToolStep = 24;
 constexpr int kPositionBoxOffset = 90, kPositionBoxWidth = 65;
-constexpr int kPaintColors = 15;
 
 // The strip's back buffer in device pixels with the ratio it is drawn at; every area below is
 // placed in logical pixels.
@@ -46,21 +45,17 @@ void Sunken(StripBuffer& b, const ViewColors& c, int l, int t, int w, int h) {
     DrawLogicalBevel(b.image, b.ratio, l, t, w, h, 2, c.shadow, c.highlight);
 }
 
-const uint32_t* Colors() {
-    return Editor().model ? Editor().model->ColorTable : kStartColors;
-}
-
 void PaintColorBox(StripBuffer& b, const ViewColors& c) {
     Sunken(b, c, kColorBoxLeft, kRowTop, 24, 24);
     Raised(b, c, 27, 5, 20, 20);
-    FillLogicalBox(b.image, b.ratio, RgbFromColorRef(Colors()[Editor().currentColor & 0xF]), 29, 7,
-                   45, 23);
+    FillLogicalBox(b.image, b.ratio, RgbFromColorRef(ToolboxColors()[Editor().currentColor & 0xF]),
+                   29, 7, 45, 23);
 }
 
 void PaintPalette(StripBuffer& b, const ViewColors& c) {
-    for (int i = 1; i <= kPaintColors; ++i) {
+    for (int i = 1; i <= kToolboxSwatches; ++i) {
         const int left = kPaletteLeft + kPaletteStep * (i - 1);
-        FillLogicalBox(b.image, b.ratio, RgbFromColorRef(Colors()[i]), left, kRowTop,
+        FillLogicalBox(b.image, b.ratio, RgbFromColorRef(ToolboxColors()[i]), left, kRowTop,
                        left + kPaletteStep, kRowBottom);
     }
     Raised(b, c, kPaletteLeft, kRowTop, 150, kRowHeight);
@@ -167,16 +162,15 @@ void ToolboxStrip::paintEvent(QPaintEvent*) {
         PaintTools(b);
     }
     PaintColorBox(b, c);
-    const int box = ToolboxWidth() - kPositionBoxOffset;
-    Sunken(b, c, box, kRowTop, kPositionBoxWidth, kRowHeight);
+    const QRect box = PositionBoxRect();
+    Sunken(b, c, box.left(), box.top(), box.width(), box.height());
     QPainter painter(this);
     UseDevicePixels(painter, b.ratio);
     painter.drawImage(0, 0, b.image);
     // The words are drawn by the painter at the screen's resolution.
     painter.resetTransform();
     painter.setPen(QColor::fromRgb(c.text));
-    painter.drawText(QRect(box + 2, kRowTop + 2, kPositionBoxWidth - 4, kRowHeight - 4),
-                     Qt::AlignCenter, Toolbox().positionText);
+    painter.drawText(box.adjusted(2, 2, -2, -2), Qt::AlignCenter, Toolbox().positionText);
 }
 
 void ToolboxStrip::mousePressEvent(QMouseEvent* event) {
@@ -189,7 +183,8 @@ void ToolboxStrip::mouseReleaseEvent(QMouseEvent* event) {
     if (!Inside(p.y(), kRowTop, kRowBottom)) return;
     EditorState& editor = Editor();
     if (Inside(p.x(), kPaletteLeft, kPaletteRight)) {
-        SetCurrentColor(int16_t(std::min((p.x() - kPaletteLeft) / kPaletteStep + 1, kPaintColors)));
+        SetCurrentColor(
+            int16_t(std::min((p.x() - kPaletteLeft) / kPaletteStep + 1, kToolboxSwatches)));
     } else if (Inside(p.x(), kColorBoxLeft, kColorBoxRight)) {
         ChangeCurrentColorRgb(this);
     } else if (editor.mode == kModePicture && Inside(p.x(), kToolsLeft, kToolsRight)) {

@@ -86,8 +86,11 @@ ModeFaces MakeModeFaces(const QString& name, const ButtonColors& colors, double 
     const int loaded = StackAddBitmap(stack, LoadBitmapForRatio(name, ratio));
     ModeFaces faces;
     QImage picture;
-    if (StackGet(stack, loaded, &picture))
+    if (StackGet(stack, loaded, &picture)) {
+        // The pictures are drawn for a light face, as the toolbox's are.
+        if (IsDarkFace(colors)) picture = InkForDarkFace(picture);
         faces = {MakeButtonUp(picture, colors), MakeButtonDown(picture, colors)};
+    }
     StackRemove(stack, loaded);
     StackDelete(stack);
     return faces;

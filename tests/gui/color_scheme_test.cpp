@@ -11,6 +11,7 @@
 #include "model/number_colors.h"
 #include "program_fixture.h"
 #include "shell/color_scheme.h"
+#include "shell/mode_dialog.h"
 #include "shell/print_commands.h"
 #include "views/clue_view.h"
 #include "views/raster_ops.h"
@@ -301,6 +302,28 @@ class ColorSchemeTest : public QObject {
         QCOMPARE(InkForDarkFace(picture).pixel(1, 1), shown);
         QVERIFY(IsDarkFace(ButtonColorsFrom(DarkSchemePalette())));
         QVERIFY(!IsDarkFace(ButtonColorsFrom(LightSchemePalette())));
+    }
+
+    // The mode question's pictures turn over with the toolbox's: the dark blue-black ink of the
+    // first picture's numbers shows on a light face and is light on a dark one.
+    void theModePicturesFollowTheScheme() {
+        QVERIFY(OpenPuzzle());
+        auto isInk = [](QRgb p) {
+            return std::abs(qRed(p) - 32) < 8 && std::abs(qGreen(p) - 32) < 8 &&
+                   std::abs(qBlue(p) - 48) < 8;
+        };
+        for (const char* scheme : {"明るい", "暗い"}) {
+            QVERIFY(Choose(QString::fromUtf8(scheme)));
+            ModeDialog dialog(nullptr, 0, std::nullopt);
+            const QImage shot = dialog.grab(dialog.ButtonRect(0)).toImage();
+            int ink = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) ink += isInk(shot.pixel(x, y));
+            if (QByteArray(scheme) == "暗い")
+                QCOMPARE(ink, 0);
+            else
+                QVERIFY(ink > 0);
+        }
     }
 
     // The help shows the dark scheme in the language of the page.

@@ -71,15 +71,18 @@ void StopwatchWindow::FollowDeviceRatio() {
 void StopwatchWindow::paintEvent(QPaintEvent*) {
     FollowDeviceRatio();
     QPainter painter(this);
-    // The pictures are drawn for the screen and the font: copied pixel for pixel.
+    const ViewColors colors = CurrentViewColors();
+    // The pictures are drawn for the screen and the font: copied pixel for pixel. The window is
+    // rounded up and a picture to the nearest pixel, so a last row or column may lie beyond it.
     UseDevicePixels(painter, devicePixelRatioF());
+    painter.fillRect(QRect(QPoint(), DeviceSize(size(), devicePixelRatioF())),
+                     QColor::fromRgb(colors.face));
     painter.drawImage(0, 0, stopPressed_ ? downDevice_ : upDevice_);
     painter.resetTransform();
     painter.scale(scale_, scale_);
     const Model* model = Editor().model;
     painter.setFont(font_);
     painter.setBackgroundMode(Qt::OpaqueMode);
-    const ViewColors colors = CurrentViewColors();
     painter.setBackground(QColor::fromRgb(colors.face));
     painter.setPen(QColor::fromRgb(colors.text));
     const QPoint baseline = kTimeOrigin + QPoint(0, QFontMetrics(font_).ascent());

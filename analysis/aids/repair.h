@@ -25,8 +25,9 @@ constexpr int kRepairMinChanges = 3;
 // as many as keep the work of a step to about the second figure's cells of line logic.
 constexpr int kRepairCandidates = 40;
 constexpr long kRepairStepCells = 250000;
-// Most one-cell edits of a picture line logic alone solves leave it so, and the rating of one is
-// a single run of line logic: easing weighs more cells a step, every cell up to 60 x 60.
+// Most one-cell edits of a picture line logic alone solves leave it so, and weighing one takes
+// about two runs of line logic (does it still solve alone, and its rating): easing weighs more
+// cells a step, every cell up to about 2,000 cells (44 x 44).
 constexpr long kRepairEasingStepCells = 4000000;
 
 struct RepairProgress {

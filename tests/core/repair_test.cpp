@@ -236,16 +236,12 @@ TEST_F(RepairTest, APuzzleLineLogicSolvesIsMadeEasierToTheRating) {
     }
 }
 
-// A stop asked once the rating is what goes down.
+// A stop asked once the rating is what goes down and an easier edit has been kept: the second
+// report of the rating comes after one.
 struct StopWhileEasing {
-    bool easing = false;
     long ratings = 0;
-    static bool Poll(void* self) { return static_cast<StopWhileEasing*>(self)->easing; }
-    static void Rating(void* self, int, long) {
-        auto& stop = *static_cast<StopWhileEasing*>(self);
-        stop.easing = true;
-        ++stop.ratings;
-    }
+    static bool Poll(void* self) { return static_cast<StopWhileEasing*>(self)->ratings >= 2; }
+    static void Rating(void* self, int, long) { ++static_cast<StopWhileEasing*>(self)->ratings; }
 };
 
 TEST_F(RepairTest, EasingThatIsStoppedOrCannotGoLowEnoughChangesNothing) {
@@ -257,7 +253,7 @@ TEST_F(RepairTest, EasingThatIsStoppedOrCannotGoLowEnoughChangesNothing) {
     stopped.progress.context = &stop;
     stopped.progress.rating = &StopWhileEasing::Rating;
     EXPECT_EQ(Repair(kTwelvePasses, stopped), 0);
-    EXPECT_GE(stop.ratings, 1);
+    EXPECT_GE(stop.ratings, 2);
     EXPECT_EQ(result.outcome, RepairOutcome::Stopped);
     EXPECT_TRUE(result.changes.empty());
     EXPECT_EQ(result.after, result.before);

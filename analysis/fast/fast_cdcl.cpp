@@ -64,7 +64,7 @@ void FastCdcl::Reset(int vars, uint32_t seed) {
     explanations_.clear();
     conflict_ = {};
     conflicts_ = conflictsSinceRestart_ = 0;
-    restarts_ = 0;
+    restarts_ = reductions_ = 0;
     restartLimit_ = kRestartUnit * Luby(0);
     learntCount_ = 0;
     learntLimit_ = kFirstLearntLimit;
@@ -123,6 +123,7 @@ bool FastCdcl::AddClause(std::vector<int> lits) {
 }
 
 int FastCdcl::Explain(const std::vector<int>& falseLits) {
+    if (log_) log_->push_back({LogKind::Contradiction, falseLits});
     explanations_.emplace_back(static_cast<int>(pool_.size()),
                                static_cast<int>(pool_.size() + falseLits.size()));
     pool_.insert(pool_.end(), falseLits.begin(), falseLits.end());
@@ -183,8 +184,8 @@ void FastCdcl::ReasonLits(Reason reason, int forced, std::vector<int>& out) {
             lazy_.explain(lazy_.context, reason.index, forced, position_[var], lazyLits_[var]);
             lazyKnown_[var] = 1;
             if (log_) {
-                log_->push_back(lazyLits_[var]);
-                log_->back().push_back(forced);
+                log_->push_back({LogKind::Deduction, lazyLits_[var]});
+                log_->back().lits.push_back(forced);
             }
         }
         out = lazyLits_[var];
@@ -269,7 +270,7 @@ bool FastCdcl::Resolve() {
     for (int lit : learnt) levels.push_back(level_[FastVarOf(lit)]);
     std::sort(levels.begin(), levels.end());
     const int glue = static_cast<int>(std::unique(levels.begin(), levels.end()) - levels.begin());
-    if (log_) log_->push_back(learnt);
+    if (log_) log_->push_back({LogKind::Learnt, learnt});
     Backtrack(backLevel);
     if (learnt.size() == 1) {
         Assign(learnt[0], Reason{});
@@ -322,6 +323,7 @@ bool FastCdcl::Restart() {
     restartLimit_ = kRestartUnit * Luby(++restarts_);
     if (learntCount_ < learntLimit_) return true;
     learntLimit_ = static_cast<long>(learntLimit_ * kLearntGrowth);
+    ++reductions_;
     ReduceLearnt();
     return RebuildWatches();
 }

@@ -83,10 +83,18 @@ class FastCdcl {
         return low;
     }
     long Conflicts() const { return conflicts_; }
+    int Restarts() const { return restarts_; }
+    // Restarts that deleted learnt clauses.
+    int Reductions() const { return reductions_; }
 
-    // For tests: every learnt clause (and every explanation, as the clause it stands for) is
-    // passed here while a log is set.
-    void SetLog(std::vector<std::vector<int>>* log) { log_ = log; }
+    // For tests: every learnt clause, every deduction's explanation once asked for and every
+    // contradiction's, each as the clause it stands for, is passed here while a log is set.
+    enum class LogKind : uint8_t { Learnt, Deduction, Contradiction };
+    struct Logged {
+        LogKind kind = LogKind::Learnt;
+        std::vector<int> lits;
+    };
+    void SetLog(std::vector<Logged>* log) { log_ = log; }
 
   private:
     struct Reason {
@@ -146,11 +154,12 @@ class FastCdcl {
     long conflictsSinceRestart_ = 0;
     long restartLimit_ = 0;
     int restarts_ = 0;
+    int reductions_ = 0;
     long learntCount_ = 0;
     long learntLimit_ = 0;
     std::vector<int> scratch_;
     std::vector<int> marked_;
-    std::vector<std::vector<int>>* log_ = nullptr;
+    std::vector<Logged>* log_ = nullptr;
     LazyExplainer lazy_;
 };
 

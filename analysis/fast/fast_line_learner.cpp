@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
 
 namespace vanoria {
 namespace {
@@ -100,10 +101,12 @@ void FastLineLearner::Queue(int line) {
     queue_.push_back(line);
 }
 
-// Catches up with the trail: a cell that lost a colour has its two lines looked at again.
-// After a backtrack the lines are as they were at a point where none had anything to add.
+// Catches up with the trail: a cell that lost a colour has its two lines looked at again, but
+// for the line whose solve took it (which has said all it can on it). After a backtrack the
+// lines are as they were at a point where none had anything to add.
 void FastLineLearner::Sync() {
     const int low = cdcl_.TakeLowWater();
+    if (low < solvedTo_) solvedLine_ = -1;
     if (low < seenTrail_) {
         seenTrail_ = low;
         for (int line : queue_) queued_[line] = 0;
@@ -114,9 +117,12 @@ void FastLineLearner::Sync() {
         const int lit = cdcl_.TrailAt(seenTrail_);
         if (!(lit & 1)) continue;
         const int cell = varCell_[FastVarOf(lit)];
-        Queue(cell % width_);
-        Queue(width_ + cell / width_);
+        const bool solved = seenTrail_ >= solvedFrom_ && seenTrail_ < solvedTo_;
+        const int column = cell % width_, row = width_ + cell / width_;
+        if (!solved || solvedLine_ != column) Queue(column);
+        if (!solved || solvedLine_ != row) Queue(row);
     }
+    solvedLine_ = -1;
 }
 
 // The cell's possibilities when the trail was position long.
@@ -167,6 +173,7 @@ void FastLineLearner::ExplainLazily(void* context, int source, int lit, int /*po
 
 // A contradiction is explained at once, by the shortest stretch that contradicts alone.
 bool FastLineLearner::PropagateLine(int line) {
+    ++lineSolves_;
     const int length = LineLength(line);
     for (int pos = 0; pos < length; ++pos) in_[pos] = MaskOf(CellOf(line, pos));
     if (!explainer_.Solve(line, in_.data(), out_.data())) {
@@ -177,6 +184,7 @@ bool FastLineLearner::PropagateLine(int line) {
         return false;
     }
     int source = -1;
+    solvedFrom_ = cdcl_.TrailSize();
     for (int pos = 0; pos < length; ++pos) {
         const CellMask lost = in_[pos] & ~out_[pos];
         if (lost == 0) continue;
@@ -185,6 +193,11 @@ bool FastLineLearner::PropagateLine(int line) {
         for (unsigned m = lost; m != 0; m &= m - 1)
             cdcl_.ImplyLazily(FastNegative(VarOf(cell, std::countr_zero(m))), source);
     }
+    solvedLine_ = line;
+    solvedTo_ = cdcl_.TrailSize();
+    // Nothing was undone since the last catch-up; from here on, anything undone of what this
+    // solve took shows.
+    cdcl_.TakeLowWater();
     return true;
 }
 
@@ -211,6 +224,10 @@ bool FastLineLearner::Propagate() {
     }
 }
 
+FastLineLearner::Stats FastLineLearner::CountStats() const {
+    return {lineSolves_, cdcl_.Conflicts(), cdcl_.Restarts(), cdcl_.Reductions()};
+}
+
 void FastLineLearner::ReadAnswer(std::vector<uint8_t>& colors) const {
     colors.resize(cells_.size());
     for (size_t i = 0; i < cells_.size(); ++i)
@@ -226,9 +243,9 @@ bool FastLineLearner::Block(const std::vector<uint8_t>& colors) {
 }
 
 void FastLineLearner::Note(int answersBefore) {
-    for (const std::vector<int>& lits : log_) {
-        Noted noted{{}, answersBefore};
-        for (int lit : lits) {
+    for (const FastCdcl::Logged& logged : log_) {
+        Noted noted{logged.kind, {}, answersBefore};
+        for (int lit : logged.lits) {
             const int v = FastVarOf(lit);
             noted.clause.push_back({varCell_[v], varColor_[v], !(lit & 1)});
         }
@@ -237,7 +254,17 @@ void FastLineLearner::Note(int answersBefore) {
     log_.clear();
 }
 
+// On its own thread a count that runs out of memory gives up as a stopped one would, with the
+// answers it found.
 FastStep FastLineLearner::Count(int limit, FastAnswers& answers, FastStop stop) {
+    try {
+        return CountIn(limit, answers, stop);
+    } catch (const std::bad_alloc&) {
+        return FastStep::Stopped;
+    }
+}
+
+FastStep FastLineLearner::CountIn(int limit, FastAnswers& answers, FastStop stop) {
     noted_.clear();
     log_.clear();
     cdcl_.SetLog(keep_ ? &log_ : nullptr);
@@ -247,6 +274,8 @@ FastStep FastLineLearner::Count(int limit, FastAnswers& answers, FastStop stop) 
     queue_.clear();
     for (int line = lines; line-- > 0;) Queue(line);
     seenTrail_ = 0;
+    solvedLine_ = -1;
+    lineSolves_ = 0;
     solveCount_ = 0;
     cdcl_.TakeLowWater();
     in_.resize(std::max(width_, height_));

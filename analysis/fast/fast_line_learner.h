@@ -33,10 +33,19 @@ class FastLineLearner : private FastClueCopy {
     // with the number of answers found (and so blocked) before it.
     void KeepClauses(bool keep) { keep_ = keep; }
     struct Noted {
+        FastCdcl::LogKind kind = FastCdcl::LogKind::Learnt;
         FastCellClause clause;
         int answersBefore = 0;
     };
     const std::vector<Noted>& Clauses() const { return noted_; }
+    // What the last count went through.
+    struct Stats {
+        long lineSolves = 0;
+        long conflicts = 0;
+        int restarts = 0;
+        int reductions = 0;
+    };
+    Stats CountStats() const;
 
     // Counts the answers of the loaded state, at most limit of them, into answers (which must
     // start empty). Ok when the count is complete or reached the limit, Stopped when the stop
@@ -44,6 +53,7 @@ class FastLineLearner : private FastClueCopy {
     FastStep Count(int limit, FastAnswers& answers, FastStop stop);
 
   private:
+    FastStep CountIn(int limit, FastAnswers& answers, FastStop stop);
     int VarOf(int cell, int color) const;
     bool Encode();
     void Sync();
@@ -69,6 +79,11 @@ class FastLineLearner : private FastClueCopy {
     std::vector<int> queue_;
     std::vector<uint8_t> queued_;
     int seenTrail_ = 0;  // the trail up to here has queued its lines
+    // What the last line solve ruled out, [from, to) on the trail: only the crossing lines
+    // have anything new to see in it.
+    int solvedLine_ = -1;
+    int solvedFrom_ = 0, solvedTo_ = 0;
+    long lineSolves_ = 0;
     std::vector<CellMask> in_, out_, start_, then_;
     std::vector<int> lits_;
     // One line's solve that ruled colours out, from a trail of from literals on; the reasons
@@ -86,7 +101,7 @@ class FastLineLearner : private FastClueCopy {
     std::vector<LineSolve> solves_;
     size_t solveCount_ = 0;
     bool keep_ = false;
-    std::vector<std::vector<int>> log_;
+    std::vector<FastCdcl::Logged> log_;
     std::vector<Noted> noted_;
 };
 

@@ -19,9 +19,8 @@ constexpr long kReflectKeptBytes = 8L << 20;
 // reflections' much further: a finder goes through seeds of its own, one a reflection).
 constexpr uint32_t kMostSeeds = 1000;
 constexpr uint32_t kReflectSeedStep = 1000;
-// Finders alone at most (beside the search), and how far apart their seeds start.
+// Finders alone at most (beside the search).
 constexpr int kMostFinders = 3;
-constexpr uint32_t kFinderSeedStep = 100;
 // Threads from which reflection with a learner starts: the search's, the learners' and its own.
 constexpr int kReflectLearnThreads = 2 + kMaxLearners;
 
@@ -91,13 +90,15 @@ int FastPortfolio::PrepareLearners() {
         plan_.threads < 2 ? 1 : static_cast<int>(std::min<long>(plan_.threads - 1, kMaxLearners));
     const int lines = std::clamp(plan_.lineLearners, 0, most);
     for (int k = 0; k < lines; ++k) AddSlot(true);
-    if (lines == most) return lines;
+    if (lines == most || (learnStates_ >= 0 && !LearnerFits())) return lines;
+    // The first clause learner's states, unless known, are those of the root.
     AddSlot(false);
-    const long states = slots_.back()->learner.States();
-    if (states > kFastMaxLearnStates) {
+    if (learnStates_ < 0) learnStates_ = slots_.back()->learner.States();
+    if (!LearnerFits()) {
         slots_.pop_back();
         return lines;
     }
+    const long states = learnStates_;
     const int count = lines + LearnersBeside(states, most - lines);
     while (static_cast<int>(slots_.size()) < count) AddSlot(false);
     return count;
@@ -162,7 +163,7 @@ bool FastPortfolio::Reflects() {
 // So open that their clauses would not fit a learner; or open enough for a finder guiding a
 // learner where there are too few threads for one, or where the learner's clauses would not
 // fit (photographs reduced to black and white: the search finds no first answer in a minute).
-bool FastPortfolio::ReflectsAlone() const {
+bool FastPortfolio::ReflectsAlone() {
     const long open = grid_.Undecided();
     if (ReflectsLarge()) return true;
     if (plan_.reflectLearnCells < 0 || open < plan_.reflectLearnCells) return false;
@@ -173,10 +174,18 @@ bool FastPortfolio::ReflectsLarge() const {
     return plan_.reflectCells >= 0 && grid_.Undecided() >= plan_.reflectCells;
 }
 
-bool FastPortfolio::LearnerFits() const {
-    FastLearner sizing;
-    sizing.Load(grid_, root_);
-    return sizing.States() <= kFastMaxLearnStates;
+// The root stays as it is for the whole count, and so does what its clauses would take.
+long FastPortfolio::LearnStates() {
+    if (learnStates_ < 0) {
+        FastLearner sizing;
+        sizing.Load(grid_, root_);
+        learnStates_ = sizing.States();
+    }
+    return learnStates_;
+}
+
+bool FastPortfolio::LearnerFits() {
+    return LearnStates() <= kFastMaxLearnStates;
 }
 
 // The finder beside the learners, on a thread of its own.
@@ -194,26 +203,32 @@ void FastPortfolio::StartFinders() {
     const bool helped = !learns && ReflectsLarge();
     const int count = FinderCount(learns, helped);
     for (int k = 0; k < count; ++k)
-        if (!StartFinder(k, learns, helped)) break;
+        if (!StartFinder(k, count, learns, helped)) break;
     if (!learns && !finders_.empty()) prober_.SetTeam(nullptr);
 }
 
 // More finders alone, each from seeds of its own, where no learner's clauses fit: the threads
 // would wait otherwise.
-int FastPortfolio::FinderCount(bool learns, bool helped) const {
+int FastPortfolio::FinderCount(bool learns, bool helped) {
     if (learns || helped || plan_.threads < 3) return 1;
     if (plan_.finders > 0) return std::min({plan_.finders, plan_.threads - 1, kMostFinders});
     return LearnerFits() ? 1 : std::min(plan_.threads - 1, kMostFinders);
 }
 
-bool FastPortfolio::StartFinder(int k, bool learns, bool helped) {
+// The finders' seeds interleave: finder k of count takes every count-th seed from the k-th on.
+FastSeeds FastPortfolio::FinderSeeds(uint32_t planSeed, int k, int count) {
+    const uint32_t first = 1 + (planSeed % kMostSeeds) * kReflectSeedStep + k;
+    return {first, static_cast<uint32_t>(count)};
+}
+
+bool FastPortfolio::StartFinder(int k, int count, bool learns, bool helped) {
     finders_.push_back(std::make_unique<Finder>(helped ? plan_.threads - 2 : 0, learns));
     Finder& f = *finders_.back();
-    const uint32_t seed = 1 + (plan_.seed % kMostSeeds) * kReflectSeedStep + k * kFinderSeedStep;
+    const FastSeeds seeds = FinderSeeds(plan_.seed, k, count);
     if (learns)
-        f.learner.Load(grid_, seed);
+        f.learner.Load(grid_, seeds.first);
     else
-        f.finder.Load(grid_, seed);
+        f.finder.Load(grid_, seeds);
     f.answers.wanted = wanted_;
     f.answers.keep = keep_;
     try {
@@ -268,6 +283,7 @@ FastStep FastPortfolio::CountBeside(FastStep searchStep, FastAnswers& answers) {
 FastStep FastPortfolio::Count(const FastPlan& plan, FastAnswers& answers) {
     plan_ = plan;
     learned_ = false;
+    learnStates_ = -1;
     stopLearners_ = false;
     winner_ = -1;
     finderWinner_ = -1;

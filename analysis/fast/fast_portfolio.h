@@ -14,6 +14,7 @@
 #include "analysis/fast/fast_reflect_finder.h"
 #include "analysis/fast/fast_reflect_learner.h"
 #include "analysis/fast/fast_search.h"
+#include "analysis/fast/fast_seeds.h"
 
 namespace vanoria {
 
@@ -51,6 +52,8 @@ class FastPortfolio {
     FastStep Count(const FastPlan& plan, FastAnswers& answers);
     // The learning layer decided the count.
     bool Learned() const { return learned_; }
+    // The seeds finder k of count goes through for the plan's seed.
+    static FastSeeds FinderSeeds(uint32_t planSeed, int k, int count);
 
   private:
     // A learner with its own copy of the puzzle, its answers and, beside the search, its thread.
@@ -83,13 +86,14 @@ class FastPortfolio {
     bool StartLearners(int count);
     void EndLearners();
     bool Reflects();
-    bool ReflectsAlone() const;
-    bool LearnerFits() const;
+    bool ReflectsAlone();
+    long LearnStates();
+    bool LearnerFits();
     bool ReflectsLarge() const;
     bool ReflectsLearning() const;
     void StartFinders();
-    int FinderCount(bool learns, bool helped) const;
-    bool StartFinder(int k, bool learns, bool helped);
+    int FinderCount(bool learns, bool helped);
+    bool StartFinder(int k, int count, bool learns, bool helped);
     FastStep CountAlone(FastAnswers& answers);
     FastStep CountBeside(FastStep searchStep, FastAnswers& answers);
 
@@ -107,6 +111,7 @@ class FastPortfolio {
     std::atomic<int> winner_{-1};  // the slot of the first learner that decided
     bool learned_ = false;
     bool reflectsAlone_ = false;  // the finder looks without a learner of its own
+    long learnStates_ = -1;       // a clause learner's states on the root, once counted
 };
 
 }  // namespace vanoria

@@ -30,9 +30,9 @@ bool EndSearch(void*) {
 
 }  // namespace
 
-void FastReflectFinder::Load(const FastGrid& grid, uint32_t seed) {
+void FastReflectFinder::Load(const FastGrid& grid, FastSeeds seeds) {
     grid_.CopyStateFrom(grid);
-    firstSeed_ = seed;
+    seeds_ = seeds;
     prober_.Reset();
     found_.Clear();
 }
@@ -40,8 +40,8 @@ void FastReflectFinder::Load(const FastGrid& grid, uint32_t seed) {
 FastStep FastReflectFinder::Find(int limit, FastAnswers& answers, FastStop stop) {
     grid_.SetStop(stop);
     const int cells = grid_.CellCount();
-    uint32_t seed = firstSeed_;
-    reflection_.Load(grid_, seed);
+    uint32_t restart = 0;
+    reflection_.Load(grid_, seeds_.At(restart));
     int fewest = INT_MAX, lastSettled = INT_MAX;
     long sinceFewest = 0;
     for (;;) {
@@ -58,7 +58,7 @@ FastStep FastReflectFinder::Find(int limit, FastAnswers& answers, FastStop stop)
             if (grid_.Stopped()) break;
         }
         if (differing == 0 || sinceFewest >= kRestartSteps) {
-            reflection_.Load(grid_, ++seed);
+            reflection_.Load(grid_, seeds_.At(++restart));
             fewest = lastSettled = INT_MAX;
             sinceFewest = 0;
         }

@@ -12,6 +12,7 @@
 #include "analysis/fast/fast_probe.h"
 #include "analysis/fast/fast_reflection.h"
 #include "analysis/fast/fast_search.h"
+#include "analysis/fast/fast_seeds.h"
 
 namespace vanoria {
 
@@ -21,8 +22,8 @@ class FastReflectFinder {
     explicit FastReflectFinder(int helpers) : reflection_(helpers) {}
 
     // Copies the grid's clues and cells (as line logic and probing left them); its clues must
-    // all be of one colour. The reflections start from the seed's values, then the next seed's.
-    void Load(const FastGrid& grid, uint32_t seed = 1);
+    // all be of one colour. The reflections start from the seeds' values, one run after another.
+    void Load(const FastGrid& grid, FastSeeds seeds = {});
     // Looks until limit answers, all different, are found (Ok, recorded into answers) or the
     // stop asks (Stopped, answers holding those found).
     FastStep Find(int limit, FastAnswers& answers, FastStop stop);
@@ -36,7 +37,7 @@ class FastReflectFinder {
     FastSearch search_{grid_, prober_};
     FastReflection reflection_;
     std::vector<uint8_t> near_;
-    uint32_t firstSeed_ = 1;
+    FastSeeds seeds_;
     FastFoundAnswers found_;
 };
 

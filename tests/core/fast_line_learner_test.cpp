@@ -37,7 +37,7 @@ TEST_F(FastLineLearnerTest, CountsExactlyAndLearnsOnlyWhatTheCluesImply) {
     constexpr int kLimit = 12;
     constexpr int kCap = 400;  // the exhaustive count keeps every answer below it
     std::mt19937 random(3301);
-    long clauses = 0;
+    long clauses[3] = {};
     for (int round = 0; round < 120; ++round) {
         const Rows picture = test::RandomSmallPicture(random, round);
         SCOPED_TRACE(::testing::PrintToString(picture));
@@ -71,11 +71,78 @@ TEST_F(FastLineLearnerTest, CountsExactlyAndLearnsOnlyWhatTheCluesImply) {
                 ASSERT_TRUE(Holds(noted.clause, answer, grid.Width()))
                     << "a clause of " << noted.clause.size() << " literals rules out an answer";
             }
-            ++clauses;
+            ++clauses[static_cast<int>(noted.kind)];
         }
         if (HasFailure()) return;
     }
-    EXPECT_GT(clauses, 100);  // the puzzles made it learn
+    // The puzzles made it learn, explain deductions and explain contradictions.
+    EXPECT_GT(clauses[static_cast<int>(FastCdcl::LogKind::Learnt)], 100);
+    EXPECT_GT(clauses[static_cast<int>(FastCdcl::LogKind::Deduction)], 100);
+    EXPECT_GT(clauses[static_cast<int>(FastCdcl::LogKind::Contradiction)], 100);
+}
+
+// Sparse 12 x 12 pictures counted to a high limit run long enough to restart and delete learnt
+// clauses: the counts still match the engine's exact ones.
+TEST_F(FastLineLearnerTest, CountsExactlyAcrossRestartsAndDeletions) {
+    constexpr int kLimit = 3000;
+    constexpr int kSize = 12;
+    constexpr int kRounds = 2;    // one colour, then two
+    constexpr int kDensity = 25;  // per cent of cells painted
+    std::mt19937 random(4127);
+    int restarts = 0, reductions = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        Rows picture(kSize, std::string(kSize, '0'));
+        for (auto& row : picture)
+            for (char& c : row)
+                if (int(random() % 100) < kDensity) c = "12"[random() % (1 + round % 2)];
+        SCOPED_TRACE(::testing::PrintToString(picture));
+        test::MakePuzzle(model, picture);
+        FastOptions options;
+        options.maxAnswers = kLimit;
+        FastResult exact;
+        FastAnalyse(model, options, exact);
+        ASSERT_FALSE(exact.stopped);
+        FastGrid grid;
+        ASSERT_EQ(grid.Load(model), 1);
+        if (grid.Propagate() == FastStep::Contradiction) continue;
+        std::vector<CellMask> cells(grid.CellCount());
+        for (int i = 0; i < grid.CellCount(); ++i) cells[i] = grid.Mask(i);
+        FastLineLearner learner;
+        learner.Load(grid, cells);
+        learner.SetSeed(static_cast<uint32_t>(round));
+        FastAnswers answers;
+        ASSERT_EQ(learner.Count(kLimit, answers, {}), FastStep::Ok);
+        EXPECT_EQ(answers.count, exact.answers);
+        EXPECT_EQ(answers.limitReached, exact.limitReached);
+        const FastLineLearner::Stats stats = learner.CountStats();
+        restarts += stats.restarts;
+        reductions += stats.reductions;
+    }
+    EXPECT_GT(restarts, 0);
+    EXPECT_GT(reductions, 0);
+}
+
+// A picture whose every line's clue alone decides its cells: each line is solved once, none
+// again for what its own solve just ruled out.
+TEST_F(FastLineLearnerTest, SolvesEachLineOnceWhereLinesDecideAlone) {
+    const Rows kPictures[] = {
+        Rows(5, "11011"),
+        Rows(10, "22012"),
+    };
+    for (const Rows& picture : kPictures) {
+        SCOPED_TRACE(::testing::PrintToString(picture));
+        test::MakePuzzle(model, picture);
+        FastGrid grid;
+        ASSERT_EQ(grid.Load(model), 1);
+        std::vector<CellMask> cells(grid.CellCount());
+        for (int i = 0; i < grid.CellCount(); ++i) cells[i] = grid.Mask(i);
+        FastLineLearner learner;
+        learner.Load(grid, cells);
+        FastAnswers answers;
+        ASSERT_EQ(learner.Count(2, answers, {}), FastStep::Ok);
+        EXPECT_EQ(answers.count, 1);
+        EXPECT_EQ(learner.CountStats().lineSolves, grid.LineCount());
+    }
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/fast/fast_found_answers.h"
 #include "analysis/fast/fast_grid.h"
 #include "analysis/fast/fast_placement_fit.h"
+#include "analysis/fast/fast_portfolio.h"
 #include "analysis/fast/fast_probe.h"
 #include "analysis/fast/fast_reflect_finder.h"
 #include "analysis/fast/fast_reflect_learner.h"
@@ -173,6 +175,27 @@ TEST(FastReflectFinderTest, FindsOnlyAnswers) {
 }
 
 // Answers met again are kept once, in the order first met, and no more than asked for go out.
+// Finders beside one another start again from seed after seed on a long count: none ever
+// takes a seed another of them takes, so none repeats another's way.
+TEST(FastFinderSeedsTest, FindersNeverShareASeed) {
+    constexpr uint32_t kRestarts = 20000;
+    for (uint32_t planSeed : {0u, 1u, 999u, 4321u}) {
+        for (int count = 1; count <= 3; ++count) {
+            std::unordered_map<uint32_t, int> takenBy;
+            for (int k = 0; k < count; ++k) {
+                const FastSeeds seeds = FastPortfolio::FinderSeeds(planSeed, k, count);
+                for (uint32_t restart = 0; restart < kRestarts; ++restart) {
+                    const auto [at, fresh] = takenBy.emplace(seeds.At(restart), k);
+                    ASSERT_TRUE(fresh)
+                        << "finder " << k << " of " << count << " takes finder " << at->second
+                        << "'s"
+                        << " seed " << at->first << " (plan seed " << planSeed << ")";
+                }
+            }
+        }
+    }
+}
+
 TEST(FastFoundAnswersTest, KeepsEachAnswerOnce) {
     FastFoundAnswers found;
     const std::vector<std::vector<uint8_t>> met = {{1, 0, 0}, {0, 1, 0}, {1, 0, 0},

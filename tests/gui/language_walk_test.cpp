@@ -191,9 +191,12 @@ class LanguageWalkTest : public QObject {
             QTRY_VERIFY(!collection->Reading());
             // The folder and the files' names are the machine's, not the program's words; the
             // other rows say what the first one says in other numbers.
-            const QString folder = collection->findChild<QLabel*>(QStringLiteral("folder"))->text();
+            // The folder as the table writes it, its digits read as counts like every text's.
+            QStringList folder;
+            AddText(folder, QString(),
+                    collection->findChild<QLabel*>(QStringLiteral("folder"))->text());
             for (const QString& text : WidgetTexts(collection))
-                if (!text.endsWith(QStringLiteral(": ") + folder)) seen << mode + " " + text;
+                if (folder.isEmpty() || !text.endsWith(folder.front())) seen << mode + " " + text;
             QTreeWidgetItem* row = collection->List()->topLevelItem(0);
             for (int column = 0; row && column < row->columnCount(); ++column)
                 if (column != CollectionWindow::kName)

@@ -119,6 +119,19 @@ class CollectionWindowTest : public QObject {
         return folder;
     }
 
+    // The user's data folder with an index whose second line is damaged; the folder's path.
+    static constexpr const char* kDamagedIndex = "vanoria collection index 1\nbroken line\n";
+    QString DataFolderWithDamagedIndex(const QString& besides = {}) {
+        const QString data = program_.dir.filePath("data/vanoria");
+        if (!QDir().mkpath(besides.isEmpty() ? data : data + "/" + besides)) return {};
+        QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile index(data + "/" + kCollectionIndexName);
+        if (!index.open(QIODevice::WriteOnly) || index.write(kDamagedIndex) < 0) return {};
+        index.close();
+        if (!index.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) return {};
+        return data;
+    }
+
   private slots:
     void initTestCase() {
         QVERIFY(program_.Start(this));
@@ -389,14 +402,8 @@ class CollectionWindowTest : public QObject {
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("this is not a puzzle file, only words");
         bad.close();
-        const QString data = program_.dir.filePath("data/vanoria");
-        QVERIFY(QDir().mkpath(data));
-        QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile index(data + "/" + kCollectionIndexName);
-        QVERIFY(index.open(QIODevice::WriteOnly));
-        index.write("vanoria collection index 1\nbroken line\n");
-        index.close();
-        QVERIFY(index.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        const QString data = DataFolderWithDamagedIndex();
+        QVERIFY(!data.isEmpty());
 
         MainWindow* window = Open(kModePicture);
         QVERIFY(window);
@@ -427,7 +434,7 @@ class CollectionWindowTest : public QObject {
         QCOMPARE(messages_.size(), 2);
         QFile kept(data + "/" + kDamagedIndexName);
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("vanoria collection index 1\nbroken line\n"));
+        QCOMPARE(kept.readAll(), QByteArray(kDamagedIndex));
     }
 
     // An index that can be neither read nor moved aside is never written over: the user is
@@ -436,15 +443,11 @@ class CollectionWindowTest : public QObject {
         const QString folder = program_.Folder() + "/unmoved";
         QDir().mkpath(folder);
         WritePictureFile(folder, "cross.pzb", kCross);
-        const QString data = program_.dir.filePath("data/vanoria");
-        QVERIFY(QDir().mkpath(data + "/" + kDamagedIndexName + "/kept"));
-        QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QByteArray held = "vanoria collection index 1\nbroken line\n";
+        // A folder in the way of the kept copy's name.
+        const QString data =
+            DataFolderWithDamagedIndex(QString::fromUtf8(kDamagedIndexName) + "/kept");
+        QVERIFY(!data.isEmpty());
         QFile index(data + "/" + kCollectionIndexName);
-        QVERIFY(index.open(QIODevice::WriteOnly));
-        index.write(held);
-        index.close();
-        QVERIFY(index.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
 
         MainWindow* window = Open(kModePicture);
         QVERIFY(window);
@@ -463,7 +466,7 @@ class CollectionWindowTest : public QObject {
         QCOMPARE(collection->List()->topLevelItem(0)->text(CollectionWindow::kState),
                  QStringLiteral("解いた"));
         QVERIFY(index.open(QIODevice::ReadOnly));
-        QCOMPARE(index.readAll(), held);
+        QCOMPARE(index.readAll(), QByteArray(kDamagedIndex));
     }
 };
 

@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "imaging/bitmap_stack.h"
 #include "imaging/button_pictures.h"
 #include "resources/resource_pictures.h"
 #include "shell/bevel.h"
@@ -81,19 +80,12 @@ struct ModeFaces {
 };
 
 ModeFaces MakeModeFaces(const QString& name, const ButtonColors& colors, double ratio) {
-    const QSize side = DeviceSize(QSize(kButtonSize, kButtonSize), ratio);
-    const int stack = StackCreate("ToolCommandStack", side.width(), side.height());
-    const int loaded = StackAddBitmap(stack, LoadBitmapForRatio(name, ratio));
-    ModeFaces faces;
-    QImage picture;
-    if (StackGet(stack, loaded, &picture)) {
-        // The pictures are drawn for a light face, as the toolbox's are.
-        if (IsDarkFace(colors)) picture = InkForDarkFace(picture);
-        faces = {MakeButtonUp(picture, colors), MakeButtonDown(picture, colors)};
-    }
-    StackRemove(stack, loaded);
-    StackDelete(stack);
-    return faces;
+    // The picture for the ratio is never larger than the button's device pixels.
+    QImage picture = LoadBitmapForRatio(name, ratio);
+    if (picture.isNull()) return {};
+    // The pictures are drawn for a light face, as the toolbox's are.
+    if (IsDarkFace(colors)) picture = InkForDarkFace(picture);
+    return {MakeButtonUp(picture, colors), MakeButtonDown(picture, colors)};
 }
 
 // One button's picture, up or pressed, with the dotted frame while it has the focus. The faces
